@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Routine.h"
+
+namespace grovanta::platform {
+
+class SceneObject;
+class Engine;
+class IsoObject;
+
+// Every game component names its registered class, so buttons, the driver
+// and Instance() lookups can find it by name.
+#define GROVANTA_COMPONENT(Name) \
+    static constexpr const char* kClassName = #Name; \
+    const char* ClassName() const override { return kClassName; }
+
+// A scene component. Lifecycle: created (Awake) when its object is first
+// active, enabled (OnEnable), before its first frame (Start), per frame
+// (Update), disabled (OnDisable), destroyed (OnDestroy).
+class Component {
+public:
+    virtual ~Component();
+    virtual const char* ClassName() const = 0;
+
+    SceneObject& Object() const { return *object_; }
+    Engine& GetEngine() const;
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an active object, and not being destroyed.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnIsoTriggerEnter(IsoObject&) {}
+    virtual void OnIsoTriggerExit(IsoObject&) {}
+
+    // Starts a routine owned by this component; it runs at once up to its
+    // first wait. Routines end when the component is disabled, its object is
+    // deactivated or it is destroyed. Returns an id for StopRoutine.
+    uint64_t StartRoutine(Routine routine);
+    void StopRoutine(uint64_t id);
+    void StopAllRoutines();
+
+    // Runs `call` once after `seconds` of game time. Delayed calls survive
+    // deactivation and end only with the component.
+    void Invoke(std::function<void()> call, double seconds, std::string name = {});
+    void CancelInvoke(const std::string& name = {});
+    bool IsInvoking(const std::string& name = {}) const;
+
+    uint64_t Order() const { return order_; }
+
+private:
+    friend class Engine;
+    friend class SceneObject;
+    SceneObject* object_ = nullptr;
+    uint64_t order_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool live_ = false;  // enabled and active in hierarchy, as last told
+};
+
+}  // namespace grovanta::platform

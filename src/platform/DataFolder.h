@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace grovanta::platform {
+
+// Where the game keeps things, following the XDG base directories: the
+// variable if it names an absolute path, else the usual folder under home.
+struct FolderEnvironment {
+    std::string xdgDataHome;    // $XDG_DATA_HOME, empty if unset
+    std::string xdgConfigHome;  // $XDG_CONFIG_HOME, empty if unset
+    std::string home;           // $HOME, or the account's home folder
+
+    static FolderEnvironment FromProcess();
+};
+
+// The data folder path: overrideDir (from --data-dir) if given, else
+// $XDG_DATA_HOME/grovanta, else <home>/.local/share/grovanta. Empty when
+// there is no override and no home to fall back to.
+std::string DataFolderPath(const std::string& overrideDir, const FolderEnvironment& environment);
+// The same for settings: $XDG_CONFIG_HOME/grovanta, else <home>/.config/grovanta.
+std::string ConfigFolderPath(const FolderEnvironment& environment);
+
+// Creates folder and its parents if missing; false with a reason if that
+// fails or the path is something other than a folder.
+bool EnsureFolder(const std::string& folder, std::string& error);
+
+// The data folder of this process, resolved and created; nullopt with a reason.
+std::optional<std::string> PrepareDataFolder(const std::string& overrideDir, std::string& error);
+
+// Holds an exclusive lock on "<folder>/grovanta.lock" for its lifetime, so a
+// second game on the same folder cannot write the same store. The lock goes
+// with the process: a crash or kill releases it, no stale file to clean up.
+class DataFolderLock {
+public:
+    static constexpr const char* kFileName = "grovanta.lock";
+
+    // Null with a reason if another game holds the folder or the lock file
+    // cannot be opened.
+    static std::unique_ptr<DataFolderLock> Acquire(const std::string& folder, std::string& error);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    explicit DataFolderLock(int fd) : fd_(fd) {}
+    int fd_;
+};
+
+}  // namespace grovanta::platform

@@ -1,0 +1,356 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/EventSystem.h"
+#include "platform/Iso.h"
+#include "platform/Log.h"
+
+namespace grovanta::platform {
+
+namespace {
+Engine* current = nullptr;
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+Engine::Engine(EngineServices services)
+    : services_(services), random_(services.seed), iso_(std::make_unique<IsoWorld>()),
+      events_(std::make_unique<EventSystem>(*this)) {
+    current = this;
+}
+
+Engine::~Engine() {
+    DestroyAllRoots(true);
+    routines_.clear();
+    if (current == this) current = nullptr;
+}
+
+Engine* Engine::Current() { return current; }
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_.emplace_back(name, std::move(builder));
+}
+
+void Engine::LoadScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::LoadScene(int index) {
+    if (index >= 0 && index < static_cast<int>(scenes_.size())) pendingScene_ = scenes_[index].first;
+}
+
+void Engine::LoadSceneNow(const std::string& name) {
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.first == name; });
+    if (it == scenes_.end()) {
+        LogLine("no scene named " + name);
+        return;
+    }
+    DestroyAllRoots(false);
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
+    sceneName_ = name;
+    size_t firstNew = roots_.size();
+    ++building_;
+    it->second(*this);
+    --building_;
+    std::vector<SceneObject*> fresh;
+    for (size_t i = firstNew; i < roots_.size(); ++i) fresh.push_back(roots_[i].get());
+    for (SceneObject* r : fresh) FinishBuild(*r);
+    // The whole scene is created before any of it is started.
+    RunStarts();
+    DestroyQueued();
+    Compact();
+}
+
+void Engine::DestroyAllRoots(bool includeCarried) {
+    for (auto& r : roots_)
+        if (includeCarried || !r->carriedOver_) r->Destroy();
+    DestroyQueued();
+    Compact();
+}
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+    auto o = std::make_unique<SceneObject>(std::move(name));
+    o->engine_ = this;
+    o->id_ = nextObjectId_++;
+    SceneObject* raw = o.get();
+    if (parent) {
+        o->parent_ = parent;
+        o->isUI = parent->isUI;
+        parent->children_.push_back(std::move(o));
+    } else {
+        roots_.push_back(std::move(o));
+    }
+    return raw;
+}
+
+SceneObject* Engine::Instantiate(const Template& t, SceneObject* parent) {
+    ++building_;
+    SceneObject* root = t(*this, parent);
+    --building_;
+    if (root && !building_) FinishBuild(*root);
+    return root;
+}
+
+void Engine::Register(Component* c) {
+    c->order_ = nextOrder_++;
+    components_.push_back(c);
+    if (!building_ && c->object_->ActiveInHierarchy()) {
+        Wake(c);
+        Enliven(c, true, false);
+    }
+}
+
+void Engine::CollectComponents(SceneObject& o, std::vector<Component*>& out) {
+    if (!o.activeSelf_) return;
+    for (auto& c : o.components_) out.push_back(c.get());
+    for (auto& ch : o.children_) CollectComponents(*ch, out);
+}
+
+void Engine::FinishBuild(SceneObject& root) {
+    if (!root.ActiveInHierarchy()) return;
+    std::vector<Component*> list;
+    CollectComponents(root, list);
+    std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->order_ < b->order_; });
+    for (Component* c : list) {
+        if (c->object_->Destroying()) continue;
+        Wake(c);
+        Enliven(c, true, false);
+    }
+}
+
+void Engine::Wake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    c->Awake();
+}
+
+void Engine::Enliven(Component* c, bool live, bool stopRoutines) {
+    if (live) {
+        if (c->live_ || !c->enabled_ || c->object_->Destroying() || !c->object_->ActiveInHierarchy()) return;
+        c->live_ = true;
+        c->OnEnable();
+        if (!c->started_ && !c->startQueued_) {
+            c->startQueued_ = true;
+            startQueue_.push_back(c);
+        }
+    } else {
+        if (stopRoutines) StopRoutinesOf(c);
+        if (!c->live_) return;
+        c->live_ = false;
+        c->OnDisable();
+    }
+}
+
+void Engine::ObjectActivated(SceneObject& o) {
+    if (building_) return;
+    std::vector<Component*> list;
+    CollectComponents(o, list);
+    for (Component* c : list) {
+        Wake(c);
+        Enliven(c, true, false);
+    }
+}
+
+void Engine::ObjectDeactivated(SceneObject& o) {
+    std::vector<Component*> list;
+    // Everything below was active a moment ago: walk it as if it still were.
+    bool self = o.activeSelf_;
+    o.activeSelf_ = true;
+    CollectComponents(o, list);
+    o.activeSelf_ = self;
+    for (Component* c : list) Enliven(c, false, true);
+}
+
+void Engine::RunStarts() {
+    while (!startQueue_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(startQueue_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+        // Components created by a Start during a scene load also start before the first frame.
+    }
+}
+
+void Engine::Step(double dt) {
+    dt_ = dt;
+    ++frame_;
+    time_ += dt;
+    input_.Snapshot();
+    events_->Process();
+    {
+        std::vector<Component*> batch;
+        batch.swap(startQueue_);
+        for (Component* c : batch) {
+            c->startQueued_ = false;
+            if (c->started_ || !c->IsActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->live_ && c->started_ && !c->object_->Destroying()) c->Update();
+    }
+    RunRoutines(false);
+    {
+        size_t count = calls_.size();
+        for (size_t i = 0; i < count && i < calls_.size(); ++i) {
+            DelayedCall& d = calls_[i];
+            if (!d.owner || d.frame >= frame_ || time_ + kTimeEpsilon < d.due) continue;
+            auto call = std::move(d.call);
+            d.owner = nullptr;
+            call();
+        }
+        calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
+    }
+    iso_->Step();
+    RunRoutines(true);
+    DestroyQueued();
+    Compact();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(next);
+    }
+}
+
+void Engine::RunFrames(int n, double dt) {
+    for (int i = 0; i < n; ++i) Step(dt);
+}
+
+uint64_t Engine::AddRoutine(Component* owner, Routine r) {
+    if (!r.Valid()) return 0;
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, nextRoutineId_++, std::move(r)});
+    RoutineEntry* raw = entry.get();
+    routines_.push_back(std::move(entry));
+    raw->routine.State().leaf = raw->routine.Handle();
+    raw->routine.State().issuedFrame = frame_;
+    raw->routine.Handle().resume();
+    return raw->id;
+}
+
+void Engine::RunRoutines(bool endOfFrame) {
+    using W = RoutineState::Wait;
+    std::vector<RoutineEntry*> due;
+    for (auto& e : routines_) {
+        if (!e->owner || e->routine.Done()) continue;
+        RoutineState& st = e->routine.State();
+        bool ready = false;
+        if (endOfFrame) {
+            ready = st.wait == W::EndOfFrame;
+        } else if (st.issuedFrame < frame_) {
+            switch (st.wait) {
+                case W::Seconds: ready = time_ + kTimeEpsilon >= st.resumeAt; break;
+                case W::NextFrame: ready = true; break;
+                case W::Until: ready = !st.until || st.until(); break;
+                default: break;
+            }
+        }
+        if (ready) due.push_back(e.get());
+    }
+    for (RoutineEntry* e : due) {
+        // An earlier routine of this batch may have stopped this one.
+        if (!e->owner) continue;
+        RoutineState& st = e->routine.State();
+        st.wait = W::None;
+        st.leaf.resume();
+    }
+}
+
+void Engine::StopRoutinesOf(Component* c) {
+    for (auto& e : routines_)
+        if (e->owner == c) e->owner = nullptr;
+}
+
+void Engine::CancelCallsOf(Component* c, const std::string& name, bool all) {
+    for (auto& d : calls_)
+        if (d.owner == c && (all || d.name == name)) d.owner = nullptr;
+}
+
+void Engine::DestroyTree(SceneObject& o) {
+    std::vector<Component*> list;
+    std::vector<SceneObject*> stack{&o};
+    while (!stack.empty()) {
+        SceneObject* s = stack.back();
+        stack.pop_back();
+        for (auto& c : s->components_) list.push_back(c.get());
+        for (auto& ch : s->children_) stack.push_back(ch.get());
+    }
+    for (Component* c : list) {
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+    }
+    for (Component* c : list) {
+        StopRoutinesOf(c);
+        CancelCallsOf(c, {}, true);
+        if (c->awoken_) c->OnDestroy();
+    }
+    std::unordered_set<Component*> gone(list.begin(), list.end());
+    for (auto& c : components_)
+        if (gone.count(c)) c = nullptr;
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
+                      startQueue_.end());
+    componentsDirty_ = true;
+}
+
+void Engine::DestroyQueued() {
+    while (!destroyQueue_.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(destroyQueue_);
+        std::unordered_set<SceneObject*> queued(batch.begin(), batch.end());
+        std::vector<SceneObject*> tops;
+        for (SceneObject* o : batch) {
+            bool under = false;
+            for (SceneObject* p = o->parent_; p; p = p->parent_)
+                if (queued.count(p)) under = true;
+            if (!under) tops.push_back(o);
+        }
+        for (SceneObject* o : tops) DestroyTree(*o);
+        // Finished routines are released before their owners' memory goes.
+        Compact();
+        for (SceneObject* o : tops) o->Detach().reset();
+    }
+}
+
+void Engine::Compact() {
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](auto& e) { return !e->owner || e->routine.Done(); }),
+                    routines_.end());
+    if (componentsDirty_) {
+        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        componentsDirty_ = false;
+    }
+}
+
+std::unique_ptr<SceneObject> Engine::TakeRoot(SceneObject* o) { return o->Detach(); }
+
+SceneObject* Engine::FindObject(std::string_view name) const {
+    for (auto& r : roots_) {
+        if (r->name == name) return r.get();
+        if (auto* f = r->FindDeep(name)) return f;
+    }
+    return nullptr;
+}
+
+std::vector<Component*> Engine::FindComponentsByClass(std::string_view className) const {
+    std::vector<Component*> out;
+    std::vector<const SceneObject*> stack;
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->Destroying())
+            for (auto& c : o->components_)
+                if (className == c->ClassName()) out.push_back(c.get());
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+}  // namespace grovanta::platform

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/DeviceClock.h"
+#include "platform/Input.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta::platform {
+
+class IsoWorld;
+class EventSystem;
+
+// The services a running game is given at start. Game code asks these and
+// never the wall clock, the file system or an unseeded random source.
+struct EngineServices {
+    PreferenceStore* prefs = nullptr;
+    DeviceClock* deviceClock = nullptr;
+    uint64_t seed = 1;
+};
+
+// The run time: the scene graph, the frame loop, routines, delayed calls,
+// the iso layer and scene loading. One engine runs at a time (Current()).
+//
+// Frame order: input snapshot -> before-first-frame steps of components
+// created since the last frame -> per-frame steps (creation order) ->
+// routines whose wait is over -> delayed calls that are due -> iso trigger
+// enter/leave -> end-of-frame waits -> destruction queue -> pending scene load.
+class Engine {
+public:
+    using SceneBuilder = std::function<void(Engine&)>;
+
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+
+    // Scenes, by name; the first registered is scene index 0.
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Loads a scene now: every object not carried over is destroyed, the
+    // builder runs, then every new component is created, then started.
+    void LoadSceneNow(const std::string& name);
+    // Loads at the end of the current frame (what game code calls).
+    void LoadScene(const std::string& name);
+    void LoadScene(int index);
+    const std::string& SceneName() const { return sceneName_; }
+
+    // Runs one frame of `dt` seconds.
+    void Step(double dt);
+    void RunFrames(int n, double dt = 1.0 / 60);
+    double Time() const { return time_; }
+    double DeltaTime() const { return dt_; }
+    uint64_t FrameCount() const { return frame_; }
+
+    // A new root object of the current scene.
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    // An object template: a function that builds a subtree under a parent.
+    using Template = std::function<SceneObject*(Engine&, SceneObject* parent)>;
+    SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr);
+
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+    SceneObject* FindObject(std::string_view name) const;  // any object, depth first over the roots
+
+    template <class T>
+    T* FindComponent() const {
+        for (Component* c : components_)
+            if (c)
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    // Components whose registered class is `className`, in scene order.
+    std::vector<Component*> FindComponentsByClass(std::string_view className) const;
+    // Every live component, in creation order.
+    const std::vector<Component*>& AllComponents() const { return components_; }
+
+    PreferenceStore& Prefs() { return *services_.prefs; }
+    DeviceClock& Clock() { return *services_.deviceClock; }
+    Random& Rand() { return random_; }
+    Input& GetInput() { return input_; }
+    IsoWorld& Iso() { return *iso_; }
+    EventSystem& Events() { return *events_; }
+
+    // Quitting, as the game asks for it; the front end reads it.
+    void Quit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // Game code building scenes may mark this while a builder runs.
+    bool Building() const { return building_ > 0; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct RoutineEntry {
+        Component* owner;
+        uint64_t id;
+        Routine routine;
+    };
+    struct DelayedCall {
+        Component* owner;
+        double due;
+        uint64_t frame;
+        std::string name;
+        std::function<void()> call;
+    };
+
+    void Register(Component* c);
+    void ObjectActivated(SceneObject& o);
+    void ObjectDeactivated(SceneObject& o);
+    void Wake(Component* c);
+    void Enliven(Component* c, bool live, bool stopRoutines);
+    void FinishBuild(SceneObject& root);
+    void CollectComponents(SceneObject& o, std::vector<Component*>& out);
+    void DestroyTree(SceneObject& o);
+    void DestroyAllRoots(bool includeCarried);
+    void RunStarts();
+    void Compact();
+    void DestroyQueued();
+    void StopRoutinesOf(Component* c);
+    void CancelCallsOf(Component* c, const std::string& name, bool all);
+    void RunRoutines(bool endOfFrame);
+    uint64_t AddRoutine(Component* owner, Routine r);
+    std::unique_ptr<SceneObject> TakeRoot(SceneObject* o);
+
+    EngineServices services_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<IsoWorld> iso_;
+    std::unique_ptr<EventSystem> events_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> components_;
+    std::vector<Component*> startQueue_;
+    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<DelayedCall> calls_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+    std::string sceneName_;
+    std::string pendingScene_;
+    double time_ = 0;
+    double dt_ = 1.0 / 60;
+    uint64_t frame_ = 0;
+    uint64_t nextObjectId_ = 1;
+    uint64_t nextOrder_ = 1;
+    uint64_t nextRoutineId_ = 1;
+    int building_ = 0;
+    bool quitRequested_ = false;
+    bool componentsDirty_ = false;
+};
+
+}  // namespace grovanta::platform

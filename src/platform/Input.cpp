@@ -1,0 +1,33 @@
+#include "platform/Input.h"
+
+namespace grovanta::platform {
+
+void Input::QueuePointerDown(Vec2 p) { events_.push_back({Event::Kind::Down, p, {}, 0}); }
+void Input::QueuePointerMove(Vec2 p) { events_.push_back({Event::Kind::Move, p, {}, 0}); }
+void Input::QueuePointerUp(Vec2 p) { events_.push_back({Event::Kind::Up, p, {}, 0}); }
+void Input::QueueKey(const std::string& name) { events_.push_back({Event::Kind::Key, {}, name, 0}); }
+void Input::QueueWheel(float steps) { events_.push_back({Event::Kind::Wheel, {}, {}, steps}); }
+
+void Input::Snapshot() {
+    down_ = up_ = false;
+    keys_.clear();
+    wheel_ = 0;
+    while (!events_.empty()) {
+        const Event& e = events_.front();
+        bool edge = e.kind == Event::Kind::Down || e.kind == Event::Kind::Up;
+        // A second press or release waits for the next frame.
+        if (edge && (down_ || up_)) break;
+        switch (e.kind) {
+            case Event::Kind::Down: pointer_ = e.p; down_ = true; held_ = true; break;
+            case Event::Kind::Move: pointer_ = e.p; break;
+            case Event::Kind::Up: pointer_ = e.p; up_ = true; held_ = false; break;
+            case Event::Kind::Key: keys_.insert(e.key); break;
+            case Event::Kind::Wheel: wheel_ += e.amount; break;
+        }
+        events_.pop_front();
+        // A move after a press belongs to the next frame, so the press is seen where it happened.
+        if (edge) break;
+    }
+}
+
+}  // namespace grovanta::platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+
+namespace grovanta::platform {
+
+struct Touch {
+    int id = 0;
+    Vec2 position;  // canvas pixels
+};
+
+// Pointer, touch and key input as the game reads it. The front end and the
+// driver queue events between frames; each frame starts with a snapshot that
+// takes at most one press or release, so a tap queued at once still shows as
+// a press in one frame and a release in the next.
+class Input {
+public:
+    // Queued by the front end or the driver (canvas pixels).
+    void QueuePointerDown(Vec2 p);
+    void QueuePointerMove(Vec2 p);
+    void QueuePointerUp(Vec2 p);
+    void QueueKey(const std::string& name);  // "Escape", "Left", "Right", "Up", "Down", letters "a".."z"
+    void QueueWheel(float steps);            // positive: away from the player (zoom in)
+    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+
+    void Snapshot();
+
+    bool GetMouseButtonDown() const { return down_; }
+    bool GetMouseButton() const { return held_; }
+    bool GetMouseButtonUp() const { return up_; }
+    Vec2 MousePosition() const { return pointer_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    Touch GetTouch(int i) const { return touches_.at(i); }
+    bool GetKeyDown(const std::string& name) const { return keys_.count(name) > 0; }
+    float WheelDelta() const { return wheel_; }
+    bool Pending() const { return !events_.empty(); }
+
+private:
+    struct Event {
+        enum class Kind { Down, Move, Up, Key, Wheel } kind;
+        Vec2 p;
+        std::string key;
+        float amount = 0;
+    };
+    std::deque<Event> events_;
+    std::vector<Touch> touches_;
+    std::set<std::string> keys_;
+    Vec2 pointer_;
+    bool down_ = false, held_ = false, up_ = false;
+    float wheel_ = 0;
+};
+
+}  // namespace grovanta::platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+
+namespace grovanta::platform {
+
+// An object of the isometric layer: a position in tiles (iso X, iso Y, and a
+// height) and a trigger footprint, a square of `triggerSize` tiles centred on
+// the position. Its world position follows from the iso position.
+class IsoObject : public Component {
+public:
+    GROVANTA_COMPONENT(IsoObject)
+
+    float isoX = 0, isoY = 0, isoZ = 0;
+    float triggerSize = 0.5f;  // side of the trigger square, in tiles; 0: no trigger
+    bool trigger = true;
+
+    void SetIsoPosition(float x, float y);
+    // Applies the iso position to the object's world position.
+    void ApplyToTransform();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+};
+
+// The iso layer: the projection from tiles to world units and the trigger
+// pass that reports enter and leave between iso objects once per frame.
+class IsoWorld {
+public:
+    // World position of the centre of tile (x, y): the diamond's axes run
+    // down-right (x) and down-left (y) from the origin.
+    float tileWidth = 1.6f;   // world units, left to right corner of one tile
+    float tileHeight = 0.8f;  // world units, top to bottom corner
+    Vec2 origin{0, 3.6f};     // world position of tile (0, 0)
+
+    Vec2 ToWorld(float isoX, float isoY) const;
+    // The (fractional) tile under a world point.
+    Vec2 FromWorld(Vec2 world) const;
+
+    void Add(IsoObject* o);
+    void Remove(IsoObject* o);
+    // Compares every pair of live triggers and reports the changes since the last pass.
+    void Step();
+    const std::vector<IsoObject*>& Objects() const { return objects_; }
+
+private:
+    static bool Overlap(const IsoObject& a, const IsoObject& b);
+    std::vector<IsoObject*> objects_;
+    std::set<std::pair<IsoObject*, IsoObject*>> touching_;
+};
+
+}  // namespace grovanta::platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+
+namespace grovanta::platform {
+
+// One stored preference: the variant index is its type.
+using PreferenceValue = std::variant<int32_t, float, std::string>;
+
+// Type codes as kept on disk; the numbers are part of the file format.
+enum class PreferenceType : int { Int = 1, Float = 2, String = 3 };
+
+PreferenceType TypeOf(const PreferenceValue& value);
+const char* TypeName(PreferenceType type);
+// Same type and same value; floats compare by bits, so a NaN equals itself
+// and -0 differs from +0, as they would after a round trip.
+bool SameValue(const PreferenceValue& a, const PreferenceValue& b);
+std::string ValueText(const PreferenceValue& value);
+
+// The in-memory table both stores read from.
+class PreferenceCache {
+public:
+    // nullptr when the key is missing or holds another type.
+    template <typename T>
+    const T* Find(const std::string& key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+    }
+    const PreferenceValue* FindAny(const std::string& key) const;
+    bool Has(const std::string& key) const { return values_.contains(key); }
+
+    // Stores the value and returns the stored copy.
+    const PreferenceValue& Put(const std::string& key, PreferenceValue value);
+    void Erase(const std::string& key) { values_.erase(key); }
+    void Clear() { values_.clear(); }
+
+    std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) const;
+    const std::unordered_map<std::string, PreferenceValue>& All() const { return values_; }
+
+private:
+    std::unordered_map<std::string, PreferenceValue> values_;
+};
+
+}  // namespace grovanta::platform

@@ -1,0 +1,220 @@
+#include "platform/SqlitePreferenceFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace grovanta::platform {
+namespace {
+
+// "GROV": marks a file as ours, so one picked by mistake is recognised.
+constexpr int32_t kApplicationId = 0x47524F56;
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// The outcome of a read that SQLite refused: damage if the file is not a
+// database or is corrupt, anything else means it could not be read now.
+FileCheck Refused(sqlite3* db, int rc, std::string& reason) {
+    reason = sqlite3_errmsg(db);
+    int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? FileCheck::Damaged : FileCheck::Unusable;
+}
+
+// Runs sql and collects the first column of every row as text.
+FileCheck Query(sqlite3* db, const char* sql, std::vector<std::string>& rows, std::string& reason,
+                int columns = 1) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    Statement statement(raw);
+    if (rc != SQLITE_OK) return Refused(db, rc, reason);
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const unsigned char* text = sqlite3_column_text(raw, c);
+            rows.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    if (rc != SQLITE_DONE) return Refused(db, rc, reason);
+    return FileCheck::Ready;
+}
+
+FileCheck CheckApplication(sqlite3* db, std::string& reason) {
+    std::vector<std::string> rows;
+    if (FileCheck result = Query(db, "PRAGMA application_id", rows, reason); result != FileCheck::Ready) {
+        return result;
+    }
+    long id = rows.empty() ? 0 : std::strtol(rows[0].c_str(), nullptr, 10);
+    if (id != 0 && id != kApplicationId) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%08lx", static_cast<unsigned long>(id) & 0xFFFFFFFFul);
+        reason = std::string("it belongs to another program (application id 0x") + hex + ")";
+        return FileCheck::Foreign;
+    }
+    return FileCheck::Ready;
+}
+
+FileCheck CheckIntegrity(sqlite3* db, std::string& reason) {
+    std::vector<std::string> rows;
+    if (FileCheck result = Query(db, "PRAGMA quick_check(3)", rows, reason); result != FileCheck::Ready) {
+        return result;
+    }
+    if (rows.size() == 1 && rows[0] == "ok") return FileCheck::Ready;
+    reason = "integrity check failed:";
+    for (const std::string& row : rows) reason += " " + row;
+    return FileCheck::Damaged;
+}
+
+// Nothing but the one table may be in the file: a foreign trigger or view
+// would otherwise run with every write the game makes.
+FileCheck CheckSchema(sqlite3* db, bool& hasTable, std::string& reason) {
+    std::vector<std::string> rows;
+    FileCheck result = Query(db, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+                             rows, reason, 2);
+    if (result != FileCheck::Ready) return result;
+    hasTable = false;
+    for (size_t i = 0; i + 1 < rows.size(); i += 2) {
+        if (rows[i] == "table" && rows[i + 1] == "prefs") {
+            hasTable = true;
+        } else {
+            reason = "it holds a " + rows[i] + " '" + rows[i + 1] + "' that Grovanta never makes";
+            return FileCheck::Foreign;
+        }
+    }
+    if (!hasTable) return FileCheck::Ready;
+
+    rows.clear();
+    result = Query(db, "SELECT name, pk FROM pragma_table_info('prefs') ORDER BY cid", rows, reason, 2);
+    if (result != FileCheck::Ready) return result;
+    const std::vector<std::string> expected = {"key", "1", "type", "0", "value", "0"};
+    if (rows == expected) return FileCheck::Ready;
+    reason = "table 'prefs' has columns (";
+    for (size_t i = 0; i + 1 < rows.size(); i += 2) {
+        if (i > 0) reason += ", ";
+        reason += rows[i] + (rows[i + 1] != "0" ? " key" : "");
+    }
+    reason += ") instead of (key primary key, type, value)";
+    return FileCheck::Damaged;
+}
+
+FileCheck SetUp(sqlite3* db, bool hasTable, std::string& reason) {
+    std::vector<std::string> mode;
+    if (FileCheck result = Query(db, "PRAGMA journal_mode=WAL", mode, reason); result != FileCheck::Ready) {
+        return result;
+    }
+    // Some file systems cannot share the WAL index; the rollback journal is
+    // slower but just as safe, so carry on and leave a note.
+    if (mode.empty() || mode[0] != "wal") {
+        LogLine("preferences: WAL journal not available, using '" + (mode.empty() ? "?" : mode[0]) + "'");
+    }
+    char* message = nullptr;
+    auto exec = [&](const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+        reason = message ? message : "unknown error";
+        sqlite3_free(message);
+        return false;
+    };
+    if (!exec("PRAGMA synchronous=NORMAL")) return FileCheck::Unusable;
+    // Writes never wait: one game per data folder, and a foreign program
+    // holding the file only delays a write until the next one.
+    sqlite3_busy_timeout(db, 0);
+    if (hasTable) return FileCheck::Ready;
+    std::string create =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+        " WITHOUT ROWID;"
+        "PRAGMA application_id=" +
+        std::to_string(kApplicationId) + ";COMMIT;";
+    if (!exec(create.c_str())) {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return FileCheck::Unusable;
+    }
+    return FileCheck::Ready;
+}
+
+// Reads one row's value as its type requires, or explains why it cannot.
+std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
+    int type = sqlite3_column_int(row, 1);
+    int storage = sqlite3_column_type(row, 2);
+    switch (static_cast<PreferenceType>(type)) {
+        case PreferenceType::Int: {
+            sqlite3_int64 value = sqlite3_column_int64(row, 2);
+            if (storage == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
+                value <= std::numeric_limits<int32_t>::max()) {
+                return PreferenceValue(static_cast<int32_t>(value));
+            }
+            problem = "is an int but holds something else";
+            return std::nullopt;
+        }
+        case PreferenceType::Float:
+            // NULL is how a NaN was written.
+            if (storage == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+            if (storage == SQLITE_FLOAT) return PreferenceValue(static_cast<float>(sqlite3_column_double(row, 2)));
+            problem = "is a float but holds something else";
+            return std::nullopt;
+        case PreferenceType::String:
+            if (storage == SQLITE_TEXT) {
+                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
+                return PreferenceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            }
+            problem = "is a string but holds something else";
+            return std::nullopt;
+    }
+    problem = "has unknown type " + std::to_string(type);
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileCheck PrepareFile(sqlite3* db, std::string& reason) {
+    // The order matters: nothing is written until the file has proved to be
+    // a sound database that is ours or empty.
+    FileCheck result = CheckApplication(db, reason);
+    if (result == FileCheck::Ready) result = CheckIntegrity(db, reason);
+    bool hasTable = false;
+    if (result == FileCheck::Ready) result = CheckSchema(db, hasTable, reason);
+    if (result == FileCheck::Ready && sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file is read-only";
+        result = FileCheck::Unusable;
+    }
+    if (result == FileCheck::Ready) result = SetUp(db, hasTable, reason);
+    return result;
+}
+
+bool LoadRows(sqlite3* db, std::string& error,
+              const std::function<void(std::string key, PreferenceValue value)>& row) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    Statement statement(raw);
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
+        std::string problem;
+        std::optional<PreferenceValue> value = ReadValue(raw, problem);
+        if (!value) {
+            error = "key '" + key + "' " + problem;
+            return false;
+        }
+        row(std::move(key), std::move(*value));
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace grovanta::platform

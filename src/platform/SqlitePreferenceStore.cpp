@@ -1,0 +1,239 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceFile.h"
+
+namespace grovanta::platform {
+
+void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
+                                                                   std::string& error) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) {
+        error = "cannot open preferences file '" + path + "': " +
+                (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        return nullptr;
+    }
+    std::string reason;
+    switch (PrepareFile(raw, reason)) {
+        case FileCheck::Ready:
+            break;
+        case FileCheck::Damaged:
+            error = "preferences file '" + path + "' is damaged: " + reason;
+            return nullptr;
+        case FileCheck::Foreign:
+            error = "'" + path + "' is not a Grovanta preferences file: " + reason;
+            return nullptr;
+        case FileCheck::Unusable:
+            error = "cannot open preferences file '" + path + "': " + reason;
+            return nullptr;
+    }
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), path));
+    if (!store->Prepare(reason)) {
+        error = "cannot open preferences file '" + path + "': " + reason;
+        return nullptr;
+    }
+    if (!store->Load(reason)) {
+        error = "preferences file '" + path + "' is damaged: " + reason;
+        return nullptr;
+    }
+    return store;
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path)
+    : db_(std::move(db)), path_(std::move(path)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (HasUnsavedChanges() && !SaveUnsaved()) {
+        LogLine("preferences: changes never reached '" + path_ + "': " + lastWriteError_);
+    }
+}
+
+bool SqlitePreferenceStore::Prepare(std::string& error) {
+    auto prepare = [&](Statement& statement, const char* sql) {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+            error = sqlite3_errmsg(db_.get());
+            return false;
+        }
+        statement.reset(raw);
+        return true;
+    };
+    return prepare(upsert_,
+                   "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+           prepare(deleteOne_, "DELETE FROM prefs WHERE key = ?1") &&
+           prepare(deleteAll_, "DELETE FROM prefs") && prepare(begin_, "BEGIN IMMEDIATE") &&
+           prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK");
+}
+
+bool SqlitePreferenceStore::Load(std::string& error) {
+    return LoadRows(db_.get(), error, [this](std::string key, PreferenceValue value) {
+        cache_.Put(key, std::move(value));
+    });
+}
+
+int32_t SqlitePreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
+    const int32_t* value = cache_.Find<int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float SqlitePreferenceStore::GetFloat(const std::string& key, float defaultValue) {
+    const float* value = cache_.Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string SqlitePreferenceStore::GetString(const std::string& key, const std::string& defaultValue) {
+    const std::string* value = cache_.Find<std::string>(key);
+    return value ? *value : defaultValue;
+}
+
+bool SqlitePreferenceStore::HasKey(const std::string& key) { return cache_.Has(key); }
+
+void SqlitePreferenceStore::SetInt(const std::string& key, int32_t value) { Store(key, value); }
+
+void SqlitePreferenceStore::SetFloat(const std::string& key, float value) { Store(key, value); }
+
+void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) { Store(key, value); }
+
+void SqlitePreferenceStore::DeleteKey(const std::string& key) {
+    // The memory copy mirrors the file whenever nothing is pending, so a key
+    // missing from it is missing from the file too.
+    if (!cache_.Has(key) && !HasUnsavedChanges()) return;
+    cache_.Erase(key);
+    Persist(key);
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+    cache_.Clear();
+    unsaved_.clear();
+    if (Run(deleteAll_)) {
+        clearPending_ = false;
+        if (!HasUnsavedChanges()) lastWriteError_.clear();
+        return;
+    }
+    if (!clearPending_) LogLine("preferences: could not delete all keys in '" + path_ + "': " + lastWriteError_);
+    clearPending_ = true;
+}
+
+std::optional<std::pair<std::string, std::string>> SqlitePreferenceStore::Describe(const std::string& key) {
+    return cache_.Describe(key);
+}
+
+void SqlitePreferenceStore::Store(const std::string& key, PreferenceValue value) {
+    const PreferenceValue* old = cache_.FindAny(key);
+    if (old && SameValue(*old, value) && !HasUnsavedChanges()) return;
+    cache_.Put(key, std::move(value));
+    Persist(key);
+}
+
+void SqlitePreferenceStore::Persist(const std::string& key) {
+    if (clearPending_) {
+        // The file may still hold keys deleted since; only a full rewrite
+        // brings it back in line.
+        bool firstFailure = unsaved_.insert(key).second;
+        if (!SaveUnsaved() && firstFailure) LogUnsaved(key);
+        return;
+    }
+    const PreferenceValue* value = cache_.FindAny(key);
+    bool written = value ? WriteRow(key, *value) : DeleteRow(key);
+    if (!written) {
+        if (unsaved_.insert(key).second) LogUnsaved(key);
+        return;
+    }
+    unsaved_.erase(key);
+    if (!unsaved_.empty()) {
+        SaveUnsaved();
+    } else {
+        lastWriteError_.clear();
+    }
+}
+
+bool SqlitePreferenceStore::SaveUnsaved() {
+    if (!HasUnsavedChanges()) return true;
+    bool saved = Run(begin_);
+    if (saved && clearPending_) {
+        saved = Run(deleteAll_);
+        for (const auto& [key, value] : cache_.All()) {
+            if (!saved) break;
+            saved = WriteRow(key, value);
+        }
+    } else if (saved) {
+        for (const std::string& key : unsaved_) {
+            const PreferenceValue* value = cache_.FindAny(key);
+            saved = value ? WriteRow(key, *value) : DeleteRow(key);
+            if (!saved) break;
+        }
+    }
+    if (saved) saved = Run(commit_);
+    if (!saved) {
+        // Some errors roll the transaction back by themselves.
+        if (!sqlite3_get_autocommit(db_.get())) {
+            sqlite3_step(rollback_.get());
+            sqlite3_reset(rollback_.get());
+        }
+        return false;
+    }
+    unsaved_.clear();
+    clearPending_ = false;
+    lastWriteError_.clear();
+    LogLine("preferences: all changes are saved in '" + path_ + "' again");
+    return true;
+}
+
+bool SqlitePreferenceStore::WriteRow(const std::string& key, const PreferenceValue& value) {
+    sqlite3_stmt* statement = upsert_.get();
+    // The bound texts are only read during the step below, so SQLite need not copy them.
+    sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_int(statement, 2, static_cast<int>(TypeOf(value)));
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(statement, 3, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+        // SQLite has no NaN and would store NULL anyway; say so explicitly.
+        if (std::isnan(*f)) {
+            sqlite3_bind_null(statement, 3);
+        } else {
+            sqlite3_bind_double(statement, 3, static_cast<double>(*f));
+        }
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text64(statement, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    bool done = Run(upsert_);
+    sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool SqlitePreferenceStore::DeleteRow(const std::string& key) {
+    sqlite3_bind_text64(deleteOne_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    bool done = Run(deleteOne_);
+    sqlite3_clear_bindings(deleteOne_.get());
+    return done;
+}
+
+bool SqlitePreferenceStore::Run(const Statement& statement) {
+    int rc = sqlite3_step(statement.get());
+    bool done = rc == SQLITE_DONE || rc == SQLITE_ROW;
+    if (!done) lastWriteError_ = sqlite3_errmsg(db_.get());
+    sqlite3_reset(statement.get());
+    return done;
+}
+
+// Called once per key until it is saved, not once per frame that writes it.
+void SqlitePreferenceStore::LogUnsaved(const std::string& key) {
+    LogLine("preferences: could not write key '" + key + "' to '" + path_ + "': " + lastWriteError_ +
+            " (kept in memory, written again with the next write)");
+}
+
+}  // namespace grovanta::platform

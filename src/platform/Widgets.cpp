@@ -1,0 +1,203 @@
+#include "platform/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+
+namespace grovanta::platform {
+
+void Button::Click() {
+    if (!interactable || !IsActiveAndEnabled()) return;
+    Engine& e = GetEngine();
+    // Copies: a call may rebind or destroy this button.
+    auto calls = onClickCalls;
+    auto callbacks = onClick;
+    for (const std::string& call : calls) {
+        Value result;
+        std::string error;
+        if (!Registry::CallText(e, call, result, error)) LogLine("button " + Object().name + ": " + call + ": " + error);
+    }
+    for (auto& f : callbacks) f();
+}
+
+void Button::OnPointerDown(Vec2) { pressed = interactable; }
+void Button::OnPointerUp(Vec2) { pressed = false; }
+void Button::OnPointerClick(Vec2) { Click(); }
+
+void Slider::SetValue(float v) {
+    v = std::clamp(v, minValue, maxValue);
+    if (v == value) return;
+    value = v;
+    if (onValueChanged) onValueChanged(v);
+}
+
+float ScrollRect::MaxScroll() const {
+    if (!content) return 0;
+    return std::max(0.f, content->rect.h - Object().rect.h);
+}
+
+void ScrollRect::ScrollBy(float pixels) {
+    if (!content) return;
+    // Content y runs from 0 (top shown) to -MaxScroll (bottom shown).
+    content->rect.y = std::clamp(content->rect.y - pixels, -MaxScroll(), 0.f);
+}
+
+void ScrollRect::Update() {
+    if (!verticalScrollbar || !content) return;
+    float max = MaxScroll();
+    verticalScrollbar->size = content->rect.h > 0 ? std::min(1.f, Object().rect.h / content->rect.h) : 1;
+    verticalScrollbar->value = max > 0 ? 1 + content->rect.y / max : 1;
+}
+
+void ScrollRect::OnPointerDown(Vec2 p) { last_ = p; }
+void ScrollRect::OnDrag(Vec2 p) {
+    ScrollBy(last_.y - p.y);
+    last_ = p;
+}
+void ScrollRect::OnScroll(float steps) { ScrollBy(-steps * wheelStep); }
+
+Vec2 Camera::WorldToCanvas(Vec3 w) const {
+    Vec3 c = Object().WorldPosition();
+    float ppu = PixelsPerUnit();
+    return {viewport.x + viewport.w / 2 + (w.x - c.x) * ppu, viewport.y + viewport.h / 2 - (w.y - c.y) * ppu};
+}
+
+Vec3 Camera::CanvasToWorld(Vec2 p) const {
+    Vec3 c = Object().WorldPosition();
+    float ppu = PixelsPerUnit();
+    return {c.x + (p.x - viewport.x - viewport.w / 2) / ppu, c.y - (p.y - viewport.y - viewport.h / 2) / ppu, 0};
+}
+
+Camera* Camera::Main() {
+    Engine* e = Engine::Current();
+    if (!e) return nullptr;
+    for (Component* c : e->AllComponents()) {
+        auto* cam = dynamic_cast<Camera*>(c);
+        if (cam && cam->isMain && cam->IsActiveAndEnabled()) return cam;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Does this object take the pointer (a visible control that is a raycast target)?
+bool TakesPointer(const SceneObject& o) {
+    for (auto& c : o.Components()) {
+        if (!c->Enabled()) continue;
+        if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget) return true;
+        if (auto* lbl = dynamic_cast<Label*>(c.get()); lbl && lbl->raycastTarget) return true;
+        if (dynamic_cast<PointerHandler*>(c.get())) return true;
+    }
+    return false;
+}
+
+SceneObject* HitTest(SceneObject& o, Vec2 p) {
+    if (!o.ActiveSelf() || o.Destroying()) return nullptr;
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts) return nullptr;
+    // Later children draw on top, so they are asked first.
+    for (size_t i = o.ChildCount(); i-- > 0;)
+        if (SceneObject* hit = HitTest(*o.GetChild(i), p)) return hit;
+    if (o.isUI && TakesPointer(o) && o.WorldRect().Contains(p)) return &o;
+    return nullptr;
+}
+
+bool Interactable(SceneObject* o) {
+    for (SceneObject* p = o; p; p = p->Parent())
+        if (auto* g = p->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->interactable) return false;
+    return true;
+}
+
+}  // namespace
+
+SceneObject* EventSystem::Raycast(Vec2 p) const {
+    auto& roots = engine_.Roots();
+    for (size_t i = roots.size(); i-- > 0;) {
+        if (!roots[i]->isUI) continue;
+        if (SceneObject* hit = HitTest(*roots[i], p)) return hit;
+    }
+    return nullptr;
+}
+
+PointerHandler* EventSystem::HandlerFor(SceneObject* hit, SceneObject** owner) const {
+    for (SceneObject* o = hit; o; o = o->Parent()) {
+        for (auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get())) {
+                if (owner) *owner = o;
+                return h;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void EventSystem::Process() {
+    Input& in = engine_.GetInput();
+    Vec2 p = in.MousePosition();
+    if (in.WheelDelta() != 0) {
+        // The wheel goes to the nearest scroll view under the pointer.
+        for (SceneObject* o = Raycast(p); o; o = o->Parent())
+            if (auto* s = o->GetComponent<ScrollRect>(); s && s->IsActiveAndEnabled()) {
+                s->OnScroll(in.WheelDelta());
+                break;
+            }
+    }
+    if (in.GetMouseButtonDown()) {
+        pressed_ = Raycast(p);
+        pressHandler_ = nullptr;
+        dragHandler_ = nullptr;
+        dragging_ = false;
+        pressAt_ = p;
+        if (pressed_ && Interactable(pressed_)) {
+            pressHandler_ = HandlerFor(pressed_, nullptr);
+            if (pressHandler_) pressHandler_->OnPointerDown(p);
+        }
+    } else if (in.GetMouseButton() && pressed_) {
+        if (!dragging_ && (p - pressAt_).Length() > 8) {
+            dragging_ = true;
+            // A drag inside a button's list goes to the scroll view above it.
+            for (SceneObject* o = pressed_; o; o = o->Parent()) {
+                for (auto& c : o->Components()) {
+                    auto* h = dynamic_cast<PointerHandler*>(c.get());
+                    if (!h || !c->IsActiveAndEnabled() || dynamic_cast<Button*>(c.get())) continue;
+                    dragHandler_ = h;
+                    break;
+                }
+                if (dragHandler_) break;
+            }
+            if (dragHandler_ && dragHandler_ != pressHandler_) {
+                dragHandler_->OnPointerDown(pressAt_);
+                if (pressHandler_) pressHandler_->OnPointerUp(p);
+                pressHandler_ = nullptr;
+            }
+        }
+        if (dragging_ && dragHandler_) dragHandler_->OnDrag(p);
+    }
+    if (in.GetMouseButtonUp()) {
+        if (dragging_ && dragHandler_) dragHandler_->OnEndDrag(p);
+        if (pressHandler_) {
+            pressHandler_->OnPointerUp(p);
+            // A click: released over the control it was pressed on, without dragging it away.
+            SceneObject* owner = nullptr;
+            SceneObject* now = Raycast(p);
+            PointerHandler* h = now ? HandlerFor(now, &owner) : nullptr;
+            if (h == pressHandler_ && !dragging_) pressHandler_->OnPointerClick(p);
+        }
+        pressed_ = nullptr;
+        pressHandler_ = nullptr;
+        dragHandler_ = nullptr;
+        dragging_ = false;
+    }
+}
+
+bool EventSystem::IsPointerOverControl() const {
+    if (pressed_) return true;
+    return Raycast(engine_.GetInput().MousePosition()) != nullptr;
+}
+
+bool EventSystem::IsPointerOverControl(Engine& e) { return e.Events().IsPointerOverControl(); }
+
+}  // namespace grovanta::platform

@@ -1,0 +1,18 @@
+#include "scenes/Play01.h"
+
+#include "scenes/Scenes.h"
+
+namespace grovanta {
+
+void RegisterScenes(platform::Engine& engine) {
+    engine.RegisterScene("Play_01", [](platform::Engine& e) {
+        Play01 scene;
+        scene.engine = &e;
+        BuildPlay01Frame(scene);
+        BuildPlay01Core(scene);
+        BuildPlay01Forest(scene);
+        BuildPlay01Screen(scene);
+    });
+}
+
+}  // namespace grovanta

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta {
+
+// The main scene's well-known places. Each subsystem's builder adds its
+// objects under these; the layout numbers live in data/scene/layout.toml.
+struct Play01 {
+    platform::Engine* engine = nullptr;
+    platform::SceneObject* camera = nullptr;   // "Main Camera", the board camera
+    platform::SceneObject* world = nullptr;    // "World": the forest board and its trees
+    platform::SceneObject* canvas = nullptr;   // "Canvas": the 720 x 1280 screen
+    platform::SceneObject* topBar = nullptr;   // leaves, diamonds, player level, best tree (0-110 px)
+    platform::SceneObject* forestView = nullptr;  // the board's screen area (110-700 px); side buttons go here
+    platform::SceneObject* actionRow = nullptr;   // create button and potions (700-830 px)
+    platform::SceneObject* tabArea = nullptr;     // tab bar and list views (830-1280 px)
+    platform::SceneObject* popups = nullptr;      // panels that open over the screen, last drawn
+    platform::SceneObject* controllers = nullptr; // "Controllers": objects holding controllers only
+};
+
+// Each subsystem builds its part of the main scene; they run in this order.
+void BuildPlay01Frame(Play01& scene);   // camera, canvas and the screen areas
+void BuildPlay01Core(Play01& scene);    // game state store and number formatter
+void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
+void BuildPlay01Screen(Play01& scene);  // the main screen's widgets, sound and effects
+
+}  // namespace grovanta
