@@ -4,18 +4,22 @@
 
 namespace grovanta::platform {
 
-float Random::Value() {
+float Random::UnitFromBits(uint64_t bits) {
     // The top bits of the engine are its best; 24 of them fill a float's
     // mantissa exactly, and dividing by 2^24 - 1 makes 1 reachable.
     constexpr float kTop = static_cast<float>((1u << 24) - 1);
-    return static_cast<float>(engine_() >> 40) / kTop;
+    return static_cast<float>(bits >> 40) / kTop;
 }
 
-float Random::Range(float min, float max) {
+float Random::Between(float min, float max, float unit) {
     // In double, min + (max - min) * 1 lands on max exactly for ordinary bounds.
-    double value = min + (static_cast<double>(max) - min) * Value();
+    double value = min + (static_cast<double>(max) - min) * unit;
     return std::clamp(static_cast<float>(value), std::min(min, max), std::max(min, max));
 }
+
+float Random::Value() { return UnitFromBits(engine_()); }
+
+float Random::Range(float min, float max) { return Between(min, max, Value()); }
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -23,6 +23,11 @@ public:
     int Range(int min, int max);
     uint64_t NextBits() { return engine_(); }
 
+    // The mappings behind Value and Range(float), public so that tests can
+    // show both ends are reachable without drawing 2^24 times.
+    static float UnitFromBits(uint64_t bits);
+    static float Between(float min, float max, float unit);
+
 private:
     std::mt19937_64 engine_;
 };

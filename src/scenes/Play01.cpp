@@ -12,6 +12,8 @@ void RegisterScenes(platform::Engine& engine) {
         BuildPlay01Core(scene);
         BuildPlay01Forest(scene);
         BuildPlay01Screen(scene);
+        BuildPlay01Economy(scene);
+        BuildPlay01Ui(scene);
     });
 }
 

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/TempFolder.h"
+
+namespace grovanta::platform {
+namespace {
+
+using testing::LongDigits;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+std::unique_ptr<SqlitePreferenceStore> OpenOrFail(const std::string& path) {
+    std::string error;
+    auto store = SqlitePreferenceStore::Open(path, error);
+    EXPECT_TRUE(store) << error;
+    return store;
+}
+
+// Runs sql on a connection of the test's own, as another program would.
+void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// A second connection that holds the write lock until it is destroyed.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~WriteLockHolder() { Release(); }
+    void Release() {
+        if (!db_) return;
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string path = folder.File("prefs.sqlite3");
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesSurviveAReopen) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    {
+        auto store = OpenOrFail(path);
+        store->SetString("Gold", LongDigits());
+        store->SetInt("DiaCount_", -2147483647 - 1);
+        store->SetFloat("RedTimer", 0.1f);
+        store->SetFloat("Zero", -0.0f);
+        store->SetFloat("NotANumber", nan);
+        store->SetInt("Deleted", 1);
+        store->DeleteKey("Deleted");
+        store->SetInt("Changed", 1);
+        store->SetString("Changed", "now text");
+    }
+    auto store = OpenOrFail(path);
+    EXPECT_EQ(store->GetString("Gold", ""), LongDigits());
+    EXPECT_EQ(store->GetInt("DiaCount_", 0), -2147483647 - 1);
+    EXPECT_EQ(store->GetFloat("RedTimer", 0), 0.1f);
+    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("Zero", 1)), std::bit_cast<uint32_t>(-0.0f));
+    EXPECT_TRUE(std::isnan(store->GetFloat("NotANumber", 0)));
+    EXPECT_FALSE(store->HasKey("Deleted"));
+    EXPECT_EQ(store->GetInt("Changed", -1), -1);
+    EXPECT_EQ(store->GetString("Changed", ""), "now text");
+}
+
+TEST_F(SqlitePreferenceStoreTest, DeleteAllSurvivesAReopen) {
+    OpenOrFail(path)->SetInt("A", 1);
+    OpenOrFail(path)->DeleteAll();
+    EXPECT_FALSE(OpenOrFail(path)->HasKey("A"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, UsesWriteAheadJournal) {
+    auto store = OpenOrFail(path);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+TEST_F(SqlitePreferenceStoreTest, MissingFolderFailsNamingTheFile) {
+    std::string missing = folder.File("no/such/folder/prefs.sqlite3");
+    std::string error;
+    EXPECT_EQ(SqlitePreferenceStore::Open(missing, error), nullptr);
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+// Each case leaves a file that must be refused and left byte for byte as it was.
+struct BadFile {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* expected;  // in the reason
+};
+
+class SqlitePreferenceStoreBadFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SqlitePreferenceStoreBadFile, FailsWithAReasonAndLeavesTheFileAlone) {
+    TempFolder folder;
+    std::string path = folder.File("prefs.sqlite3");
+    GetParam().make(path);
+    std::string before = ReadBytes(path);
+    ASSERT_FALSE(before.empty());
+
+    std::string error;
+    EXPECT_EQ(SqlitePreferenceStore::Open(path, error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().expected), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+void MakeStore(const std::string& path) {
+    auto store = OpenOrFail(path);
+    for (int i = 0; i < 400; ++i) store->SetString("Key" + std::to_string(i), LongDigits());
+}
+
+// Overwrites the middle of a closed store, where the table's pages are.
+void CorruptPages(const std::string& path) {
+    MakeStore(path);
+    std::string bytes = ReadBytes(path);
+    for (size_t i = 4096 + 100; i < bytes.size() - 4096; i += 7) bytes[i] = static_cast<char>(0xA5);
+    WriteBytes(path, bytes);
+}
+
+const BadFile kBadFiles[] = {
+    {"Garbage", [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5A') + "not a db"); }, "damaged"},
+    {"TextFile", [](const std::string& p) { WriteBytes(p, "Gold=100\nDia=5\n"); }, "damaged"},
+    {"CorruptPages", CorruptPages, "damaged"},
+    {"WrongColumns", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(name TEXT, number INTEGER)"); },
+     "columns"},
+    {"WrongKey", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); },
+     "damaged"},
+    {"ValueOfWrongType",
+     [](const std::string& p) {
+         MakeStore(p);
+         RunSql(p, "UPDATE prefs SET value = 'seven' WHERE key = 'Key3'; UPDATE prefs SET type = 1 WHERE key = 'Key3'");
+     },
+     "Key3"},
+    {"IntOutOfRange",
+     [](const std::string& p) {
+         MakeStore(p);
+         RunSql(p, "INSERT INTO prefs VALUES('Big', 1, 5000000000)");
+     },
+     "Big"},
+    {"UnknownType",
+     [](const std::string& p) {
+         MakeStore(p);
+         RunSql(p, "INSERT INTO prefs VALUES('Odd', 9, 1)");
+     },
+     "unknown type"},
+    {"OtherProgramsTables", [](const std::string& p) { RunSql(p, "CREATE TABLE contacts(name TEXT)"); },
+     "not a Grovanta preferences file"},
+    {"ForeignTrigger",
+     [](const std::string& p) {
+         MakeStore(p);
+         RunSql(p, "CREATE TABLE log(k); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(new.key); END");
+     },
+     "not a Grovanta preferences file"},
+    {"OtherApplicationId", [](const std::string& p) { RunSql(p, "PRAGMA application_id = 1234; CREATE TABLE x(y)"); },
+     "another program"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, SqlitePreferenceStoreBadFile, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, RefusedWriteIsLoggedOnceKeptAndWrittenLater) {
+    auto store = OpenOrFail(path);
+    ScopedLogCapture log;
+    WriteLockHolder other(path);
+
+    store->SetString("Gold", "5");
+    store->SetString("Gold", "6");
+    store->DeleteKey("Gone");
+    EXPECT_EQ(log.CountContaining("'Gold'"), 1);
+    EXPECT_EQ(store->GetString("Gold", ""), "6");
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_NE(store->LastWriteError(), "");
+
+    other.Release();
+    store->SetInt("Other", 1);
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(store->LastWriteError(), "");
+    store.reset();
+
+    auto reopened = OpenOrFail(path);
+    EXPECT_EQ(reopened->GetString("Gold", ""), "6");
+    EXPECT_EQ(reopened->GetInt("Other", 0), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, RefusedDeleteAllIsCarriedOutLater) {
+    auto store = OpenOrFail(path);
+    store->SetInt("Old", 1);
+    ScopedLogCapture log;
+    {
+        WriteLockHolder other(path);
+        store->DeleteAll();
+        store->SetInt("New", 2);
+        EXPECT_TRUE(store->HasUnsavedChanges());
+    }
+    EXPECT_EQ(log.CountContaining("delete all"), 1);
+    EXPECT_TRUE(store->SaveUnsaved());
+    store.reset();
+
+    auto reopened = OpenOrFail(path);
+    EXPECT_FALSE(reopened->HasKey("Old"));
+    EXPECT_EQ(reopened->GetInt("New", 0), 2);
+}
+
+TEST_F(SqlitePreferenceStoreTest, RewritingTheSameValueDoesNotTouchTheFile) {
+    auto store = OpenOrFail(path);
+    store->SetString("Gold", "100");
+    ScopedLogCapture log;
+    WriteLockHolder other(path);
+    store->SetString("Gold", "100");
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// The child writes 1, 2, 3, ... and reports each number after its write
+// returned; whatever it reported before the kill must be in the file.
+TEST_F(SqlitePreferenceStoreTest, WriteSurvivesAKill) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(path, error);
+        if (!store) _exit(2);
+        for (int32_t i = 1;; ++i) {
+            store->SetInt("Counter", i);
+            store->SetString("Gold", std::to_string(i) + LongDigits());
+            if (write(report[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+    }
+    close(report[1]);
+    int32_t last = 0, received = 0;
+    while (last < 200 && read(report[0], &received, sizeof received) == sizeof received) last = received;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(report[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+    ASSERT_GE(last, 200);
+
+    auto store = OpenOrFail(path);
+    ASSERT_TRUE(store);
+    int32_t counter = store->GetInt("Counter", 0);
+    EXPECT_GE(counter, last);
+    std::string gold = store->GetString("Gold", "");
+    // The two writes are separate, so Gold is the counter's or the one before.
+    EXPECT_TRUE(gold == std::to_string(counter) + LongDigits() || gold == std::to_string(counter - 1) + LongDigits());
+}
+
+}  // namespace
+}  // namespace grovanta::platform
