@@ -64,6 +64,30 @@ BigInteger& BigInteger::operator/=(const BigInteger& other) {
     return *this;
 }
 
+BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+    BigInteger result;
+    mpz_add(result.value_.get_mpz_t(), a.value_.get_mpz_t(), b.value_.get_mpz_t());
+    return result;
+}
+
+BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+    BigInteger result;
+    mpz_sub(result.value_.get_mpz_t(), a.value_.get_mpz_t(), b.value_.get_mpz_t());
+    return result;
+}
+
+BigInteger operator*(const BigInteger& a, const BigInteger& b) {
+    BigInteger result;
+    mpz_mul(result.value_.get_mpz_t(), a.value_.get_mpz_t(), b.value_.get_mpz_t());
+    return result;
+}
+
+BigInteger operator/(const BigInteger& a, const BigInteger& b) {
+    BigInteger result;
+    if (!b.IsZero()) mpz_tdiv_q(result.value_.get_mpz_t(), a.value_.get_mpz_t(), b.value_.get_mpz_t());
+    return result;
+}
+
 BigInteger BigInteger::operator-() const {
     BigInteger result;
     mpz_neg(result.value_.get_mpz_t(), value_.get_mpz_t());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace grovanta::platform {
 
@@ -15,14 +16,13 @@ namespace grovanta::platform {
 // experience, which outgrow 64 bits early in the game. Any integer type
 // converts to it implicitly, so `gold + 5` and `price >= 100` read naturally.
 class BigInteger {
-public:
+  public:
     BigInteger() = default;
     template <std::signed_integral T>
-        requires(sizeof(T) <= sizeof(long))
-    BigInteger(T value) : value_(static_cast<long>(value)) {}
+    requires(sizeof(T) <= sizeof(long)) BigInteger(T value) : value_(static_cast<long>(value)) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool> && sizeof(T) <= sizeof(unsigned long))
-    BigInteger(T value) : value_(static_cast<unsigned long>(value)) {}
+    requires(!std::same_as<T, bool> && sizeof(T) <= sizeof(unsigned long)) BigInteger(T value)
+        : value_(static_cast<unsigned long>(value)) {}
 
     // Only an optional '-' followed by one or more decimal digits; no spaces,
     // no '+', nothing after. Leading zeros are allowed ("007" is 7).
@@ -47,22 +47,16 @@ public:
     // than a crash: a zero price or rate from bad data must not end the game.
     BigInteger& operator/=(const BigInteger& other);
 
-    friend BigInteger operator+(BigInteger a, const BigInteger& b) {
-        a += b;
-        return a;
-    }
-    friend BigInteger operator-(BigInteger a, const BigInteger& b) {
-        a -= b;
-        return a;
-    }
-    friend BigInteger operator*(BigInteger a, const BigInteger& b) {
-        a *= b;
-        return a;
-    }
-    friend BigInteger operator/(BigInteger a, const BigInteger& b) {
-        a /= b;
-        return a;
-    }
+    // Each writes into a fresh result rather than a copy of the left side,
+    // which would copy all its digits first; a temporary is reused instead.
+    friend BigInteger operator+(const BigInteger& a, const BigInteger& b);
+    friend BigInteger operator-(const BigInteger& a, const BigInteger& b);
+    friend BigInteger operator*(const BigInteger& a, const BigInteger& b);
+    friend BigInteger operator/(const BigInteger& a, const BigInteger& b);
+    friend BigInteger operator+(BigInteger&& a, const BigInteger& b) { return std::move(a += b); }
+    friend BigInteger operator-(BigInteger&& a, const BigInteger& b) { return std::move(a -= b); }
+    friend BigInteger operator*(BigInteger&& a, const BigInteger& b) { return std::move(a *= b); }
+    friend BigInteger operator/(BigInteger&& a, const BigInteger& b) { return std::move(a /= b); }
     BigInteger operator-() const;
 
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return cmp(a.value_, b.value_) == 0; }
@@ -70,7 +64,7 @@ public:
         return cmp(a.value_, b.value_) <=> 0;
     }
 
-private:
+  private:
     mpz_class value_;
 };
 

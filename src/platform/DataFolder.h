@@ -34,7 +34,7 @@ std::optional<std::string> PrepareDataFolder(const std::string& overrideDir, std
 // second game on the same folder cannot write the same store. The lock goes
 // with the process: a crash or kill releases it, no stale file to clean up.
 class DataFolderLock {
-public:
+  public:
     static constexpr const char* kFileName = "grovanta.lock";
 
     // Null with a reason if another game holds the folder or the lock file
@@ -44,7 +44,7 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-private:
+  private:
     explicit DataFolderLock(int fd) : fd_(fd) {}
     int fd_;
 };

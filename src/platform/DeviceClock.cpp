@@ -28,7 +28,8 @@ void VirtualDeviceClock::Advance(double seconds) {
     double total = fraction_ + std::clamp(seconds, -kSpan, kSpan);
     double whole = std::floor(total + kSnap);
     fraction_ = std::max(0.0, total - whole);
-    seconds_ = std::clamp(seconds_ + static_cast<int64_t>(whole), DateTime::kMinSeconds, DateTime::kMaxSeconds);
+    seconds_ =
+        std::clamp(seconds_ + static_cast<int64_t>(whole), DateTime::kMinSeconds, DateTime::kMaxSeconds);
 }
 
 void VirtualDeviceClock::Set(const DateTime& moment) {

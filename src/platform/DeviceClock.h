@@ -9,14 +9,14 @@ namespace grovanta::platform {
 // The device's local date and time, which the key refill timers and the
 // offline reward measure elapsed time against.
 class DeviceClock {
-public:
+  public:
     virtual ~DeviceClock() = default;
     virtual DateTime Now() = 0;
 };
 
 // The operating system's local time.
 class SystemDeviceClock : public DeviceClock {
-public:
+  public:
     DateTime Now() override;
 };
 
@@ -24,7 +24,7 @@ public:
 // frame's time, so waiting in the game moves the device clock too, and tests
 // set it to whatever moment they need.
 class VirtualDeviceClock : public DeviceClock {
-public:
+  public:
     explicit VirtualDeviceClock(const DateTime& start);
     DateTime Now() override;
 
@@ -35,7 +35,7 @@ public:
     // Jumps to moment and drops any partial second.
     void Set(const DateTime& moment);
 
-private:
+  private:
     int64_t seconds_;
     double fraction_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/Audio.h"
 #include "platform/EventSystem.h"
 #include "platform/Iso.h"
 #include "platform/Log.h"
@@ -27,6 +28,12 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return current; }
+
+AudioOutput& Engine::Audio() {
+    if (audio_) return *audio_;
+    if (!silentAudio_) silentAudio_ = std::make_unique<SilentAudio>();
+    return *silentAudio_;
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
     scenes_.emplace_back(name, std::move(builder));

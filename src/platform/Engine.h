@@ -17,6 +17,7 @@ namespace grovanta::platform {
 
 class IsoWorld;
 class EventSystem;
+class AudioOutput;
 
 // The services a running game is given at start. Game code asks these and
 // never the wall clock, the file system or an unseeded random source.
@@ -89,6 +90,11 @@ public:
     IsoWorld& Iso() { return *iso_; }
     EventSystem& Events() { return *events_; }
 
+    // Sound: the front end sets its output; until then (and headless) a silent
+    // one owned by the engine, so the game never checks for a missing device.
+    void SetAudio(AudioOutput* audio) { audio_ = audio; }
+    AudioOutput& Audio();
+
     // Quitting, as the game asks for it; the front end reads it.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -136,6 +142,8 @@ private:
     Input input_;
     std::unique_ptr<IsoWorld> iso_;
     std::unique_ptr<EventSystem> events_;
+    AudioOutput* audio_ = nullptr;
+    std::unique_ptr<AudioOutput> silentAudio_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
     std::vector<Component*> startQueue_;

@@ -31,7 +31,7 @@ std::vector<std::string>* SetCapture(std::vector<std::string>* lines);
 
 // Captures and silences the log for the lifetime of the object.
 class ScopedLogCapture {
-public:
+  public:
     ScopedLogCapture();
     ~ScopedLogCapture();
     ScopedLogCapture(const ScopedLogCapture&) = delete;
@@ -41,7 +41,7 @@ public:
     // How many captured lines contain text.
     int CountContaining(const std::string& text) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::vector<std::string>* previousCapture_;
     bool previousQuiet_;

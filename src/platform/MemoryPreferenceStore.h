@@ -8,7 +8,7 @@ namespace grovanta::platform {
 // A store that lives only as long as the object: for tests and for runs that
 // must leave nothing behind.
 class MemoryPreferenceStore : public PreferenceStore {
-public:
+  public:
     int32_t GetInt(const std::string& key, int32_t defaultValue) override;
     float GetFloat(const std::string& key, float defaultValue) override;
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
@@ -24,7 +24,7 @@ public:
     // that something was (or was not) persisted.
     int WriteCount() const { return writeCount_; }
 
-private:
+  private:
     PreferenceCache cache_;
     int writeCount_ = 0;
 };

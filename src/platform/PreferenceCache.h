@@ -24,7 +24,7 @@ std::string ValueText(const PreferenceValue& value);
 
 // The in-memory table both stores read from.
 class PreferenceCache {
-public:
+  public:
     // nullptr when the key is missing or holds another type.
     template <typename T>
     const T* Find(const std::string& key) const {
@@ -42,7 +42,7 @@ public:
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) const;
     const std::unordered_map<std::string, PreferenceValue>& All() const { return values_; }
 
-private:
+  private:
     std::unordered_map<std::string, PreferenceValue> values_;
 };
 

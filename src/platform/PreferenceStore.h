@@ -13,7 +13,7 @@ namespace grovanta::platform {
 // reading it as another type yields the caller's default, so a stale key of an
 // older type can never be misread as a number.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int32_t GetInt(const std::string& key, int32_t defaultValue) = 0;

@@ -10,7 +10,7 @@ namespace grovanta::platform {
 // differ between library versions: the same seed gives the same game on every
 // build, which replays and tests rely on.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : engine_(seed) {}
     void Reseed(uint64_t seed) { engine_.seed(seed); }
 
@@ -28,7 +28,7 @@ public:
     static float UnitFromBits(uint64_t bits);
     static float Between(float min, float max, float unit);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

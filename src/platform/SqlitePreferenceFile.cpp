@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -69,8 +70,18 @@ FileCheck CheckIntegrity(sqlite3* db, std::string& reason) {
         return result;
     }
     if (rows.size() == 1 && rows[0] == "ok") return FileCheck::Ready;
-    reason = "integrity check failed:";
-    for (const std::string& row : rows) reason += " " + row;
+    // The report comes as lines under a "*** in database main ***" heading;
+    // the reason has to fit on one line.
+    reason = "integrity check failed";
+    for (const std::string& row : rows) {
+        size_t start = 0;
+        while (start < row.size()) {
+            size_t end = std::min(row.find('\n', start), row.size());
+            std::string part = row.substr(start, end - start);
+            if (!part.empty() && part.rfind("***", 0) != 0) reason += "; " + part;
+            start = end + 1;
+        }
+    }
     return FileCheck::Damaged;
 }
 
@@ -78,8 +89,9 @@ FileCheck CheckIntegrity(sqlite3* db, std::string& reason) {
 // would otherwise run with every write the game makes.
 FileCheck CheckSchema(sqlite3* db, bool& hasTable, std::string& reason) {
     std::vector<std::string> rows;
-    FileCheck result = Query(db, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
-                             rows, reason, 2);
+    FileCheck result =
+        Query(db, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", rows,
+              reason, 2);
     if (result != FileCheck::Ready) return result;
     hasTable = false;
     for (size_t i = 0; i + 1 < rows.size(); i += 2) {
@@ -141,10 +153,26 @@ FileCheck SetUp(sqlite3* db, bool hasTable, std::string& reason) {
     return FileCheck::Ready;
 }
 
+const char* StorageName(int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return "an integer";
+        case SQLITE_FLOAT:
+            return "a real number";
+        case SQLITE_TEXT:
+            return "text";
+        case SQLITE_BLOB:
+            return "a blob";
+        default:
+            return "null";
+    }
+}
+
 // Reads one row's value as its type requires, or explains why it cannot.
 std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
     int type = sqlite3_column_int(row, 1);
     int storage = sqlite3_column_type(row, 2);
+    auto holds = [storage] { return std::string(" but holds ") + StorageName(storage); };
     switch (static_cast<PreferenceType>(type)) {
         case PreferenceType::Int: {
             sqlite3_int64 value = sqlite3_column_int64(row, 2);
@@ -152,21 +180,23 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, std::string& problem
                 value <= std::numeric_limits<int32_t>::max()) {
                 return PreferenceValue(static_cast<int32_t>(value));
             }
-            problem = "is an int but holds something else";
+            problem = storage == SQLITE_INTEGER ? "is an int but holds " + std::to_string(value)
+                                                : "is an int" + holds();
             return std::nullopt;
         }
         case PreferenceType::Float:
             // NULL is how a NaN was written.
             if (storage == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
-            if (storage == SQLITE_FLOAT) return PreferenceValue(static_cast<float>(sqlite3_column_double(row, 2)));
-            problem = "is a float but holds something else";
+            if (storage == SQLITE_FLOAT)
+                return PreferenceValue(static_cast<float>(sqlite3_column_double(row, 2)));
+            problem = "is a float" + holds();
             return std::nullopt;
         case PreferenceType::String:
             if (storage == SQLITE_TEXT) {
                 const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
                 return PreferenceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
             }
-            problem = "is a string but holds something else";
+            problem = "is a string" + holds();
             return std::nullopt;
     }
     problem = "has unknown type " + std::to_string(type);

@@ -21,8 +21,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
     if (rc != SQLITE_OK) {
-        error = "cannot open preferences file '" + path + "': " +
-                (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        error = "cannot open preferences file '" + path +
+                "': " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return nullptr;
     }
     std::string reason;
@@ -79,9 +79,8 @@ bool SqlitePreferenceStore::Prepare(std::string& error) {
 }
 
 bool SqlitePreferenceStore::Load(std::string& error) {
-    return LoadRows(db_.get(), error, [this](std::string key, PreferenceValue value) {
-        cache_.Put(key, std::move(value));
-    });
+    return LoadRows(db_.get(), error,
+                    [this](std::string key, PreferenceValue value) { cache_.Put(key, std::move(value)); });
 }
 
 int32_t SqlitePreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
@@ -123,7 +122,8 @@ void SqlitePreferenceStore::DeleteAll() {
         if (!HasUnsavedChanges()) lastWriteError_.clear();
         return;
     }
-    if (!clearPending_) LogLine("preferences: could not delete all keys in '" + path_ + "': " + lastWriteError_);
+    if (!clearPending_)
+        LogLine("preferences: could not delete all keys in '" + path_ + "': " + lastWriteError_);
     clearPending_ = true;
 }
 

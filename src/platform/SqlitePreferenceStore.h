@@ -23,7 +23,7 @@ namespace grovanta::platform {
 // consistent, and written again with the next write that succeeds, or by
 // SaveUnsaved(). Writing a value the key already holds costs nothing.
 class SqlitePreferenceStore : public PreferenceStore {
-public:
+  public:
     // Opens or creates the file at path; its folder must exist. Returns null
     // and a reason naming the file when it cannot be opened, is read-only, is
     // damaged or belongs to something else. Such a file is left as it was:
@@ -52,7 +52,7 @@ public:
     // What the file said when it last refused a write; empty once all is saved.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
-private:
+  private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

@@ -1,9 +1,8 @@
-#include "platform/BigInteger.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "platform/BigInteger.h"
 #include "platform/TempFolder.h"
 
 namespace grovanta::platform {
@@ -58,6 +57,16 @@ TEST(BigInteger, CompoundAssignmentMatchesOperators) {
     EXPECT_EQ(-gold, -8);
 }
 
+TEST(BigInteger, MixesWithPlainIntegers) {
+    BigInteger gold = 10;
+    EXPECT_EQ(gold + 5, 15);
+    EXPECT_EQ(5 + gold, 15);
+    EXPECT_EQ(100 - gold, 90);
+    EXPECT_EQ(gold * int64_t{3}, 30);
+    EXPECT_EQ(BigInteger(7) / 2 * 2, 6);
+    EXPECT_TRUE(gold < 11u && gold > -1);
+}
+
 TEST(BigInteger, PowTable) {
     struct Case {
         std::string base;
@@ -65,8 +74,13 @@ TEST(BigInteger, PowTable) {
         std::string expected;
     };
     const Case cases[] = {
-        {"0", 0, "1"},   {"5", 0, "1"},     {"0", 3, "0"},       {"-3", 3, "-27"}, {"-3", 2, "9"},
-        {"2", 64, "18446744073709551616"}, {"10", 30, "1" + std::string(30, '0')},
+        {"0", 0, "1"},
+        {"5", 0, "1"},
+        {"0", 3, "0"},
+        {"-3", 3, "-27"},
+        {"-3", 2, "9"},
+        {"2", 64, "18446744073709551616"},
+        {"10", 30, "1" + std::string(30, '0')},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Big(c.base).Pow(c.exponent).ToString(), c.expected) << c.base << '^' << c.exponent;
@@ -78,14 +92,18 @@ TEST(BigInteger, ParseRejectsAnythingButSignAndDigits) {
     for (const char* text : {"", "-", "12a", " 1", "1 ", "+1", "1-", "--1", "1.5", "1e5", "0x10", "١٢"}) {
         EXPECT_EQ(BigInteger::Parse(text), std::nullopt) << '"' << text << '"';
     }
-    EXPECT_EQ(BigInteger::Parse(std::string_view("12\0" "3", 4)), std::nullopt);
+    EXPECT_EQ(BigInteger::Parse(std::string_view("12\0"
+                                                 "3",
+                                                 4)),
+              std::nullopt);
 }
 
 TEST(BigInteger, ParseAcceptsSignedDigits) {
     struct Case {
         std::string text, canonical;
     };
-    const Case cases[] = {{"0", "0"}, {"-0", "0"}, {"007", "7"}, {"-12", "-12"}, {"4294967296", "4294967296"}};
+    const Case cases[] = {
+        {"0", "0"}, {"-0", "0"}, {"007", "7"}, {"-12", "-12"}, {"4294967296", "4294967296"}};
     for (const Case& c : cases) EXPECT_EQ(Big(c.text).ToString(), c.canonical) << c.text;
 }
 

@@ -1,11 +1,10 @@
-#include "platform/DataFolder.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "platform/DataFolder.h"
 #include "platform/TempFolder.h"
 
 namespace grovanta::platform {

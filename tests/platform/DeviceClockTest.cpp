@@ -1,8 +1,8 @@
-#include "platform/DeviceClock.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "platform/DeviceClock.h"
 
 namespace grovanta::platform {
 namespace {

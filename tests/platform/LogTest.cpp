@@ -1,7 +1,6 @@
-#include "platform/Log.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
 #include "platform/TempFolder.h"
 
 namespace grovanta::platform {

@@ -37,7 +37,7 @@ struct Maker<SqlitePreferenceStore> {
 
 template <typename Store>
 class PreferenceStoreContract : public ::testing::Test {
-protected:
+  protected:
     Maker<Store> maker;
     std::unique_ptr<PreferenceStore> store = maker.Make();
 };
@@ -45,8 +45,8 @@ protected:
 using StoreTypes = ::testing::Types<MemoryPreferenceStore, SqlitePreferenceStore>;
 TYPED_TEST_SUITE(PreferenceStoreContract, StoreTypes);
 
-constexpr int32_t kInts[] = {0, 1, -1, 42, std::numeric_limits<int32_t>::min(),
-                             std::numeric_limits<int32_t>::max()};
+constexpr int32_t kInts[] = {
+    0, 1, -1, 42, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
 const float kFloats[] = {0.0f,
                          -0.0f,
                          1.5f,
@@ -57,8 +57,8 @@ const float kFloats[] = {0.0f,
                          std::numeric_limits<float>::max(),
                          std::numeric_limits<float>::infinity(),
                          -std::numeric_limits<float>::infinity()};
-const std::string kStrings[] = {"", "x", "한국어 العربية", std::string("nul\0inside", 10), "line\nbreak",
-                                LongDigits()};
+const std::string kStrings[] = {
+    "", "x", "한국어 العربية", std::string("nul\0inside", 10), "line\nbreak", LongDigits()};
 
 TYPED_TEST(PreferenceStoreContract, RoundTripsEveryInt) {
     for (int32_t value : kInts) {

@@ -41,7 +41,7 @@ void RunSql(const std::string& path, const std::string& sql) {
 
 // A second connection that holds the write lock until it is destroyed.
 class WriteLockHolder {
-public:
+  public:
     explicit WriteLockHolder(const std::string& path) {
         sqlite3_open(path.c_str(), &db_);
         EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -54,12 +54,12 @@ public:
         db_ = nullptr;
     }
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder folder;
     std::string path = folder.File("prefs.sqlite3");
 };
@@ -152,7 +152,8 @@ void CorruptPages(const std::string& path) {
 }
 
 const BadFile kBadFiles[] = {
-    {"Garbage", [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5A') + "not a db"); }, "damaged"},
+    {"Garbage", [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5A') + "not a db"); },
+     "damaged"},
     {"TextFile", [](const std::string& p) { WriteBytes(p, "Gold=100\nDia=5\n"); }, "damaged"},
     {"CorruptPages", CorruptPages, "damaged"},
     {"WrongColumns", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(name TEXT, number INTEGER)"); },
@@ -162,7 +163,9 @@ const BadFile kBadFiles[] = {
     {"ValueOfWrongType",
      [](const std::string& p) {
          MakeStore(p);
-         RunSql(p, "UPDATE prefs SET value = 'seven' WHERE key = 'Key3'; UPDATE prefs SET type = 1 WHERE key = 'Key3'");
+         RunSql(p,
+                "UPDATE prefs SET value = 'seven' WHERE key = 'Key3'; UPDATE prefs SET type = 1 WHERE key = "
+                "'Key3'");
      },
      "Key3"},
     {"IntOutOfRange",
@@ -182,10 +185,13 @@ const BadFile kBadFiles[] = {
     {"ForeignTrigger",
      [](const std::string& p) {
          MakeStore(p);
-         RunSql(p, "CREATE TABLE log(k); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO log VALUES(new.key); END");
+         RunSql(p,
+                "CREATE TABLE log(k); CREATE TRIGGER t AFTER INSERT ON prefs BEGIN INSERT INTO log "
+                "VALUES(new.key); END");
      },
      "not a Grovanta preferences file"},
-    {"OtherApplicationId", [](const std::string& p) { RunSql(p, "PRAGMA application_id = 1234; CREATE TABLE x(y)"); },
+    {"OtherApplicationId",
+     [](const std::string& p) { RunSql(p, "PRAGMA application_id = 1234; CREATE TABLE x(y)"); },
      "another program"},
 };
 
@@ -279,7 +285,8 @@ TEST_F(SqlitePreferenceStoreTest, WriteSurvivesAKill) {
     EXPECT_GE(counter, last);
     std::string gold = store->GetString("Gold", "");
     // The two writes are separate, so Gold is the counter's or the one before.
-    EXPECT_TRUE(gold == std::to_string(counter) + LongDigits() || gold == std::to_string(counter - 1) + LongDigits());
+    EXPECT_TRUE(gold == std::to_string(counter) + LongDigits() ||
+                gold == std::to_string(counter - 1) + LongDigits());
 }
 
 }  // namespace

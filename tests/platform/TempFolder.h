@@ -13,7 +13,7 @@ namespace grovanta::platform::testing {
 // A fresh folder under the test temp dir, removed with everything in it when
 // the test ends.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = ::testing::TempDir() + "grovanta-XXXXXX";
         char* made = mkdtemp(pattern.data());
@@ -30,7 +30,7 @@ public:
     const std::string& Path() const { return path_; }
     std::string File(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
 
-private:
+  private:
     std::string path_;
 };
 

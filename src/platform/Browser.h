@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace grovanta::platform {
+
+// Opens a web page outside the game (the store page). The game never asks a
+// shell: the address goes to the desktop's opener as one argument.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    // False when the page could not be handed on.
+    virtual bool Open(const std::string& url) = 0;
+
+    // The browser the game uses; until one is installed, a recording one, so
+    // headless runs and tests never start a program.
+    static Browser& Current();
+    // Installs browser (not owned; null puts the recording default back).
+    static void Install(Browser* browser);
+};
+
+// Only absolute http and https addresses with a host, no spaces or control
+// characters, at most 2048 bytes: anything else is refused before it leaves.
+bool IsWebUrl(const std::string& url);
+
+// Checks the address and hands it to the current browser. False, with one
+// log line, for an address that is refused or could not be opened.
+bool OpenUrl(const std::string& url);
+
+// The desktop's opener, xdg-open, started detached by fork and exec.
+class DesktopBrowser : public Browser {
+public:
+    bool Open(const std::string& url) override;
+};
+
+// Remembers what it was asked to open.
+class RecordingBrowser : public Browser {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// Installs a browser for the lifetime of the object, then puts back the one before.
+class ScopedBrowser {
+public:
+    explicit ScopedBrowser(Browser& browser);
+    ~ScopedBrowser();
+    ScopedBrowser(const ScopedBrowser&) = delete;
+    ScopedBrowser& operator=(const ScopedBrowser&) = delete;
+
+private:
+    Browser* previous_;
+};
+
+}  // namespace grovanta::platform
