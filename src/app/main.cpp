@@ -1,1 +1,41 @@
-int main() { return 0; }
+// grovanta: the game in a window, headless under the driver, or one screenshot.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "app/FrontEnd.h"
+#include "app/GameSession.h"
+
+int main(int argc, char** argv) {
+    using grovanta::LaunchOptions;
+    LaunchOptions options;
+    std::string error;
+    if (!grovanta::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(grovanta::UsageText().c_str(), stdout);
+        return 0;
+    }
+    auto session = grovanta::GameSession::OpenDataFolder(options, error);
+    if (!session) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    switch (options.mode) {
+        case LaunchOptions::Mode::Window:
+            return grovanta::RunWindowed(*session);
+        case LaunchOptions::Mode::Screenshot:
+            return grovanta::RunScreenshot(*session, options.screenshotFile, options.screenshotAfter);
+        case LaunchOptions::Mode::Headless:
+            break;
+    }
+    std::ios::sync_with_stdio(false);
+    grovanta::Driver driver(*session);
+    driver.Run(std::cin, std::cout);
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+namespace grovanta {
+
+// How the game was asked to run.
+struct LaunchOptions {
+    enum class Mode { Window, Headless, Screenshot };
+    Mode mode = Mode::Window;
+    std::string dataDir;                          // --data-dir; empty: the XDG data folder
+    std::optional<uint64_t> seed;                 // --seed
+    std::optional<platform::DateTime> now;        // --now: where the virtual device clock starts
+    std::string language;                         // --lang, kept for the text tables
+    std::string screenshotFile;                   // --screenshot
+    double screenshotAfter = 0;                   // --after, seconds of game time
+    std::map<std::string, std::string> settings;  // --set key=value; a later one wins
+    bool help = false;
+};
+
+// Reads the arguments after the program name. False with a one-line reason
+// on anything it does not understand; nothing is guessed.
+bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options, std::string& error);
+
+// The text of --help.
+std::string UsageText();
+
+}  // namespace grovanta

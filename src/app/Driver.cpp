@@ -1,0 +1,104 @@
+#include "app/Driver.h"
+
+#include <exception>
+#include <istream>
+#include <ostream>
+
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+
+namespace grovanta {
+
+namespace {
+
+std::map<std::string, Driver::Command>& Table() {
+    static std::map<std::string, Driver::Command> table;
+    return table;
+}
+
+// The standard commands go in before anyone else's, so a module may replace one on purpose.
+void EnsureStandard() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    AddStandardDriverCommands();
+}
+
+}  // namespace
+
+Driver::Driver(GameSession& session) : session_(session) { EnsureStandard(); }
+
+void Driver::AddCommand(const std::string& name, Command command) {
+    EnsureStandard();
+    Table()[name] = std::move(command);
+}
+
+const std::map<std::string, Driver::Command>& Driver::Commands() {
+    EnsureStandard();
+    return Table();
+}
+
+bool Driver::Tokenize(const std::string& line, Args& words, std::string& error) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) {
+                error = "unclosed quote";
+                return false;
+            }
+            word = line.substr(i + 1, close - i - 1);
+            i = close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+std::string Driver::Answer(const platform::Value& value) {
+    if (auto* object = std::get_if<platform::SceneObject*>(&value.v); object && *object) {
+        if (auto* label = (*object)->GetComponent<platform::Label>()) return label->text;
+    }
+    return value.ToText();
+}
+
+std::string Driver::Execute(const std::string& line) {
+    Args words;
+    std::string error;
+    if (!Tokenize(line, words, error)) return "error: " + error;
+    if (words.empty() || words[0][0] == '#') return "";
+    auto it = Commands().find(words[0]);
+    if (it == Commands().end()) return "error: unknown command " + words[0] + " (try help)";
+    Args args(words.begin() + 1, words.end());
+    std::string answer;
+    try {
+        if (!it->second(*this, args, answer)) return "error: " + answer;
+    } catch (const std::exception& e) {
+        return "error: " + words[0] + " failed: " + e.what();
+    }
+    // One line per command, whatever the text holds.
+    for (char& c : answer)
+        if (c == '\n' || c == '\r') c = ' ';
+    return answer;
+}
+
+void Driver::Run(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!finished_ && std::getline(in, line)) {
+        Args words;
+        std::string ignored;
+        // Blank lines and comments go unanswered; every command answers, even with empty text.
+        if (Tokenize(line, words, ignored) && (words.empty() || words[0][0] == '#')) continue;
+        out << Execute(line) << '\n' << std::flush;
+    }
+}
+
+}  // namespace grovanta

@@ -1,0 +1,95 @@
+#include "app/DriverTarget.h"
+
+#include "platform/Registry.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+struct Parsed {
+    Component* component = nullptr;
+    const ClassInfo::Field* field = nullptr;
+    std::string fieldName;
+    std::string steps;  // what follows the field name: "[k]" and "/i" steps
+};
+
+bool Parse(Engine& engine, const std::string& target, Parsed& p, std::string& error) {
+    auto dot = target.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) {
+        error = "expected Class.field, got " + target;
+        return false;
+    }
+    p.component = Registry::Resolve(engine, target.substr(0, dot), error);
+    if (!p.component) return false;
+    std::string rest = target.substr(dot + 1);
+    auto stepAt = rest.find_first_of("[/");
+    p.fieldName = rest.substr(0, stepAt);
+    p.steps = stepAt == std::string::npos ? "" : rest.substr(stepAt);
+    const ClassInfo* info = Registry::Get().Find(p.component->ClassName());
+    auto it = info->fields.find(p.fieldName);
+    if (it == info->fields.end()) {
+        error = "unknown field " + info->name + "." + p.fieldName;
+        return false;
+    }
+    p.field = &it->second;
+    return true;
+}
+
+bool ReadIndex(const std::string& text, size_t& at, char close, int32_t& index, std::string& error) {
+    size_t end = close ? text.find(close, at) : text.find_first_of("[/", at);
+    if (end == std::string::npos) end = close ? std::string::npos : text.size();
+    if (end == std::string::npos || !ParseInt(text.substr(at, end - at), index) || index < 0) {
+        error = "bad index in " + text;
+        return false;
+    }
+    at = close ? end + 1 : end;
+    return true;
+}
+
+}  // namespace
+
+bool ReadTarget(Engine& engine, const std::string& target, Value& out, std::string& error) {
+    Parsed p;
+    if (!Parse(engine, target, p, error)) return false;
+    Value value = p.field->get(*p.component);
+    std::string where = p.fieldName;
+    for (size_t at = 0; at < p.steps.size();) {
+        char kind = p.steps[at++];
+        int32_t index = 0;
+        if (!ReadIndex(p.steps, at, kind == '[' ? ']' : 0, index, error)) return false;
+        if (kind == '[') {
+            auto* list = std::get_if<Value::List>(&value.v);
+            if (!list) return error = where + " is not an array", false;
+            if (static_cast<size_t>(index) >= list->size())
+                return error = where + " has " + std::to_string(list->size()) + " element(s)", false;
+            Value element = (*list)[index];
+            value = std::move(element);
+            where += "[" + std::to_string(index) + "]";
+        } else {
+            auto* object = std::get_if<SceneObject*>(&value.v);
+            if (!object) return error = where + " is not an object", false;
+            if (!*object) return error = where + " is null", false;
+            SceneObject* child = (*object)->GetChild(static_cast<size_t>(index));
+            if (!child)
+                return error = where + " has " + std::to_string((*object)->ChildCount()) + " child(ren)",
+                       false;
+            value = Value(child);
+            where += "/" + std::to_string(index);
+        }
+    }
+    out = std::move(value);
+    return true;
+}
+
+bool WriteTarget(Engine& engine, const std::string& target, const std::string& text, std::string& error) {
+    Parsed p;
+    if (!Parse(engine, target, p, error)) return false;
+    if (!p.steps.empty()) return error = "set takes a whole field, not " + target, false;
+    if (!p.field->set) return error = p.fieldName + " cannot be set", false;
+    return p.field->set(*p.component, text, error);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,111 @@
+#include "app/GameSession.h"
+
+#include <filesystem>
+#include <random>
+
+#include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "scenes/Scenes.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+GameSession::GameSession(std::unique_ptr<PreferenceStore> store, Config config)
+    : config_(std::move(config)), store_(std::move(store)) {
+    if (config_.virtualStart) {
+        auto clock = std::make_unique<VirtualDeviceClock>(*config_.virtualStart);
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<SystemDeviceClock>();
+    }
+    Start();
+}
+
+GameSession::~GameSession() {
+    // The scene goes before the store and the clock it uses.
+    engine_.reset();
+    store_.reset();
+    if (ownsLogFile_) Log::CloseFile();
+}
+
+std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& options, std::string& error) {
+    auto folder = PrepareDataFolder(options.dataDir, error);
+    if (!folder) return nullptr;
+    // The lock comes first: a second game must not touch the first one's files, not even its log.
+    auto lock = DataFolderLock::Acquire(*folder, error);
+    if (!lock) return nullptr;
+    std::string logError;
+    bool logOpen = Log::OpenFile((std::filesystem::path(*folder) / Log::kFileName).string(), logError);
+    if (!logOpen) LogLine(logError);
+    auto store =
+        SqlitePreferenceStore::Open((std::filesystem::path(*folder) / kStoreFileName).string(), error);
+    if (!store) {
+        if (logOpen) {
+            // Into the log file too, for whoever looks there later; main prints it on stderr.
+            bool quiet = Log::SetQuiet(true);
+            LogLine(error);
+            Log::SetQuiet(quiet);
+            Log::CloseFile();
+        }
+        return nullptr;
+    }
+
+    Config config;
+    config.language = options.language;
+    config.settings = options.settings;
+    if (options.seed) {
+        config.seed = *options.seed;
+    } else if (options.mode == LaunchOptions::Mode::Window) {
+        config.seed = std::random_device{}();
+    }
+    // Headless runs and screenshots move the device clock with the frames; the window uses the real one.
+    if (options.mode != LaunchOptions::Mode::Window) {
+        config.virtualStart = options.now ? *options.now : SystemDeviceClock().Now();
+    }
+    auto session = std::make_unique<GameSession>(std::move(store), std::move(config));
+    session->lock_ = std::move(lock);
+    session->dataFolder_ = *folder;
+    session->ownsLogFile_ = logOpen;
+    return session;
+}
+
+void GameSession::Start() {
+    EngineServices services;
+    services.prefs = store_.get();
+    services.deviceClock = clock_.get();
+    services.seed = config_.seed;
+    engine_ = std::make_unique<Engine>(services);
+    RegisterScenes(*engine_);
+    engine_->LoadSceneNow("Play_01");
+}
+
+void GameSession::Restart() {
+    // Only one engine exists at a time: the old scene is torn down, with its
+    // carried-over objects, before the new one is built.
+    engine_.reset();
+    Start();
+}
+
+void GameSession::Step(double dt) {
+    engine_->Step(dt);
+    if (virtualClock_) virtualClock_->Advance(dt);
+}
+
+void GameSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+void GameSession::Wait(double seconds) {
+    // Frames are whole; a tiny slack keeps 0.5 s from taking 31 frames through rounding.
+    const double end = engine_->Time() + seconds - 1e-9;
+    while (engine_->Time() < end) Step();
+}
+
+std::string GameSession::Setting(const std::string& key, const std::string& fallback) const {
+    auto it = config_.settings.find(key);
+    return it == config_.settings.end() ? fallback : it->second;
+}
+
+}  // namespace grovanta

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "platform/DataFolder.h"
+#include "platform/DeviceClock.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+
+namespace grovanta {
+
+// One run of the game: the preferences store, the device clock and the
+// engine with the game's scenes, "Play_01" loaded. The window, the headless
+// driver and the test harness all drive the game through this.
+class GameSession {
+  public:
+    struct Config {
+        uint64_t seed = 1;
+        // Where a virtual device clock starts; nullopt: the system's clock (the window).
+        std::optional<platform::DateTime> virtualStart;
+        std::string language;
+        std::map<std::string, std::string> settings;
+    };
+
+    // A session over a store the caller made (tests: a MemoryPreferenceStore).
+    GameSession(std::unique_ptr<platform::PreferenceStore> store, Config config);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // The session of a real run: resolves and locks the data folder, opens the
+    // log and the SQLite store there. Null with a message for the player when
+    // the folder is taken by another game or the store cannot be opened; the
+    // files are then left exactly as they were.
+    static std::unique_ptr<GameSession> OpenDataFolder(const LaunchOptions& options, std::string& error);
+    // The preferences file inside a data folder.
+    static constexpr const char* kStoreFileName = "prefs.sqlite3";
+    static constexpr double kFrameTime = 1.0 / 60;
+
+    // Builds the engine from the store and loads "Play_01". Called by the constructor.
+    void Start();
+    // Ends the running game and starts it again from the store, as a relaunch does.
+    void Restart();
+
+    // One frame of dt seconds; a virtual device clock moves with it.
+    void Step(double dt = kFrameTime);
+    void Frames(int count);
+    // Frames until at least `seconds` of game time have passed.
+    void Wait(double seconds);
+
+    platform::Engine& GetEngine() { return *engine_; }
+    platform::PreferenceStore& Prefs() { return *store_; }
+    platform::DeviceClock& Clock() { return *clock_; }
+    // Null when the device clock is the system's.
+    platform::VirtualDeviceClock* VirtualClock() { return virtualClock_; }
+    const Config& GetConfig() const { return config_; }
+    // A --set value, or fallback.
+    std::string Setting(const std::string& key, const std::string& fallback = "") const;
+    const std::string& Language() const { return config_.language; }
+    const std::string& DataFolder() const { return dataFolder_; }
+
+  private:
+    Config config_;
+    std::unique_ptr<platform::DataFolderLock> lock_;  // released last
+    std::string dataFolder_;
+    bool ownsLogFile_ = false;
+    std::unique_ptr<platform::PreferenceStore> store_;
+    std::unique_ptr<platform::DeviceClock> clock_;
+    platform::VirtualDeviceClock* virtualClock_ = nullptr;
+    std::unique_ptr<platform::Engine> engine_;
+};
+
+}  // namespace grovanta

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataController.h"
+#include "platform/Log.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+using platform::BigInteger;
+using platform::Label;
+using platform::PreferenceStore;
+using platform::SceneObject;
+
+TEST(DataController, FreshInstallReadsTheDefaults) {
+    Harness game;
+    const std::pair<const char*, const char*> cases[] = {
+        {"gold", "0"},
+        {"goldPerClick", "1"},
+        {"Dia", "0"},
+        {"Ticket", "0"},
+        {"ItemRed", "3"},
+        {"AutoItem", "2"},
+        {"maxAutoItem", "2"},
+        {"ItemBlue", "0"},
+        {"BoxGameKey", "1"},
+        {"TreeLevelInt", "1"},
+        {"maxAllTree", "5"},
+        {"maxCoolTree", "3"},
+        {"coolDownTime", "15"},
+        {"AutoTimer", "10"},
+        {"AutoItemMakeTimer", "120"},
+        {"FeverTimer", "10"},
+        {"AutoCoroutineTime", "1"},
+        {"AutoMergeSpeed", "50"},
+        {"BoxGameTimer", "3600"},
+        {"SpecialTreeCount", "0"},
+        {"TreeLvDia", "0"},
+        {"RB_SlideIcon", "0"},
+    };
+    for (auto [field, expected] : cases)
+        EXPECT_EQ(game.Get(std::string("DataController.") + field), expected) << field;
+}
+
+TEST(DataController, RunTimeFlagsStartClear) {
+    Harness game;
+    for (const char* field : {"AutoRutinebool", "Optimizebool", "feverbool"})
+        EXPECT_EQ(game.Get(std::string("DataController.") + field), "false") << field;
+    EXPECT_EQ(game.Get("DataController.AllTreeCount"), "0");
+}
+
+// Every property, the key it is stored under, and a value other than its default.
+struct StoredProperty {
+    const char* field;
+    const char* key;
+    const char* value;
+};
+const StoredProperty kStoredProperties[] = {
+    {"gold", "Gold", "123456789012345678901234567890"},
+    {"goldPerClick", "GoldPerClick", "77"},
+    {"Dia", "DiaCount_", "41"},
+    {"Ticket", "TicketCount_", "6"},
+    {"FeverTimer", "RedTimer", "14.9"},
+    {"currentCoolTree", "currentCoolTree", "2"},
+    {"maxCoolTree", "maxCoolTree", "7"},
+    {"coolDownTime", "cool_DownTime", "10.4"},
+    {"maxAllTree", "maxAllTree", "30"},
+    {"AutoItem", "AutoItem", "9"},
+    {"maxAutoItem", "MaxAutoItem", "4"},
+    {"AutoItemMakeTimer", "AutoItemMakeTimer", "95.5"},
+    {"AutoTimer", "AutoTimer", "22"},
+    {"AutoCoroutineTime", "AutoCoroutineTime", "0.35"},
+    {"AutoMergeSpeed", "AutoMergeSpeed", "65"},
+    {"BoxGameTimer", "BoxStackerTimer", "1800"},
+    {"BoxGameKey", "BoxGameKey", "3"},
+    {"ItemBlue", "ItemBlue", "12"},
+    {"ItemRed", "ItemRed", "0"},
+    {"TreeLevelInt", "TreeLevelInt", "17"},
+    {"SpecialTreeCount", "SpecialTreeCount", "2"},
+    {"TreeLvDia", "TreeLvDia_", "30"},
+    {"RB_SlideIcon", "RB_SlideIcon", "1"},
+};
+
+TEST(DataController, EveryWriteReachesItsKeyAtOnce) {
+    Harness game;
+    for (const auto& p : kStoredProperties) {
+        ASSERT_EQ(game.Set(std::string("DataController.") + p.field, p.value), "ok") << p.field;
+        EXPECT_EQ(game.Command(std::string("pref get ") + p.key), p.value) << p.field;
+    }
+}
+
+TEST(DataController, ValuesSurviveARestart) {
+    Harness game;
+    for (const auto& p : kStoredProperties) game.Set(std::string("DataController.") + p.field, p.value);
+    game.Frames(3);
+    game.Restart();
+    for (const auto& p : kStoredProperties)
+        EXPECT_EQ(game.Get(std::string("DataController.") + p.field), p.value) << p.field;
+}
+
+TEST(DataController, GoldOf860DigitsRoundTripsThroughTheStoreAndARestart) {
+    std::string digits = "9";
+    for (int i = 1; i < 860; ++i) digits += static_cast<char>('0' + i % 10);
+    Harness game;
+    ASSERT_EQ(game.Set("DataController.gold", digits), "ok");
+    EXPECT_EQ(game.Get("DataController.gold"), digits);
+    EXPECT_EQ(game.Prefs().GetString("Gold", ""), digits);
+    game.Restart();
+    EXPECT_EQ(game.Get("DataController.gold"), digits);
+    // Arithmetic on the cached value writes through, too.
+    DataController* data = DataController::Instance();
+    data->SetGold(data->gold() + 1);
+    EXPECT_EQ(game.Prefs().GetString("Gold", ""), (*BigInteger::Parse(digits) + 1).ToString());
+}
+
+TEST(DataController, NonIntegerBigNumberTextReadsTheDefaultAndIsLoggedOnce) {
+    platform::ScopedLogCapture log;
+    Harness::Options options;
+    options.prefill = [](PreferenceStore& prefs) {
+        prefs.SetString("Gold", "12abc");
+        prefs.SetString("GoldPerClick", "");
+    };
+    Harness game(options);
+    game.Frames(30);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(game.Get("DataController.gold"), "0");
+        EXPECT_EQ(game.Get("DataController.goldPerClick"), "1");
+    }
+    EXPECT_EQ(log.CountContaining("\"Gold\" holds \"12abc\""), 1);
+    EXPECT_EQ(log.CountContaining("\"GoldPerClick\" holds \"\""), 1);
+    // The stored text stays as it was: nothing is overwritten by a read.
+    EXPECT_EQ(game.Command("pref get Gold"), "12abc");
+    // Another bad text is another line; the same text again is not.
+    game.Command("pref set Gold string 1e5");
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    game.Command("pref set Gold string 1e5");
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    EXPECT_EQ(log.CountContaining("\"Gold\" holds \"1e5\""), 1);
+}
+
+TEST(DataController, AKeyOfAnotherTypeReadsTheDefault) {
+    Harness::Options options;
+    options.prefill = [](PreferenceStore& prefs) {
+        prefs.SetInt("Gold", 500);
+        prefs.SetString("DiaCount_", "40");
+        prefs.SetInt("RedTimer", 20);
+        prefs.SetFloat("maxAllTree", 9.0f);
+    };
+    Harness game(options);
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    EXPECT_EQ(game.Get("DataController.Dia"), "0");
+    EXPECT_EQ(game.Get("DataController.FeverTimer"), "10");
+    EXPECT_EQ(game.Get("DataController.maxAllTree"), "5");
+}
+
+TEST(DataController, APreferenceWrittenAroundTheStoreIsSeen) {
+    Harness game;
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    EXPECT_EQ(game.Command("pref set Gold string 4500"), "ok");
+    EXPECT_EQ(game.Get("DataController.gold"), "4500");
+    EXPECT_EQ(game.Command("pref delete Gold"), "ok");
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+}
+
+// Labels and objects the main screen would give the store.
+struct ScreenParts {
+    Label* blue;
+    Label* red;
+    SceneObject* slideButton;
+    SceneObject* slideGlow;
+};
+
+ScreenParts WireScreen(Harness& game) {
+    DataController* data = DataController::Instance();
+    SceneObject* root = game.Engine().CreateObject("TestScreen");
+    ScreenParts parts;
+    parts.blue = root->CreateChild("Blue")->AddComponent<Label>();
+    parts.red = root->CreateChild("Red")->AddComponent<Label>();
+    parts.slideButton = root->CreateChild("SlideOnButton");
+    parts.slideGlow = root->CreateChild("SlideOnButtonGlow");
+    parts.slideButton->SetActive(false);
+    parts.slideGlow->SetActive(false);
+    data->ItemBlueText = parts.blue;
+    data->ItemRedText = parts.red;
+    data->SlideOnButton = parts.slideButton;
+    data->SlideOnButtonGlow = parts.slideGlow;
+    return parts;
+}
+
+TEST(DataController, PotionCountersReadXAndTheCount) {
+    Harness game;
+    WireScreen(game);
+    EXPECT_EQ(game.Call("DataController.ItemTextInput"), "ok");
+    EXPECT_EQ(game.Get("DataController.ItemRedText"), "x3");
+    EXPECT_EQ(game.Get("DataController.ItemBlueText"), "x0");
+    game.Set("DataController.ItemBlue", "12");
+    game.Call("DataController.ItemTextInput");
+    EXPECT_EQ(game.Get("DataController.ItemBlueText"), "x12");
+}
+
+TEST(DataController, SlideIconNeedsTreeLevelSixAndGlowsOncePerInstallation) {
+    struct Case {
+        int level;
+        int storedIcon;
+        bool buttonShown, glowShown;
+        int iconAfter;
+    };
+    const Case cases[] = {
+        {5, 0, false, false, 0},
+        {6, 0, true, true, 1},
+        {6, 1, true, false, 1},
+        {40, 0, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        Harness game;
+        ScreenParts parts = WireScreen(game);
+        game.Set("DataController.TreeLevelInt", std::to_string(c.level));
+        game.Set("DataController.RB_SlideIcon", std::to_string(c.storedIcon));
+        EXPECT_EQ(game.Call("DataController.RB_SlideIcon_True"), "ok");
+        EXPECT_EQ(parts.slideButton->ActiveSelf(), c.buttonShown) << c.level << "/" << c.storedIcon;
+        EXPECT_EQ(parts.slideGlow->ActiveSelf(), c.glowShown) << c.level << "/" << c.storedIcon;
+        EXPECT_EQ(game.Prefs().GetInt("RB_SlideIcon", -1), c.iconAfter) << c.level << "/" << c.storedIcon;
+    }
+}
+
+TEST(DataController, SecondSlideIconCallShowsTheButtonButNotTheGlow) {
+    Harness game;
+    ScreenParts parts = WireScreen(game);
+    game.Set("DataController.TreeLevelInt", "6");
+    game.Call("DataController.RB_SlideIcon_True");
+    parts.slideButton->SetActive(false);
+    parts.slideGlow->SetActive(false);  // the minigame hides it when entered
+    game.Call("DataController.RB_SlideIcon_True");
+    EXPECT_TRUE(parts.slideButton->ActiveSelf());
+    EXPECT_FALSE(parts.slideGlow->ActiveSelf());
+}
+
+TEST(DataController, InstanceIsTheSceneStoreNamedDataCountroller) {
+    Harness game;
+    DataController* data = DataController::Instance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data, game.Find<DataController>());
+    EXPECT_EQ(data->Object().name, "DataCountroller");
+    EXPECT_EQ(game.Engine().FindComponentsByClass("DataController").size(), 1u);
+}
+
+TEST(DataController, ResetSceneStartsAgainFromTheStore) {
+    Harness game;
+    game.Set("DataController.Dia", "25");
+    DataController* before = DataController::Instance();
+    before->Optimizebool = true;
+    EXPECT_EQ(game.Call("DataController.ResetScene"), "ok");
+    game.Frames(1);
+    EXPECT_EQ(game.Command("scene"), "Play_01");
+    EXPECT_EQ(game.Engine().FindComponentsByClass("DataController").size(), 1u);
+    EXPECT_EQ(game.Get("DataController.Dia"), "25");
+    EXPECT_EQ(game.Get("DataController.Optimizebool"), "false");
+}
+
+TEST(DataController, ReviewWindowWithoutThePlayerLevelPanelDoesNothing) {
+    Harness game;
+    EXPECT_EQ(game.Call("DataController.ReviewWindow_Open"), "ok");
+}
+
+}  // namespace
+}  // namespace grovanta

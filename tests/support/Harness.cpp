@@ -1,0 +1,47 @@
+#include "support/Harness.h"
+
+#include "platform/Registry.h"
+
+namespace grovanta {
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) {
+    auto store = std::make_unique<platform::MemoryPreferenceStore>();
+    store_ = store.get();
+    if (options.prefill) options.prefill(*store);
+    GameSession::Config config;
+    config.seed = options.seed;
+    config.virtualStart = options.now;
+    config.language = options.language;
+    session_ = std::make_unique<GameSession>(std::move(store), std::move(config));
+    driver_ = std::make_unique<Driver>(*session_);
+}
+
+std::string Harness::CallWords(const std::string& target, const std::vector<std::string>& args) {
+    platform::Value result;
+    std::string error;
+    if (!platform::Registry::Call(Engine(), target, args, result, error)) return "error: " + error;
+    return Driver::Answer(result);
+}
+
+void Harness::Down(float x, float y) { Engine().GetInput().QueuePointerDown({x, y}); }
+void Harness::Move(float x, float y) { Engine().GetInput().QueuePointerMove({x, y}); }
+void Harness::Up(float x, float y) { Engine().GetInput().QueuePointerUp({x, y}); }
+void Harness::Key(const std::string& name) { Engine().GetInput().QueueKey(name); }
+
+void Harness::Tap(float x, float y) {
+    Down(x, y);
+    Frames(1);
+    Up(x, y);
+    Frames(1);
+}
+
+std::string Harness::Word(float f) { return platform::FormatFloat(f); }
+std::string Harness::Word(double d) { return platform::FormatDouble(d); }
+
+std::string Harness::Quote(const std::string& s) {
+    return !s.empty() && s.find_first_of(" \t") == std::string::npos ? s : "\"" + s + "\"";
+}
+
+}  // namespace grovanta

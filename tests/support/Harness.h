@@ -1,0 +1,94 @@
+#pragma once
+
+// The headless game for tests: "Play_01" built on a memory store, a virtual
+// device clock at a fixed moment and a seeded random source, driven the way a
+// player and the driver drive it.
+//
+//   Harness game;                                     // scene loaded, no frame run yet
+//   game.Frames(2);                                   // two frames of 1/60 s
+//   game.Set("DataController.gold", "1234");           // "ok", or "error: ..."
+//   EXPECT_EQ(game.Call("BigIntegerCtrl_global.ChangeMoney", "1234"), "1.234A");
+//   EXPECT_EQ(game.Get("DataController.ItemRedText"), "x3");  // a label's text
+//   game.Tap(360, 765);                               // down, a frame, up, a frame
+//   game.Restart();                                   // a relaunch on the same store
+//
+// Answers are the driver's answer lines (docs/driver.md), errors included,
+// so a test reads like a driver script.
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "platform/DateTime.h"
+#include "platform/MemoryPreferenceStore.h"
+
+namespace grovanta {
+
+class Harness {
+  public:
+    struct Options {
+        uint64_t seed = 1;
+        platform::DateTime now{2024, 3, 1, 12, 0, 0};
+        std::string language;
+        // Runs on the empty store before the scene is built: a "previous run".
+        std::function<void(platform::PreferenceStore&)> prefill;
+    };
+
+    Harness();
+    explicit Harness(Options options);
+
+    void Frames(int count = 1) { session_->Frames(count); }
+    void Wait(double seconds) { session_->Wait(seconds); }
+    // Ends the game and starts it again on the same store, as a relaunch does.
+    void Restart() { session_->Restart(); }
+
+    // "Class.Operation" (or "Class[i].Operation") with arguments of any printable type.
+    template <class... A>
+    std::string Call(const std::string& target, const A&... args) {
+        return CallWords(target, {Word(args)...});
+    }
+    std::string CallWords(const std::string& target, const std::vector<std::string>& args);
+    std::string Get(const std::string& path) { return Command("get " + Quote(path)); }
+    std::string Shown(const std::string& path) { return Command("shown " + Quote(path)); }
+    std::string Set(const std::string& path, const std::string& value) {
+        return Command("set " + Quote(path) + " " + Quote(value));
+    }
+    // Pointer and key input in canvas pixels, queued for the next frame.
+    void Down(float x, float y);
+    void Move(float x, float y);
+    void Up(float x, float y);
+    void Tap(float x, float y);  // down, a frame, up, a frame
+    void Key(const std::string& name);
+    // Any driver line; its answer.
+    std::string Command(const std::string& line) { return driver_->Execute(line); }
+
+    GameSession& Session() { return *session_; }
+    platform::Engine& Engine() { return session_->GetEngine(); }
+    platform::MemoryPreferenceStore& Prefs() { return *store_; }
+    platform::VirtualDeviceClock& Clock() { return *session_->VirtualClock(); }
+    template <class T>
+    T* Find() {
+        return Engine().FindComponent<T>();
+    }
+
+  private:
+    static std::string Word(const std::string& s) { return s; }
+    static std::string Word(const char* s) { return s; }
+    static std::string Word(bool b) { return b ? "true" : "false"; }
+    static std::string Word(float f);
+    static std::string Word(double d);
+    template <class T>
+    static std::string Word(T v) requires std::is_integral_v<T> {
+        return std::to_string(v);
+    }
+    static std::string Quote(const std::string& s);
+
+    platform::MemoryPreferenceStore* store_ = nullptr;
+    std::unique_ptr<GameSession> session_;
+    std::unique_ptr<Driver> driver_;
+};
+
+}  // namespace grovanta
