@@ -43,6 +43,16 @@ void DrawTrunk(cairo_t* cr, const TreeFrame& f, double topY, double baseWidth, d
                double lean = 0);
 void DrawBranch(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgb bark, double outline);
 
+// A tree with a round crown on a visible trunk: the crown takes `crownShare` of the height,
+// is `aspect` times as wide as tall, clipped to the canvas.
+struct RoundTree {
+    double cx = 0, cy = 0, rx = 0, ry = 0;
+    std::vector<Blob> blobs;
+};
+RoundTree PlanRoundTree(const TreeFrame& f, double aspect, int blobCount, uint32_t seed, double crownShare = 0.72);
+// Shadow, trunk and two branches reaching into the crown.
+void DrawRoundTreeTrunk(cairo_t* cr, const TreeFrame& f, const RoundTree& t, Rgb bark, double lean = 0);
+
 void DrawFlower(cairo_t* cr, double x, double y, double r, Rgb petals, Rgb centre, double turn);
 void DrawLeafShape(cairo_t* cr, double x, double y, double length, double angle, Rgb colour, double outline);
 void DrawTreeShadow(cairo_t* cr, const TreeFrame& f, double halfWidth);

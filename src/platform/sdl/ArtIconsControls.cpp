@@ -1,0 +1,166 @@
+// Control glyphs: white shapes with a warm dark outline, readable on green, amber and cream alike.
+#include <cmath>
+#include <string_view>
+
+#include "platform/sdl/ArtPainters.h"
+
+namespace grovanta::platform::sdl::art {
+
+namespace {
+
+constexpr int kIcon = 96;
+const Rgb kGlyph = Hex(0xFFFFFF);
+const Rgb kOutline = Hex(0x5A3A1E);
+
+// Strokes the current path as a thick white line with a dark edge.
+void InkLine(cairo_t* cr, double width) {
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, width + 6);
+    cairo_stroke_preserve(cr);
+    Source(cr, kGlyph);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
+void InkFill(cairo_t* cr) {
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 86);
+    Stop(g, 0, kGlyph);
+    Stop(g, 1, Hex(0xE8ECF0));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
+void Speaker(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 14, 38);
+    cairo_line_to(cr, 30, 38);
+    cairo_line_to(cr, 50, 20);
+    cairo_line_to(cr, 50, 76);
+    cairo_line_to(cr, 30, 58);
+    cairo_line_to(cr, 14, 58);
+    cairo_close_path(cr);
+    InkFill(cr);
+}
+
+void SoundIcon(cairo_t* cr) {
+    for (double r : {14.0, 26.0}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 52, 48, r, -0.8, 0.8);
+        InkLine(cr, 6);
+    }
+    Speaker(cr);
+}
+
+void SoundOffIcon(cairo_t* cr) {
+    Speaker(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 60, 36);
+    cairo_line_to(cr, 84, 60);
+    cairo_move_to(cr, 84, 36);
+    cairo_line_to(cr, 60, 60);
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, 13);
+    cairo_stroke_preserve(cr);
+    Source(cr, Hex(0xFF6B4A));
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
+void SettingsIcon(cairo_t* cr) {
+    cairo_new_path(cr);
+    const int teeth = 8;
+    for (int i = 0; i < teeth * 4; ++i) {
+        double a = i * 2 * M_PI / (teeth * 4);
+        double r = (i / 2) % 2 ? 30 : 38;
+        cairo_line_to(cr, 48 + r * std::cos(a), 48 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Circle(cr, 48, 48, 12);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    InkFill(cr);
+}
+
+void CloseIcon(cairo_t* cr) {
+    Rgb coral = Hex(0xFF6B4A);
+    Circle(cr, 48, 48, 40);
+    FillLit(cr, coral, 8, 88, 4, 0.3, 0.2);
+    Ellipse(cr, 48, 26, 26, 12);
+    Source(cr, Hex(0xFFFFFF), 0.25);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 34, 34);
+    cairo_line_to(cr, 62, 62);
+    cairo_move_to(cr, 62, 34);
+    cairo_line_to(cr, 34, 62);
+    Source(cr, Darker(coral, 0.4));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke_preserve(cr);
+    Source(cr, kGlyph);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+}
+
+void BackIcon(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 12, 48);
+    cairo_line_to(cr, 44, 18);
+    cairo_line_to(cr, 44, 36);
+    cairo_line_to(cr, 82, 36);
+    cairo_line_to(cr, 82, 60);
+    cairo_line_to(cr, 44, 60);
+    cairo_line_to(cr, 44, 78);
+    cairo_close_path(cr);
+    InkFill(cr);
+}
+
+void ZoomInIcon(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 58, 58);
+    cairo_line_to(cr, 82, 82);
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, 18);
+    cairo_stroke_preserve(cr);
+    Source(cr, Hex(0xC48A4A));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    Circle(cr, 40, 40, 26);
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, 16);
+    cairo_stroke_preserve(cr);
+    Source(cr, kGlyph);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    Source(cr, Hex(0xBFEFFF), 0.85);
+    cairo_fill(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 28, 40);
+    cairo_line_to(cr, 52, 40);
+    cairo_move_to(cr, 40, 28);
+    cairo_line_to(cr, 40, 52);
+    Source(cr, kOutline);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+Picture PaintControlIcon(const std::string& name) {
+    std::string_view n = name;
+    void (*draw)(cairo_t*) = n == "Sound"      ? SoundIcon
+                             : n == "SoundOff" ? SoundOffIcon
+                             : n == "Settings" ? SettingsIcon
+                             : n == "Close"    ? CloseIcon
+                             : n == "Back"     ? BackIcon
+                             : n == "ZoomIn"   ? ZoomInIcon
+                                               : nullptr;
+    if (!draw) return {};
+    Canvas canvas(kIcon, kIcon);
+    draw(canvas.cr());
+    return canvas.Finish();
+}
+
+}  // namespace grovanta::platform::sdl::art

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/sdl/ArtTreeParts.h"
+
+// The picture families behind ArtBook, one source file each.
+namespace grovanta::platform::sdl::art {
+
+constexpr int kTreeLevels = 60;
+constexpr int kFamilySize = 10;
+constexpr int kFirstSpecial = 100;
+constexpr int kLastSpecial = 111;
+constexpr int kSlidingTiles = 13;
+
+// Each draws level `step` (0..9) of its family into the frame.
+void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawBlossomTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawConiferTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawFruitTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawAutumnTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step);
+void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index);
+
+Picture PaintTree(int level);
+Picture PaintSpecialTree(int number);
+Picture PaintSlidingTile(int k);
+// "Tile", "TileAlt", "TileGreen", "TileRed"; an empty picture for any other name.
+Picture PaintBoardTile(const std::string& name);
+// By the name after "Icon/", "UI/" or "FX/"; an empty picture for an unknown name.
+Picture PaintIcon(const std::string& name);
+Picture PaintUi(const std::string& name);
+// The white glyphs that sit on buttons: sound, settings, close, back, zoom.
+Picture PaintControlIcon(const std::string& name);
+Picture PaintEffect(const std::string& name);
+
+extern const char* const kIconNames[];
+extern const int kIconCount;
+extern const char* const kUiNames[];
+extern const int kUiCount;
+extern const char* const kEffectNames[];
+extern const int kEffectCount;
+
+}  // namespace grovanta::platform::sdl::art

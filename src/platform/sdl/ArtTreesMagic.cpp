@@ -1,0 +1,156 @@
+// The last two families, autumn colours and glowing magical trees, and the golden special trees.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/ArtPainters.h"
+
+namespace grovanta::platform::sdl::art {
+
+namespace {
+
+// Yellow-green through gold, orange and red to plum.
+constexpr double kAutumnHue[] = {68, 52, 43, 34, 25, 16, 6, 354, 342, 328};
+
+Rgb AutumnColour(int step, double shift = 0) {
+    return Hsv(kAutumnHue[step] + shift, 0.72 + 0.015 * step, 0.92 - 0.022 * step);
+}
+
+void FallenLeaf(cairo_t* cr, double x, double y, double size, double angle, Rgb c, double u) {
+    DrawLeafShape(cr, x, y, size, angle, c, 1.2 * u);
+}
+
+}  // namespace
+
+void DrawAutumnTree(cairo_t* cr, const TreeFrame& f, int step) {
+    RoundTree t = PlanRoundTree(f, 0.92, 8 + step / 2, 210 + step, 0.78);
+    DrawRoundTreeTrunk(cr, f, t, Hex(0x6F4A33), step % 2 ? -3 : 3);
+    std::vector<Rgb> colours;
+    for (size_t i = 0; i < t.blobs.size(); ++i) colours.push_back(AutumnColour(step, i % 3 == 1 ? 9 : i % 3 == 2 ? -7 : 0));
+    DrawCrownColours(cr, t.blobs, colours, 2.8 * f.u);
+    Rng rng(600 + step);
+    // Leaves in the air, and a pile under the tree that grows with the family.
+    for (int i = 0; i < 2 + step; ++i) {
+        double x = f.baseX + rng.Range(-t.rx * 1.05, t.rx * 1.05);
+        double y = t.cy + t.ry + rng.Range(2, std::max(4.0, f.baseY - t.cy - t.ry - 14));
+        FallenLeaf(cr, x, y, 9 * f.u, rng.Range(0, 2 * M_PI), AutumnColour(step, rng.Range(-10, 10)), f.u);
+    }
+    // The pile: a low mound of leaves round the foot of the trunk.
+    int pile = 4 + step;
+    double spread = 16 + 2.2 * step;
+    for (int i = 0; i < pile; ++i) {
+        double dx = rng.Range(-1, 1);
+        double x = f.baseX + dx * spread * f.u;
+        double y = f.baseY + 1 - rng.Range(0, 5) * (1 - std::fabs(dx)) * f.u;
+        FallenLeaf(cr, x, y, 8 * f.u, rng.Range(0, 2 * M_PI), AutumnColour(step, rng.Range(-12, 12)), f.u);
+    }
+}
+
+void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step) {
+    double hue = 185 + 19 * step;
+    Rgb glow = Hsv(hue, 0.45, 1);
+    RoundTree t = PlanRoundTree(f, 0.95, 8 + step / 2, 260 + step, 0.76);
+    Glow(cr, t.cx, t.cy, std::min(t.rx * 1.7, f.canvasW / 2.0), glow, 0.7);
+    // An aura hugging the crown's outline.
+    for (auto& b : t.blobs) Glow(cr, b.x, b.y, b.r + 12 * f.u, Lighter(glow, 0.3), 0.55);
+    Rgb bark = Hex(0x7C6A9A);
+    DrawRoundTreeTrunk(cr, f, t, bark, 0);
+    // Glowing veins up the trunk.
+    Source(cr, Lighter(glow, 0.4), 0.85);
+    cairo_set_line_width(cr, 1.6 * f.u);
+    cairo_move_to(cr, f.baseX - 2 * f.u, f.baseY - 4);
+    cairo_curve_to(cr, f.baseX + 3 * f.u, f.baseY - 20 * f.u, f.baseX - 3 * f.u, t.cy + t.ry, f.baseX, t.cy + t.ry * 0.6);
+    cairo_stroke(cr);
+    if (step < 9) {
+        DrawCrown(cr, t.blobs, Hsv(hue, 0.46, 0.97), 2.6 * f.u);
+    } else {
+        // The grandest tree of all wears every colour of the family at once.
+        std::vector<Rgb> rainbow;
+        for (size_t i = 0; i < t.blobs.size(); ++i) rainbow.push_back(Hsv(185 + 40.0 * i, 0.5, 0.97));
+        DrawCrownColours(cr, t.blobs, rainbow, 2.8 * f.u);
+    }
+    Glow(cr, t.cx - t.rx * 0.1, t.cy - t.ry * 0.1, t.rx * 0.85, Hex(0xFFFFFF), 0.5);
+    Rng rng(700 + step);
+    auto spots = Scatter(t.blobs, 3 + 2 * step, 6 * f.u, 12 * f.u, 710 + step);
+    for (auto& s : spots) Sparkle(cr, s.x, s.y, rng.Range(4, 7) * f.u, Hex(0xFFFFFF), 0.95);
+    for (int i = 0; i < std::max(0, step - 2); ++i) {
+        // Wisps floating round the crown.
+        double a = i * 2 * M_PI / std::max(1, step - 2) + 0.4;
+        double x = t.cx + t.rx * 1.02 * std::cos(a), y = t.cy + t.ry * 0.95 * std::sin(a);
+        Glow(cr, x, y, 9 * f.u, glow, 0.9);
+        Circle(cr, x, y, 2.6 * f.u);
+        Source(cr, Hex(0xFFFFFF));
+        cairo_fill(cr);
+    }
+    if (step == 9) {
+        double top = t.cy - t.ry;
+        Glow(cr, t.cx, top, 26 * f.u, Hex(0xFFF6C0), 0.9);
+        StarPath(cr, t.cx, top, 14 * f.u, 6 * f.u, 5);
+        FillLit(cr, Hex(0xFFF3A0), top - 14, top + 14, 2 * f.u);
+    }
+}
+
+void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index) {
+    RoundTree t = PlanRoundTree(f, 0.95, 9, 800 + index, 0.7);
+    // A sunburst behind: no ordinary tree has one.
+    cairo_save(cr);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(t.cx, t.cy, 0, t.cx, t.cy, f.canvasW * 0.55);
+    Stop(fade, 0, Hex(0xFFE66E), 1);
+    Stop(fade, 0.55, Hex(0xFFE66E), 0.7);
+    Stop(fade, 1, Hex(0xFFE66E), 0);
+    cairo_set_source(cr, fade);
+    for (int i = 0; i < 14; ++i) {
+        double a = i * 2 * M_PI / 14 + index * 0.11, w = 0.12;
+        cairo_move_to(cr, t.cx, t.cy);
+        cairo_line_to(cr, t.cx + 300 * std::cos(a - w), t.cy + 300 * std::sin(a - w));
+        cairo_line_to(cr, t.cx + 300 * std::cos(a + w), t.cy + 300 * std::sin(a + w));
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
+    Glow(cr, t.cx, t.cy, t.rx * 1.35, Hex(0xFFD84A), 0.6);
+    DrawRoundTreeTrunk(cr, f, t, Hex(0xC99A4E), 0);
+    DrawCrown(cr, t.blobs, Hex(0xFFD43C), 2.8 * f.u);
+    Glow(cr, t.cx - t.rx * 0.15, t.cy - t.ry * 0.2, t.rx * 0.8, Hex(0xFFFDE8), 0.65);
+    // Each special tree carries its own gem, twelve hues round the wheel.
+    Rgb gem = Hsv(index * 30.0, 0.75, 0.95);
+    double gx = t.cx, gy = t.cy + t.ry * 0.1, gr = 15 * f.u;
+    Glow(cr, gx, gy, gr * 2.2, Lighter(gem, 0.4), 0.9);
+    cairo_new_path(cr);
+    cairo_move_to(cr, gx - gr, gy - gr * 0.35);
+    cairo_line_to(cr, gx - gr * 0.5, gy - gr * 0.85);
+    cairo_line_to(cr, gx + gr * 0.5, gy - gr * 0.85);
+    cairo_line_to(cr, gx + gr, gy - gr * 0.35);
+    cairo_line_to(cr, gx, gy + gr);
+    cairo_close_path(cr);
+    FillLit(cr, gem, gy - gr, gy + gr, 2 * f.u, 0.45, 0.3);
+    Source(cr, Hex(0xFFFFFF), 0.55);
+    cairo_move_to(cr, gx - gr, gy - gr * 0.35);
+    cairo_line_to(cr, gx + gr, gy - gr * 0.35);
+    cairo_move_to(cr, gx - gr * 0.35, gy - gr * 0.35);
+    cairo_line_to(cr, gx, gy + gr * 0.9);
+    cairo_line_to(cr, gx + gr * 0.35, gy - gr * 0.35);
+    cairo_set_line_width(cr, 1.2 * f.u);
+    cairo_stroke(cr);
+    auto spots = Scatter(t.blobs, 8, 6 * f.u, 16 * f.u, 820 + index);
+    for (auto& s : spots) Sparkle(cr, s.x, s.y, 6 * f.u, Hex(0xFFFFFF));
+}
+
+Picture PaintTree(int level) {
+    static void (*const kFamilies[])(cairo_t*, const TreeFrame&, int) = {
+        DrawSaplingTree, DrawBlossomTree, DrawConiferTree, DrawFruitTree, DrawAutumnTree, DrawMagicTree,
+    };
+    TreeFrame f = MakeTreeFrame(level);
+    Canvas canvas(f.canvasW, f.canvasH);
+    kFamilies[(f.level - 1) / kFamilySize](canvas.cr(), f, (f.level - 1) % kFamilySize);
+    return canvas.Finish(0.5f, static_cast<float>(f.baseY / f.canvasH));
+}
+
+Picture PaintSpecialTree(int number) {
+    TreeFrame f = MakeSpecialFrame();
+    Canvas canvas(f.canvasW, f.canvasH);
+    DrawSpecialTree(canvas.cr(), f, number - kFirstSpecial);
+    return canvas.Finish(0.5f, static_cast<float>(f.baseY / f.canvasH));
+}
+
+}  // namespace grovanta::platform::sdl::art

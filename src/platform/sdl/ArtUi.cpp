@@ -1,0 +1,199 @@
+// Buttons, panels, bars and tabs. Most are drawn to be 9-sliced: the corners (sliceBorder wide)
+// keep their size and the middle stretches, so one small picture serves every size of button.
+#include <cmath>
+#include <string_view>
+
+#include "platform/sdl/ArtPainters.h"
+
+namespace grovanta::platform::sdl::art {
+
+namespace {
+
+const Rgb kCream = Hex(0xFFF6E0);
+const Rgb kBrown = Hex(0x8A5A2E);
+
+// A blurred shadow faked by stacking widening, faint rounded rects.
+void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, double alpha) {
+    const int layers = 6;
+    for (int i = layers; i >= 1; --i) {
+        double grow = spread * i / layers;
+        RoundedRect(cr, x - grow, y - grow, w + 2 * grow, h + 2 * grow, radius + grow);
+        cairo_set_source_rgba(cr, 0.16, 0.1, 0.04, alpha / layers);
+        cairo_fill(cr);
+    }
+}
+
+// A chunky mobile-game button: a darker lip below, the top-lit face, a gloss on the upper half.
+Picture Button(Rgb face) {
+    Canvas canvas(120, 88);
+    cairo_t* cr = canvas.cr();
+    SoftShadow(cr, 8, 12, 104, 68, 16, 5, 0.35);
+    RoundedRect(cr, 6, 9, 108, 70, 16);
+    Source(cr, Darker(face, 0.38));
+    cairo_fill(cr);
+    RoundedRect(cr, 6, 4, 108, 70, 16);
+    FillLit(cr, face, 4, 74, 2.5, 0.28, 0.12);
+    RoundedRect(cr, 12, 8, 96, 28, 12);
+    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, 8, 0, 36);
+    Stop(gloss, 0, Hex(0xFFFFFF), 0.45);
+    Stop(gloss, 1, Hex(0xFFFFFF), 0.08);
+    cairo_set_source(cr, gloss);
+    cairo_fill(cr);
+    cairo_pattern_destroy(gloss);
+    return canvas.Finish(0.5f, 0.5f, 28);
+}
+
+Picture Panel() {
+    Canvas canvas(128, 128);
+    cairo_t* cr = canvas.cr();
+    SoftShadow(cr, 8, 12, 112, 110, 20, 7, 0.4);
+    RoundedRect(cr, 6, 6, 116, 114, 20);
+    Source(cr, kBrown);
+    cairo_fill(cr);
+    RoundedRect(cr, 11, 11, 106, 104, 16);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 11, 0, 115);
+    Stop(g, 0, Lighter(kCream, 0.4));
+    Stop(g, 0.2, kCream);
+    Stop(g, 1, Darker(kCream, 0.05));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // A faint inner line, as if the cream card were set into the wooden frame.
+    RoundedRect(cr, 14, 14, 100, 98, 13);
+    Source(cr, Darker(kCream, 0.12), 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    return canvas.Finish(0.5f, 0.5f, 36);
+}
+
+Picture PanelDark() {
+    Canvas canvas(128, 128);
+    cairo_t* cr = canvas.cr();
+    SoftShadow(cr, 8, 10, 112, 112, 20, 6, 0.3);
+    RoundedRect(cr, 6, 6, 116, 116, 20);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 122);
+    Stop(g, 0, Hex(0x3A3050), 0.86);
+    Stop(g, 1, Hex(0x241E34), 0.9);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Source(cr, Hex(0xFFFFFF), 0.22);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return canvas.Finish(0.5f, 0.5f, 30);
+}
+
+Picture BarTrack() {
+    Canvas canvas(128, 36);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 2, 3, 124, 31, 15);
+    Source(cr, Hex(0xFFFFFF), 0.5);
+    cairo_fill(cr);
+    RoundedRect(cr, 2, 2, 124, 30, 15);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 32);
+    Stop(g, 0, Hex(0x4A3020), 0.8);
+    Stop(g, 0.35, Hex(0x6A4A30), 0.6);
+    Stop(g, 1, Hex(0x7A5A3C), 0.5);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Source(cr, kBrown);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return canvas.Finish(0.5f, 0.5f, 17);
+}
+
+Picture BarFill() {
+    Canvas canvas(128, 36);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 2, 2, 124, 30, 15);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 32);
+    Stop(g, 0, Hex(0xA8EC72));
+    Stop(g, 0.5, Hex(0x6CCB52));
+    Stop(g, 1, Hex(0x3E9A3E));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Source(cr, Hex(0x2E7A2E));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    RoundedRect(cr, 10, 6, 108, 9, 4.5);
+    Source(cr, Hex(0xFFFFFF), 0.45);
+    cairo_fill(cr);
+    return canvas.Finish(0.5f, 0.5f, 17);
+}
+
+Picture Tab(bool on) {
+    Canvas canvas(128, 72);
+    cairo_t* cr = canvas.cr();
+    Rgb face = on ? kCream : Hex(0xE2C994);
+    double top = on ? 2 : 8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 3, 72);
+    cairo_arc(cr, 19, top + 16, 16, M_PI, 3 * M_PI / 2);
+    cairo_arc(cr, 109, top + 16, 16, 3 * M_PI / 2, 2 * M_PI);
+    cairo_line_to(cr, 125, 72);
+    cairo_close_path(cr);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, 72);
+    Stop(g, 0, Lighter(face, 0.35));
+    Stop(g, 0.4, face);
+    Stop(g, 1, Darker(face, on ? 0.02 : 0.1));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    Source(cr, kBrown);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    if (on) {
+        RoundedRect(cr, 40, 7, 48, 6, 3);
+        Source(cr, Hex(0x4CB050));
+        cairo_fill(cr);
+    }
+    return canvas.Finish(0.5f, 0.5f, 24);
+}
+
+Picture WhiteCircle() {
+    Canvas canvas(128, 128);
+    Circle(canvas.cr(), 64, 64, 63);
+    cairo_set_source_rgb(canvas.cr(), 1, 1, 1);
+    cairo_fill(canvas.cr());
+    return canvas.Finish();
+}
+
+Picture Dim() {
+    Canvas canvas(16, 16);
+    cairo_set_source_rgba(canvas.cr(), 0.05, 0.04, 0.08, 0.6);
+    cairo_paint(canvas.cr());
+    return canvas.Finish();
+}
+
+Picture Shadow() {
+    Canvas canvas(128, 48);
+    GroundShadow(canvas.cr(), 64, 24, 62, 22, 0.5);
+    return canvas.Finish();
+}
+
+}  // namespace
+
+const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
+                                "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow"};
+const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
+
+Picture PaintUi(const std::string& name) {
+    std::string_view n = name;
+    if (n == "ButtonGreen") return Button(Hex(0x4CB050));
+    if (n == "ButtonAmber") return Button(Hex(0xFFB43A));
+    if (n == "ButtonGrey") return Button(Hex(0xA8AEB4));
+    if (n == "Panel") return Panel();
+    if (n == "PanelDark") return PanelDark();
+    if (n == "Bar") return BarTrack();
+    if (n == "BarFill") return BarFill();
+    if (n == "Circle") return WhiteCircle();
+    if (n == "Dim") return Dim();
+    if (n == "Tab") return Tab(false);
+    if (n == "TabOn") return Tab(true);
+    if (n == "Shadow") return Shadow();
+    return {};
+}
+
+}  // namespace grovanta::platform::sdl::art
