@@ -1,0 +1,54 @@
+#include "ui/KeyButtonListener.h"
+
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Registry.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+void KeyButtonListener::Start() {
+    go = GetEngine().FindObject("SoundCtrl");
+    audioSource = go ? go->GetComponent<AudioSource>() : nullptr;
+}
+
+void KeyButtonListener::Update() {
+    if (PressedHere()) OnPointerDown();
+}
+
+void KeyButtonListener::OnPointerDown() {
+    if (audioSource && !audioSource->Mute()) audioSource->PlayOneShot(aclip);
+}
+
+// The press belongs to the nearest object above the hit that takes pointer
+// events, as the event system routes it; a disabled control group takes none.
+bool KeyButtonListener::PressedHere() const {
+    Engine& e = GetEngine();
+    Input& in = e.GetInput();
+    if (!in.GetMouseButtonDown()) return false;
+    SceneObject* hit = e.Events().Raycast(in.MousePosition());
+    SceneObject* owner = nullptr;
+    for (SceneObject* o = hit; o && !owner; o = o->Parent()) {
+        for (auto& c : o->Components()) {
+            if (!c->IsActiveAndEnabled()) continue;
+            if (dynamic_cast<PointerHandler*>(c.get()) || dynamic_cast<KeyButtonListener*>(c.get())) {
+                owner = o;
+                break;
+            }
+        }
+    }
+    if (owner != &Object()) return false;
+    for (SceneObject* o = owner; o; o = o->Parent())
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->interactable) return false;
+    return true;
+}
+
+GROVANTA_REGISTER(KeyButtonListener) {
+    r.Op("OnPointerDown", &KeyButtonListener::OnPointerDown);
+    r.Field("audioSource", &KeyButtonListener::audioSource);
+    r.Field("aclip", &KeyButtonListener::aclip);
+    r.Field("go", &KeyButtonListener::go);
+}
+
+}  // namespace grovanta
