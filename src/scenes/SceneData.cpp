@@ -18,9 +18,20 @@ int LineOf(const toml::node* node) {
 
 }  // namespace
 
+// "file:line: reason", built by appending: GCC 12 warns falsely (-Wrestrict) on chained +.
+static std::string Where(const std::string& file, int line, const std::string& reason) {
+    std::string text = file;
+    if (line > 0) {
+        text += ':';
+        text += std::to_string(line);
+    }
+    text += ": ";
+    text += reason;
+    return text;
+}
+
 SceneDataError::SceneDataError(std::string file, int line, const std::string& reason)
-    : std::runtime_error(file + (line > 0 ? ":" + std::to_string(line) : std::string()) + ": " + reason),
-      file_(std::move(file)), line_(line) {}
+    : std::runtime_error(Where(file, line, reason)), file_(std::move(file)), line_(line) {}
 
 std::string SceneDataFolder() { return FolderOverride().empty() ? std::string(GROVANTA_DATA_DIR) : FolderOverride(); }
 
