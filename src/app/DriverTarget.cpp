@@ -67,7 +67,10 @@ bool ReadTarget(Engine& engine, const std::string& target, Value& out, std::stri
                 return error = where + " has " + std::to_string(list->size()) + " element(s)", false;
             Value element = (*list)[index];
             value = std::move(element);
-            where += "[" + std::to_string(index) + "]";
+            // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + text.
+            where += '[';
+            where += std::to_string(index);
+            where += ']';
         } else {
             auto* object = std::get_if<SceneObject*>(&value.v);
             if (!object) return error = where + " is not an object", false;
@@ -77,7 +80,8 @@ bool ReadTarget(Engine& engine, const std::string& target, Value& out, std::stri
                 return error = where + " has " + std::to_string((*object)->ChildCount()) + " child(ren)",
                        false;
             value = Value(child);
-            where += "/" + std::to_string(index);
+            where += '/';
+            where += std::to_string(index);
         }
     }
     out = std::move(value);

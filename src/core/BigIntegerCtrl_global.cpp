@@ -12,7 +12,7 @@ const std::array<std::string, BigIntegerCtrl_global::kSuffixCount>& BigIntegerCt
         std::array<std::string, kSuffixCount> t;
         for (size_t k = 1; k <= 26; ++k) t[k] = std::string(1, static_cast<char>('A' + k - 1));
         // The tenth power was always shown in lower case, so that it is not read as a one.
-        t[10] = "j";
+        t[10] = std::string(1, 'j');
         for (size_t k = 27; k < kSuffixCount; ++k) {
             t[k] = {static_cast<char>('A' + (k - 27) / 26), static_cast<char>('A' + (k - 27) % 26)};
         }

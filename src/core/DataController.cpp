@@ -40,26 +40,34 @@ void DataController::ForgetCachedValues() {
 
 const platform::BigInteger& DataController::ReadBig(const char* key, const BigInteger& fallback,
                                                     BigCache& cache) const {
-    if (cache.valid) return cache.value;
-    cache.value = fallback;
-    cache.valid = true;
-    auto stored = GetEngine().Prefs().Describe(key);
     // A key of another type reads as missing, like every other property.
-    if (!stored || stored->second != "string") return cache.value;
-    if (auto parsed = BigInteger::Parse(stored->first)) {
-        cache.value = *parsed;
-        cache.lastBadText.reset();
-    } else if (cache.lastBadText != stored->first) {
-        cache.lastBadText = stored->first;
-        platform::LogLine(std::string("DataController: key \"") + key + "\" holds \"" + stored->first +
-                          "\", which is not an integer; reading the default " + fallback.ToString());
+    const std::string* stored = GetEngine().Prefs().PeekString(key);
+    if (cache.valid && (stored ? cache.present && *stored == cache.stored : !cache.present))
+        return cache.value;
+    cache.valid = true;
+    cache.present = stored != nullptr;
+    cache.stored = stored ? *stored : std::string();
+    cache.value = fallback;
+    if (stored) {
+        if (auto parsed = BigInteger::Parse(*stored)) {
+            cache.value = *parsed;
+            cache.lastBadText.reset();
+        } else if (cache.lastBadText != *stored) {
+            cache.lastBadText = *stored;
+            platform::LogLine(std::string("DataController: key \"") + key + "\" holds \"" + *stored +
+                              "\", which is not an integer; reading the default " + fallback.ToString());
+        }
     }
+    cache.decimal = cache.value.ToString();
     return cache.value;
 }
 
 void DataController::WriteBig(const char* key, const BigInteger& value, BigCache& cache) {
-    GetEngine().Prefs().SetString(key, value.ToString());
+    cache.decimal = value.ToString();
+    GetEngine().Prefs().SetString(key, cache.decimal);
+    cache.stored = cache.decimal;
     cache.value = value;
+    cache.present = true;
     cache.valid = true;
 }
 
@@ -68,6 +76,10 @@ const platform::BigInteger& DataController::gold() const {
     return ReadBig("Gold", zero, gold_);
 }
 void DataController::SetGold(const BigInteger& value) { WriteBig("Gold", value, gold_); }
+const std::string& DataController::GoldText() const {
+    gold();
+    return gold_.decimal;
+}
 const platform::BigInteger& DataController::goldPerClick() const {
     static const BigInteger one(1);
     return ReadBig("GoldPerClick", one, goldPerClick_);

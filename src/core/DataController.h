@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,8 +61,8 @@ class DataController : public platform::Component {
     // The one store: registered, else the one in the scene, else a new
     // object "DataCountroller" with one.
     static DataController* Instance();
-    // Drops the parsed copies of the big numbers, for writes that went to the
-    // preferences store around the store (the driver's `pref set`).
+    // Drops the parsed copies of the big numbers. Reads see writes made around
+    // the store anyway; this only makes the next read parse again.
     static void ForgetCachedValues();
 
     // Persistent properties: key, type and default as stored on the device.
@@ -72,6 +72,8 @@ class DataController : public platform::Component {
     void SetGold(const BigInteger& value);
     const BigInteger& goldPerClick() const;  // "GoldPerClick", 1
     void SetGoldPerClick(const BigInteger& value);
+    // The decimal text of gold as stored, for labels: no conversion per frame.
+    const std::string& GoldText() const;
     int32_t Dia() const;  // "DiaCount_", 0
     void SetDia(int32_t value);
     int32_t Ticket() const;  // "TicketCount_", 0
@@ -179,11 +181,16 @@ class DataController : public platform::Component {
     void OnDestroy() override;
 
   private:
-    // A big number as stored: the parsed value of the text last read or written.
+    // A big number as stored: the text last read or written and its parsed
+    // value. A read compares the store's text with it (no copy, no parse), so
+    // a write that went around the store, or a wiped store, is still seen.
     struct BigCache {
         BigInteger value;
+        std::string decimal;   // value.ToString(), kept for the labels
+        std::string stored;    // the store's text the value came from
+        bool present = false;  // the key held a string when value was taken
         bool valid = false;
-        std::optional<std::string> lastBadText;  // logged once, not on every refill
+        std::optional<std::string> lastBadText;  // logged once, not on every read
     };
     const BigInteger& ReadBig(const char* key, const BigInteger& fallback, BigCache& cache) const;
     void WriteBig(const char* key, const BigInteger& value, BigCache& cache);

@@ -48,4 +48,8 @@ std::optional<std::pair<std::string, std::string>> MemoryPreferenceStore::Descri
     return cache_.Describe(key);
 }
 
+const std::string* MemoryPreferenceStore::PeekString(const std::string& key) {
+    return cache_.Find<std::string>(key);
+}
+
 }  // namespace grovanta::platform

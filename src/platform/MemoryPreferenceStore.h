@@ -19,6 +19,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) override;
+    const std::string* PeekString(const std::string& key) override;
 
     // How many writes and deletions reached the store, so tests can check
     // that something was (or was not) persisted.

@@ -33,6 +33,10 @@ class PreferenceStore {
     // "string"), or nullopt for a missing key. Floats are written in their
     // shortest form that reads back to the same float.
     virtual std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) = 0;
+    // The stored string itself, not a copy: null when the key is missing or
+    // holds another type. Valid until the next write or deletion. Lets a
+    // reader that keeps a parsed copy check it against the store cheaply.
+    virtual const std::string* PeekString(const std::string& key) = 0;
 };
 
 }  // namespace grovanta::platform

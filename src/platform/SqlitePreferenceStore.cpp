@@ -131,6 +131,10 @@ std::optional<std::pair<std::string, std::string>> SqlitePreferenceStore::Descri
     return cache_.Describe(key);
 }
 
+const std::string* SqlitePreferenceStore::PeekString(const std::string& key) {
+    return cache_.Find<std::string>(key);
+}
+
 void SqlitePreferenceStore::Store(const std::string& key, PreferenceValue value) {
     const PreferenceValue* old = cache_.FindAny(key);
     if (old && SameValue(*old, value) && !HasUnsavedChanges()) return;

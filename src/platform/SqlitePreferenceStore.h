@@ -43,6 +43,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) override;
+    const std::string* PeekString(const std::string& key) override;
 
     const std::string& Path() const { return path_; }
     // True while some write has not reached the file yet.

@@ -165,6 +165,37 @@ TEST(DataController, APreferenceWrittenAroundTheStoreIsSeen) {
     EXPECT_EQ(game.Get("DataController.gold"), "0");
 }
 
+TEST(DataController, AWipedStoreReadsTheDefaultsAgain) {
+    Harness game;
+    DataController* data = DataController::Instance();
+    data->SetGold(BigInteger::Parse("98765432109876543210").value());
+    data->SetGoldPerClick(BigInteger(40));
+    EXPECT_EQ(data->GoldText(), "98765432109876543210");
+    // Writes that go around the store's properties, as a wipe of all data does.
+    game.Prefs().DeleteAll();
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    EXPECT_EQ(game.Get("DataController.goldPerClick"), "1");
+    EXPECT_EQ(data->GoldText(), "0");
+    game.Prefs().SetString("Gold", "555");
+    EXPECT_EQ(data->gold(), BigInteger(555));
+    EXPECT_EQ(data->GoldText(), "555");
+    // The next write starts from what the store holds, not from a stale copy.
+    data->SetGold(data->gold() + 5);
+    EXPECT_EQ(game.Command("pref get Gold"), "560");
+}
+
+TEST(DataController, GoldTextIsTheDecimalTextOfWhatGoldReads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234", "1234"}, {"0042", "42"}, {"-7", "-7"}, {"12abc", "0"}, {"", "0"},
+    };
+    for (auto [stored, expected] : cases) {
+        Harness game;
+        game.Prefs().SetString("Gold", stored);
+        EXPECT_EQ(DataController::Instance()->GoldText(), expected) << stored;
+        EXPECT_EQ(game.Get("DataController.gold"), expected) << stored;
+    }
+}
+
 // Labels and objects the main screen would give the store.
 struct ScreenParts {
     Label* blue;
