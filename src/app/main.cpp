@@ -8,8 +8,25 @@
 #include "app/Driver.h"
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
+#include "platform/DataFile.h"
+#include "scenes/SceneData.h"
 
+static int Run(int argc, char** argv);
+
+// A scene that cannot be built from its data files ends the game with the
+// file and line at fault, before anything is shown.
 int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const grovanta::SceneDataError& e) {
+        std::fprintf(stderr, "grovanta: %s\n", e.what());
+    } catch (const grovanta::platform::DataFileError& e) {
+        std::fprintf(stderr, "grovanta: %s\n", e.what());
+    }
+    return 2;
+}
+
+static int Run(int argc, char** argv) {
     using grovanta::LaunchOptions;
     LaunchOptions options;
     std::string error;

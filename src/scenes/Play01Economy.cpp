@@ -2,6 +2,9 @@
 
 namespace grovanta {
 
-void BuildPlay01Economy(Play01&) {}
+// The tree list, upgrades and special trees (Play01TreeList.cpp).
+void BuildPlay01TreeList(Play01& scene);
+
+void BuildPlay01Economy(Play01& scene) { BuildPlay01TreeList(scene); }
 
 }  // namespace grovanta

@@ -1,0 +1,115 @@
+#include "economy/ItemButton.h"
+
+#include <algorithm>
+
+#include "core/BigIntegerCtrl_global.h"
+#include "core/DataController.h"
+#include "economy/ForestLinks.h"
+#include "economy/IncomeLedger.h"
+#include "economy/StoredValues.h"
+#include "platform/Registry.h"
+
+namespace grovanta {
+
+using platform::BigInteger;
+
+void ItemButton::Awake() {
+    startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
+}
+
+void ItemButton::OnEnable() {
+    DataController* store = DataController::Instance();
+    if (isPurchased) store->SaveItemButton(*this);
+    store->LoadItemButton(*this);
+    StartRoutine(AddGoldLoop());
+    UpdateUI();
+}
+
+void ItemButton::Update() { UpdateUI(); }
+
+const BigInteger& ItemButton::Income() {
+    if (!incomeValid_ || incomeCount_ != TreeCount || incomeRate_ != goldPerSec) {
+        incomeRate_ = goldPerSec;
+        incomeCount_ = TreeCount;
+        income_ = goldPerSec * BigInteger(TreeCount);
+        incomeValid_ = true;
+    }
+    return income_;
+}
+
+void ItemButton::UpdateUI() {
+    const std::string& name = titleString.empty() ? itemName : titleString;
+    if (NameText && NameText->text != name) NameText->text = name;
+    if (LevelText && shownLevel_ != level) {
+        LevelText->text = "Lv " + std::to_string(level);
+        shownLevel_ = level;
+    }
+    if (GoldPerSecText) {
+        static const BigInteger zero;
+        const BigInteger& shown = TreeCount <= 0 ? zero : Income();
+        // Formatting a big number costs more than the rest of the row: only when it changed.
+        if (!shownIncomeValid_ || shown != shownIncome_) {
+            GoldPerSecText->text = BigIntegerCtrl_global::Format(shown.ToString()) + "/s";
+            shownIncome_ = shown;
+            shownIncomeValid_ = true;
+        }
+    }
+    if (itemBuyLcok && itemBuyLcok->ActiveSelf() == isPurchased) itemBuyLcok->SetActive(!isPurchased);
+}
+
+void ItemButton::ItemTreeLockOff() {
+    if (TreeCount <= 0) return;
+    isPurchased = true;
+    DataController::Instance()->SaveItemButton(*this);
+}
+
+void ItemButton::PurchaseItem() {
+    DataController* store = DataController::Instance();
+    if (store->gold() < currentCost || ForestSpawnInProgress()) return;
+    isPurchased = true;
+    store->SetGold(store->gold() - currentCost);
+    level += 1;
+    uint32_t exponent = static_cast<uint32_t>(std::max(level, 0));
+    goldPerSec += startGoldPerSec * upgradePow.Pow(exponent);
+    currentCost = BigInteger(startCurrentCost) * costPow.Pow(exponent);
+    UpdateUI();
+    store->SaveItemButton(*this);
+}
+
+platform::Routine ItemButton::AddGoldLoop() {
+    for (;;) {
+        DataController* store = DataController::Instance();
+        if (isPurchased && !store->feverbool) IncomeLedger::Pay(Income());
+        co_await platform::Seconds(1);
+    }
+}
+
+GROVANTA_REGISTER(ItemButton) {
+    using B = ItemButton;
+    r.Field("itemDisplayer", &B::itemDisplayer);
+    r.Field("NameText", &B::NameText);
+    r.Field("LevelText", &B::LevelText);
+    r.Field("GoldPerSecText", &B::GoldPerSecText);
+    r.Field("TreeCountText", &B::TreeCountText);
+    r.Field("TreeCount", &B::TreeCount);
+    r.Field("Treeimage", &B::Treeimage);
+    r.Field("itemBuyLcok", &B::itemBuyLcok);
+    r.Field("itemNum", &B::itemNum);
+    r.Field("itemName", &B::itemName);
+    r.Field("Locklevel", &B::Locklevel);
+    r.Field("level", &B::level);
+    r.Field("currentCost", &B::currentCost);
+    r.Field("startCurrentCost", &B::startCurrentCost);
+    r.Field("goldPerSec", &B::goldPerSec);
+    r.Field("startGoldPerSecStr", &B::startGoldPerSecStr);
+    r.Field("startGoldPerSec", &B::startGoldPerSec);
+    r.Field("upgradePow", &B::upgradePow);
+    r.Field("costPow", &B::costPow);
+    r.Field("isPurchased", &B::isPurchased);
+    r.Field("titleString", &B::titleString);
+    r.Op("UpdateUI", &B::UpdateUI);
+    r.Op("ItemTreeLockOff", &B::ItemTreeLockOff);
+    r.Op("PurchaseItem", &B::PurchaseItem);
+}
+
+}  // namespace grovanta

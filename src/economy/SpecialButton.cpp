@@ -1,0 +1,141 @@
+#include "economy/SpecialButton.h"
+
+#include "core/BigIntegerCtrl_global.h"
+#include "core/DataController.h"
+#include "economy/ForestLinks.h"
+#include "economy/IncomeLedger.h"
+#include "economy/StoredValues.h"
+#include "platform/Registry.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+using platform::BigInteger;
+
+void SpecialButton::Awake() {
+    startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
+    currentCost = ParseAmount(startCurrentCost, BigInteger(1), itemName + " startCurrentCost");
+}
+
+void SpecialButton::OnEnable() {
+    DataController* store = DataController::Instance();
+    if (isPurchased) store->SaveSpecialBTN(*this);
+    store->LoadSpecialBTN(*this);
+    StartRoutine(AddGoldLoop());
+}
+
+void SpecialButton::Start() {
+    isPurchasedCheck();
+    UpdateUI();
+}
+
+void SpecialButton::Update() { UpdateUI(); }
+
+const BigInteger& SpecialButton::Income() {
+    if (!incomeValid_ || incomeCount_ != TreeCount || incomeRate_ != goldPerSec) {
+        incomeRate_ = goldPerSec;
+        incomeCount_ = TreeCount;
+        income_ = goldPerSec * BigInteger(TreeCount);
+        incomeValid_ = true;
+    }
+    return income_;
+}
+
+void SpecialButton::isPurchasedCheck() {
+    if (!isPurchased) return;
+    if (itemClear) itemClear->SetActive(true);
+    if (sliderMaskAni) sliderMaskAni->SetActive(true);
+}
+
+void SpecialButton::UpdateUI() {
+    const std::string& name = titleString.empty() ? itemName : titleString;
+    if (NameText && NameText->text != name) NameText->text = name;
+    if (GoldPerSecText && shownGoldText_ != startGoldPerSecStr) {
+        GoldPerSecText->text = BigIntegerCtrl_global::Format(startGoldPerSecStr) + "/s";
+        shownGoldText_ = startGoldPerSecStr;
+    }
+    if (DiaCostText && shownDia_ != currentDia) {
+        DiaCostText->text = std::to_string(currentDia);
+        shownDia_ = currentDia;
+    }
+    if (LeafCostText && shownCostText_ != startCurrentCost) {
+        LeafCostText->text = BigIntegerCtrl_global::Format(startCurrentCost);
+        shownCostText_ = startCurrentCost;
+    }
+    if (itemBuyLcok) {
+        DataController* store = DataController::Instance();
+        bool affordable = store->Dia() >= currentDia && store->gold() >= currentCost;
+        if (itemBuyLcok->ActiveSelf() == affordable) itemBuyLcok->SetActive(!affordable);
+    }
+}
+
+void SpecialButton::PurchaseItem() {
+    DataController* store = DataController::Instance();
+    if (store->AutoRutinebool) {
+        ShowWarning(7);
+        return;
+    }
+    // A bought row is covered by its overlay; a second press that reaches it
+    // anyway must not charge again for a tree the row already pays for.
+    if (isPurchased) return;
+    if (store->Dia() < currentDia || store->gold() < currentCost) return;
+    if (ForestSpawnInProgress()) return;
+    isPurchased = true;
+    store->SetDia(store->Dia() - currentDia);
+    store->SetGold(store->gold() - currentCost);
+    store->SetSpecialTreeCount(store->SpecialTreeCount() + 1);
+    if (store->SpecialTreeCountText)
+        store->SpecialTreeCountText->text = std::to_string(store->SpecialTreeCount());
+    isPurchasedCheck();
+    UpdateUI();
+    store->SaveSpecialBTN(*this);
+    CreateTree(itemNum);
+}
+
+void SpecialButton::CreateTree(int32_t number) { ForestPlantSpecialTree(number); }
+
+void SpecialButton::ItemTreeLockOff() {
+    if (TreeCount <= 0) return;
+    isPurchased = true;
+    DataController::Instance()->SaveSpecialBTN(*this);
+}
+
+platform::Routine SpecialButton::AddGoldLoop() {
+    for (;;) {
+        DataController* store = DataController::Instance();
+        if (isPurchased && !store->feverbool) IncomeLedger::Pay(goldPerSec);
+        co_await platform::Seconds(1);
+    }
+}
+
+GROVANTA_REGISTER(SpecialButton) {
+    using B = SpecialButton;
+    r.Field("NameText", &B::NameText);
+    r.Field("DiaCostText", &B::DiaCostText);
+    r.Field("LeafCostText", &B::LeafCostText);
+    r.Field("GoldPerSecText", &B::GoldPerSecText);
+    r.Field("TreeCount", &B::TreeCount);
+    r.Field("itemBuyLcok", &B::itemBuyLcok);
+    r.Field("itemClear", &B::itemClear);
+    r.Field("sliderMaskAni", &B::sliderMaskAni);
+    r.Field("itemNum", &B::itemNum);
+    r.Field("itemName", &B::itemName);
+    r.Field("currentDia", &B::currentDia);
+    r.Field("currentCost", &B::currentCost);
+    r.Field("startCurrentCost", &B::startCurrentCost);
+    r.Field("goldPerSec", &B::goldPerSec);
+    r.Field("startGoldPerSecStr", &B::startGoldPerSecStr);
+    r.Field("startGoldPerSec", &B::startGoldPerSec);
+    r.Field("upgradePow", &B::upgradePow);
+    r.Field("costPow", &B::costPow);
+    r.Field("isPurchased", &B::isPurchased);
+    r.Field("titleString", &B::titleString);
+    r.Op("isPurchasedCheck", &B::isPurchasedCheck);
+    r.Op("UpdateUI", &B::UpdateUI);
+    r.Op("PurchaseItem", &B::PurchaseItem);
+    r.Op("CreateTree", &B::CreateTree);
+    r.Op("ItemTreeLockOff", &B::ItemTreeLockOff);
+    r.Op("UpdateItem", &B::UpdateItem);
+}
+
+}  // namespace grovanta

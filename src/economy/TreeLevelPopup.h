@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace grovanta {
+
+// The popup that announces a newly reached tree level (DataController's
+// popupAni). Each time it is shown it stays up for `seconds`, then hides
+// itself; a tap on it hides it at once.
+class TreeLevelPopup : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(TreeLevelPopup)
+
+    float seconds = 2.5f;
+
+    void Close();
+
+    void OnEnable() override;
+};
+
+}  // namespace grovanta

@@ -1,0 +1,289 @@
+// The tree list, the upgrade list and the special-tree list: the contents
+// of the list tabs (scrollview_A, scrollview_B, scrollview_D), the popup for
+// a newly reached tree level, and the store's references to them.
+#include <toml++/toml.h>
+
+#include <string>
+#include <vector>
+
+#include "core/DataController.h"
+#include "economy/EconomyData.h"
+#include "economy/IncomeLedger.h"
+#include "economy/ItemButton.h"
+#include "economy/SpecialButton.h"
+#include "economy/TreeLevelPopup.h"
+#include "economy/UpgradeButton.h"
+#include "platform/DataFile.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "scenes/Play01.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+constexpr float kTabAreaWidth = 720;
+constexpr float kTabAreaHeight = 450;
+
+// The names and titles the lists start with, from the English text table;
+// the language controller puts the player's language in place at start.
+struct ListTexts {
+    std::vector<std::string> treeNames, specialNames, upgradeTitles;
+};
+
+std::vector<std::string> TextArray(const toml::table& root, const char* section, const char* slot) {
+    std::vector<std::string> out;
+    if (const toml::array* list = root[section][slot].as_array())
+        for (const toml::node& n : *list) out.push_back(n.value_or(std::string()));
+    return out;
+}
+
+ListTexts LoadListTexts() {
+    ListTexts texts;
+    const std::string path = DataPath("text/en.toml");
+    try {
+        toml::table root = toml::parse_file(path);
+        texts.treeNames = TextArray(root, "economy", "TreeName");
+        texts.specialNames = TextArray(root, "economy", "SpecialName");
+        texts.upgradeTitles = TextArray(root, "main", "UpgradeBtn");
+    } catch (const toml::parse_error& e) {
+        // The text tables are checked where they are applied; here a broken one only leaves the rows' own
+        // names.
+        LogLine(path + ": " + std::string(e.description()) + "; the lists show their rows' own names");
+    }
+    return texts;
+}
+
+std::string At(const std::vector<std::string>& list, size_t i) {
+    return i < list.size() ? list[i] : std::string();
+}
+
+SceneObject* Ui(SceneObject* parent, const char* name, Rect rect) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
+Image* Picture(SceneObject* parent, const char* name, Rect rect, std::string sprite, bool raycast = false) {
+    auto* image = Ui(parent, name, rect)->AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+Label* Text(SceneObject* parent, const char* name, Rect rect, float size, HAlign align = HAlign::Center,
+            bool bold = false) {
+    auto* label = Ui(parent, name, rect)->AddComponent<Label>();
+    label->fontSize = size;
+    label->align = align;
+    label->bold = bold;
+    label->wrap = false;
+    label->minFontSize = size * 0.6f;
+    return label;
+}
+
+// A dim cover over a rect; it also takes the pointer, so what it covers cannot be pressed.
+SceneObject* Cover(SceneObject* parent, const char* name, Rect rect, float alpha) {
+    Image* dim = Picture(parent, name, rect, "UI/Dim", true);
+    dim->preserveAspect = false;
+    dim->color = {1, 1, 1, alpha};
+    return &dim->Object();
+}
+
+// A list view: a header strip with its labels and a scroll view whose content is `rootName`.
+struct ListView {
+    SceneObject* view;
+    SceneObject* header;
+    SceneObject* content;
+};
+
+ListView MakeListView(SceneObject* tabArea, const char* viewName, const char* rootName, const ListLayout& l,
+                      float contentHeight) {
+    const float height = kTabAreaHeight - l.viewTop;
+    ListView v;
+    v.view = Ui(tabArea, viewName, {0, l.viewTop, kTabAreaWidth, height});
+    v.header = Ui(v.view, "Header", {0, 0, kTabAreaWidth, l.headerHeight});
+    SceneObject* scroll =
+        Ui(v.view, "Scroll View", {0, l.headerHeight, kTabAreaWidth, height - l.headerHeight});
+    auto* rect = scroll->AddComponent<ScrollRect>();
+    v.content = Ui(scroll, rootName, {0, 0, kTabAreaWidth, contentHeight});
+    rect->content = v.content;
+    return v;
+}
+
+// The totals label of a list; UIManager writes "Total: .../s" into it every frame.
+void TotalLabel(SceneObject* header, const char* name, const ListLayout& l) {
+    Label* total = Text(header, name, {l.gap * 2, 0, 460, l.headerHeight}, 22, HAlign::Left, true);
+    total->text = "Total: 0/s";
+}
+
+void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+    const ListLayout& l = data.layout;
+    const float barStep = l.treeBarHeight + l.gap;
+    ListView v = MakeListView(s.tabArea, "scrollview_A", "Root_A", l, kTreeBarCount * barStep + l.gap);
+    TotalLabel(v.header, "goldPerSecDisplayer", l);
+    store.Root_A = v.content;
+
+    const float cardW = (kTabAreaWidth - (kRowsPerBar + 1) * l.gap) / kRowsPerBar;
+    const float cardH = l.treeBarHeight;
+    for (int b = 0; b < kTreeBarCount; ++b) {
+        SceneObject* bar = Ui(v.content, ("Bar_" + std::to_string(b)).c_str(),
+                              {0, l.gap + b * barStep, kTabAreaWidth, l.treeBarHeight});
+        for (int j = 0; j < kRowsPerBar; ++j) {
+            const size_t i = static_cast<size_t>(b * kRowsPerBar + j);
+            const TreeRowData& d = data.trees[i];
+            SceneObject* card = Ui(bar, ("Item_" + std::to_string(j)).c_str(),
+                                   {l.gap + j * (cardW + l.gap), 0, cardW, cardH});
+            Picture(card, "Background", {0, 0, cardW, cardH}, "UI/Panel")->preserveAspect = false;
+            auto* row = card->AddComponent<ItemButton>();
+            row->itemName = d.itemName;
+            row->level = d.level;
+            row->startGoldPerSecStr = d.startGoldPerSecStr;
+            row->titleString = At(texts.treeNames, i);
+            row->Treeimage = Picture(card, "Treeimage", {cardW / 2 - 45, 10, 90, 84},
+                                     "Tree/Tree_" + std::to_string(d.level));
+            row->LevelText = Text(card, "LevelText", {10, 6, 80, 24}, 18, HAlign::Left, true);
+            row->TreeCountText =
+                Text(card, "TreeCountText", {cardW - 78, 6, 68, 24}, 18, HAlign::Right, true);
+            row->TreeCountText->text = "x0";
+            row->NameText = Text(card, "NameText", {6, 96, cardW - 12, 30}, 20);
+            row->GoldPerSecText =
+                Text(card, "GoldPerSecText", {6, 126, cardW - 12, 34}, 22, HAlign::Center, true);
+            row->GoldPerSecText->color = Color::Hex(0x2E7D32);
+            row->itemBuyLcok = Cover(card, "itemBuyLcok", {0, 0, cardW, cardH}, 0.55f);
+            Picture(row->itemBuyLcok, "Lock", {cardW / 2 - 24, 30, 48, 48}, "Icon/Lock");
+        }
+    }
+}
+
+void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+    const ListLayout& l = data.layout;
+    const float barStep = l.upgradeBarHeight + l.gap;
+    ListView v = MakeListView(s.tabArea, "scrollview_B", "Root_B", l, kUpgradeCount * barStep + l.gap);
+    store.Root_B = v.content;
+    const float w = kTabAreaWidth - 2 * l.gap, h = l.upgradeBarHeight;
+    const float buyW = 200, buyH = h - 28, buyX = w - buyW - 14;
+    for (int i = 0; i < kUpgradeCount; ++i) {
+        const UpgradeRowData& d = data.upgrades[i];
+        SceneObject* bar =
+            Ui(v.content, ("UpgradeBar_" + std::to_string(i)).c_str(), {l.gap, l.gap + i * barStep, w, h});
+        Picture(bar, "Background", {0, 0, w, h}, "UI/Panel")->preserveAspect = false;
+        SceneObject* holder = Ui(bar, "Upgrade", {0, 0, w, h});
+        auto* row = holder->AddComponent<UpgradeButton>();
+        row->upgradeNumber = i;
+        row->upgradeName = d.upgradeName;
+        row->startCurrentCost = d.startCurrentCost;
+        row->startgoldByUpgrade = d.startgoldByUpgrade;
+        row->maxlevel = d.maxlevel;
+        row->titleString = At(texts.upgradeTitles, static_cast<size_t>(i));
+        row->upgradeDisplayer = Text(holder, "upgradeDisplayer", {18, 0, buyX - 28, h}, 22, HAlign::Left);
+        Image* buy = Picture(holder, "BuyButton", {buyX, 14, buyW, buyH}, "UI/ButtonGreen", true);
+        buy->preserveAspect = false;
+        buy->Object().AddComponent<Button>()->Bind("UpgradeButton[" + std::to_string(i) +
+                                                   "].PurchaseUpgrade");
+        row->UpgradeLock = Cover(holder, "UpgradeLock", {buyX, 14, buyW, buyH}, 0.6f);
+        Picture(holder, "LeafIcon", {buyX + 12, 14 + buyH / 2 - 16, 32, 32}, "Icon/Leaf");
+        row->upgradeBuy =
+            Text(holder, "upgradeBuy", {buyX + 48, 14, buyW - 56, buyH}, 24, HAlign::Center, true);
+        row->upgradeBuy->color = Color::Hex(0xFFFFFF);
+    }
+}
+
+void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+    const ListLayout& l = data.layout;
+    const float barStep = l.specialBarHeight + l.gap;
+    const size_t count = data.specials.size();
+    ListView v = MakeListView(s.tabArea, "scrollview_D", "SpecialRoot", l, count * barStep + l.gap);
+    TotalLabel(v.header, "Sp_goldPerSecDisplayer", l);
+    Picture(v.header, "SpecialTreeIcon", {kTabAreaWidth - 130, 4, l.headerHeight - 8, l.headerHeight - 8},
+            "Icon/Tree");
+    store.SpecialTreeCountText = Text(v.header, "SpecialTreeCountText",
+                                      {kTabAreaWidth - 90, 0, 76, l.headerHeight}, 22, HAlign::Left, true);
+    const float w = kTabAreaWidth - 2 * l.gap, h = l.specialBarHeight;
+    const float buyW = 220, buyH = h - 28, buyX = w - buyW - 14;
+    store.specialButtons.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const SpecialRowData& d = data.specials[i];
+        SceneObject* bar =
+            Ui(v.content, ("Special_" + std::to_string(i)).c_str(), {l.gap, l.gap + i * barStep, w, h});
+        Picture(bar, "Background", {0, 0, w, h}, "UI/Panel")->preserveAspect = false;
+        auto* row = bar->AddComponent<SpecialButton>();
+        row->itemNum = d.itemNum;
+        row->itemName = d.itemName;
+        row->currentDia = d.currentDia;
+        row->startCurrentCost = d.startCurrentCost;
+        row->startGoldPerSecStr = d.startGoldPerSecStr;
+        row->TreeCount = d.TreeCount;
+        row->titleString = At(texts.specialNames, i);
+        Picture(bar, "Treeimage", {12, 8, h - 16, h - 16}, "Special/Special_" + std::to_string(d.itemNum));
+        row->NameText = Text(bar, "NameText", {h + 8, 10, buyX - h - 16, 40}, 24, HAlign::Left, true);
+        row->GoldPerSecText =
+            Text(bar, "GoldPerSecText", {h + 8, 54, buyX - h - 16, 36}, 22, HAlign::Left, true);
+        row->GoldPerSecText->color = Color::Hex(0x2E7D32);
+        Image* buy = Picture(bar, "BuyButton", {buyX, 14, buyW, buyH}, "UI/ButtonAmber", true);
+        buy->preserveAspect = false;
+        buy->Object().AddComponent<Button>()->Bind("SpecialButton[" + std::to_string(i) + "].PurchaseItem");
+        row->itemBuyLcok = Cover(bar, "itemBuyLcok", {buyX, 14, buyW, buyH}, 0.6f);
+        const float line = buyH / 2;
+        Picture(bar, "DiaIcon", {buyX + 12, 14 + line / 2 - 14, 28, 28}, "Icon/Diamond");
+        row->DiaCostText = Text(bar, "DiaCostText", {buyX + 46, 14, buyW - 56, line}, 22, HAlign::Left, true);
+        Picture(bar, "LeafIcon", {buyX + 12, 14 + line + line / 2 - 14, 28, 28}, "Icon/Leaf");
+        row->LeafCostText =
+            Text(bar, "LeafCostText", {buyX + 46, 14 + line, buyW - 56, line}, 22, HAlign::Left, true);
+        // Once bought: the whole row dims under a star, and a shine runs over the picture.
+        row->sliderMaskAni = &Picture(bar, "sliderMaskAni", {12, 8, h - 16, h - 16}, "FX/LevelUp")->Object();
+        row->sliderMaskAni->SetActive(false);
+        row->itemClear = Cover(bar, "itemClear", {0, 0, w, h}, 0.45f);
+        Picture(row->itemClear, "Star", {buyX + buyW / 2 - 28, h / 2 - 28, 56, 56}, "Icon/Star");
+        row->itemClear->SetActive(false);
+        store.specialButtons.push_back(row);
+    }
+}
+
+void BuildNewLevelPopup(Play01& s, DataController& store, const EconomyData& data) {
+    SceneObject* popup = Ui(s.popups, "popupAni", {0, 0, 720, 1280});
+    auto* timer = popup->AddComponent<TreeLevelPopup>();
+    timer->seconds = data.popupSeconds;
+    // The whole screen takes the tap that closes it.
+    Image* catcher = popup->AddComponent<Image>();
+    catcher->color = {0, 0, 0, 0.25f};
+    popup->AddComponent<Button>()->Bind("TreeLevelPopup.Close");
+    SceneObject* panel = Ui(popup, "NewLevel", {160, 380, 400, 420});
+    Picture(panel, "Background", {0, 0, 400, 420}, "UI/Panel")->preserveAspect = false;
+    Picture(panel, "Glow", {60, 30, 280, 280}, "FX/LevelUp");
+    store.popupTreeImage = &Picture(panel, "popupTreeImage", {100, 50, 200, 240}, "Tree/Tree_1")->Object();
+    Label* title = Text(panel, "popupTreeLvText", {20, 320, 360, 64}, 34, HAlign::Center, true);
+    store.popupTreeLvText = &title->Object();
+    // Child 1: the special-tree variant of the popup; the new-level announcement keeps it hidden.
+    Ui(popup, "SpecialNotice", {160, 380, 400, 420})->SetActive(false);
+    store.popupAni = popup;
+    popup->SetActive(false);
+}
+
+}  // namespace
+
+void BuildPlay01TreeList(Play01& s) {
+    SceneObject* holder = s.controllers ? s.controllers->Find("DataCountroller") : nullptr;
+    DataController* store = holder ? holder->GetComponent<DataController>() : nullptr;
+    if (!store) {
+        LogLine("tree list: the scene has no game state store; the lists are not built");
+        return;
+    }
+    const EconomyData data = LoadEconomyData();
+    const ListTexts texts = LoadListTexts();
+    holder->AddComponent<IncomeLedger>();
+    BuildTreeRows(s, *store, data, texts);
+    BuildUpgradeRows(s, *store, data, texts);
+    BuildSpecialRows(s, *store, data, texts);
+    BuildNewLevelPopup(s, *store, data);
+    if (!store->HighTreeText) {
+        Label* best = Text(s.topBar, "HighTreeText", {470, 76, 236, 28}, 18, HAlign::Right, true);
+        store->HighTreeText = best;
+    }
+}
+
+}  // namespace grovanta
