@@ -11,6 +11,7 @@ void RegisterScenes(platform::Engine& engine) {
         BuildPlay01Frame(scene);
         BuildPlay01Core(scene);
         BuildPlay01Forest(scene);
+        BuildPlay01ForestControls(scene);
         BuildPlay01Screen(scene);
         BuildPlay01Economy(scene);
         BuildPlay01Ui(scene);

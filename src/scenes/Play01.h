@@ -24,6 +24,7 @@ struct Play01 {
 void BuildPlay01Frame(Play01& scene);   // camera, canvas and the screen areas
 void BuildPlay01Core(Play01& scene);    // game state store and number formatter
 void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
+void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
 void BuildPlay01Screen(Play01& scene);  // the main screen's widgets, sound and effects
 void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, exchange
 void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages

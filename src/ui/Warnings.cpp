@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forest/WarningbarFade.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -16,7 +17,27 @@ platform::SceneObject* Find(const char* name) {
 }
 
 void ShowOnly(platform::SceneObject* parent, int n) {
-    for (size_t i = 0; i < parent->ChildCount(); ++i) parent->GetChild(i)->SetActive(static_cast<int>(i) == n);
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+        parent->GetChild(i)->SetActive(static_cast<int>(i) == n);
+}
+
+// Shows the bar with warning n alone; false when there is no such warning.
+bool ShowBar(int n) {
+    platform::SceneObject* bar = Find("Warningbar");
+    if (!bar) {
+        platform::LogLine("Warningbar: no warning bar in this scene for warning " + std::to_string(n));
+        return false;
+    }
+    if (n < 0 || static_cast<size_t>(n) >= bar->ChildCount()) {
+        platform::LogLine("Warningbar: there is no warning " + std::to_string(n));
+        return false;
+    }
+    ShowOnly(bar, -1);
+    bar->SetActive(true);
+    bar->GetChild(static_cast<size_t>(n))->SetActive(true);
+    // Already showing: the new warning gets its full time.
+    if (auto* fade = bar->GetComponent<WarningbarFade>()) fade->Restart();
+    return true;
 }
 
 }  // namespace
@@ -26,19 +47,13 @@ void WarningbarReset() {
 }
 
 void ShowWarning(int n) {
-    platform::SceneObject* bar = Find("Warningbar");
-    if (!bar) {
-        platform::LogLine("Warningbar: no warning bar in this scene for warning " + std::to_string(n));
-        return;
-    }
-    ShowOnly(bar, -1);
-    bar->SetActive(true);
-    if (platform::SceneObject* child = bar->GetChild(static_cast<size_t>(n < 0 ? bar->ChildCount() : n)))
-        child->SetActive(true);
+    if (!ShowBar(n)) return;
+    // A marker left from the warning before would point at the wrong place.
+    if (platform::SceneObject* points = Find("warningPopupPoint")) ShowOnly(points, -1);
 }
 
 void ShowWarning(int n, int marker) {
-    ShowWarning(n);
+    if (!ShowBar(n)) return;
     if (platform::SceneObject* points = Find("warningPopupPoint")) {
         ShowOnly(points, marker);
         points->SetActive(true);

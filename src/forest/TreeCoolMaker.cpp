@@ -1,0 +1,161 @@
+#include "forest/TreeCoolMaker.h"
+
+#include <set>
+#include <vector>
+
+#include "core/DataController.h"
+#include "forest/DownCooltimer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "ui/ButtonPressColor.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+// Warnings and the markers they point at.
+constexpr int kWarnNoCharge = 0, kWarnBoardFull = 1, kWarnChargesFull = 2, kWarnNoBluePotion = 3;
+constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
+
+// Runs `cls.op` on the scene's instance of a part of the game that may not be
+// in this build yet (player level, achievements, offline refill). A class that
+// is not there is skipped quietly; one that is there but refuses is logged once.
+void CallIfPresent(Engine& engine, const std::string& cls, const std::string& op,
+                   const std::vector<std::string>& args = {}) {
+    const ClassInfo* info = Registry::Get().Find(cls);
+    if (!info || engine.FindComponentsByClass(cls).empty()) return;
+    Value result;
+    std::string error;
+    if (!Registry::Call(engine, cls + "." + op, args, result, error)) {
+        static std::set<std::string> logged;
+        if (logged.insert(cls + "." + op).second) LogLine("TreeCoolMaker: " + cls + "." + op + ": " + error);
+    }
+}
+
+bool ReadFlag(Engine& engine, const std::string& cls, const std::string& field) {
+    const ClassInfo* info = Registry::Get().Find(cls);
+    if (!info) return false;
+    auto it = info->fields.find(field);
+    if (it == info->fields.end()) return false;
+    std::vector<Component*> found = engine.FindComponentsByClass(cls);
+    if (found.empty()) return false;
+    Value v = it->second.get(*found.front());
+    const bool* flag = std::get_if<bool>(&v.v);
+    return flag && *flag;
+}
+
+std::string Counter(const DataController& data) {
+    return std::to_string(data.currentCoolTree()) + "/" + std::to_string(data.maxCoolTree());
+}
+
+}  // namespace
+
+void TreeCoolMaker::TreeCoolMake() {
+    Engine& engine = GetEngine();
+    if (SceneObject* finger = engine.FindObject("EndFinger")) finger->SetActive(false);
+    if (ReadFlag(engine, "DragAndDrop", "ButtonCheckbool")) return;
+    DataController* data = DataController::Instance();
+    if (data->currentCoolTree() <= 0) {
+        ShowWarning(kWarnNoCharge, kMarkCreateButton);
+        return;
+    }
+    if (data->AllTreeCount >= data->maxAllTree()) {
+        ShowWarning(kWarnBoardFull, kMarkBoard);
+        return;
+    }
+    data->SetCurrentCoolTree(data->currentCoolTree() - 1);
+    CallIfPresent(engine, "TileSavePosition", "NewTreeInstantiate");
+    PlayEffect(ButtonFXAni, "ButtonFXAni");
+    if (downCooltimer) {
+        downCooltimer->canSlider = true;
+        downCooltimer->Object().SetActive(true);
+    }
+    CallIfPresent(engine, "MyLevelCtrl", "PurchaseItem");
+    CallIfPresent(engine, "KeyTimer_Ctrl", "DayCheck");
+}
+
+void TreeCoolMaker::ItemTreeMax() {
+    Engine& engine = GetEngine();
+    DataController* data = DataController::Instance();
+    if (data->ItemBlue() <= 0) {
+        ShowWarning(kWarnNoBluePotion, kMarkBluePotion);
+        if (data->AutoRutinebool) return;
+        if (data->Dia() <= 0) {
+            // A rewarded video for a blue potion.
+            CallIfPresent(engine, "GM", "AdsPanelOpen", {"0"});
+        } else {
+            // One diamond for the blue potion.
+            CallIfPresent(engine, "GM", "SetUseitem", {"2"});
+            CallIfPresent(engine, "GM", "AdsPanelOpen", {"4"});
+        }
+        return;
+    }
+    if (data->currentCoolTree() >= data->maxCoolTree()) {
+        ShowWarning(kWarnChargesFull, kMarkCreateButton);
+        return;
+    }
+    if (ItemBtnBlue)
+        if (auto* press = ItemBtnBlue->GetComponent<ButtonPressColor>()) press->PressBtn();
+    data->SetItemBlue(data->ItemBlue() - 1);
+    data->ItemTextInput();
+    data->SetCurrentCoolTree(data->maxCoolTree());
+    coolTreeCountTextColor();
+    PlayEffect(ItemBlueAni, "ItemBlueAni");
+    CallIfPresent(engine, "AchievementCtrl", "CurrentPlus_4");
+}
+
+void TreeCoolMaker::PlayEffect(SceneObject* effect, const char* name) {
+    if (!effect) return;
+    // Hidden and shown again, so its animation starts over.
+    effect->SetActive(false);
+    effect->SetActive(true);
+    CancelInvoke(name);
+    Invoke([effect] { effect->SetActive(false); }, effectSeconds, name);
+}
+
+void TreeCoolMaker::AutoZeroTreeCheck() {
+    if (DataController::Instance()->currentCoolTree() == 0) ItemTreeMax();
+}
+
+void TreeCoolMaker::coolTreeCountTextColor() {
+    // A second flash within 0.2 s starts the time again.
+    if (flash_) StopRoutine(flash_);
+    flash_ = StartRoutine(Flash());
+}
+
+Routine TreeCoolMaker::Flash() {
+    DataController* data = DataController::Instance();
+    updatebool = true;
+    if (coolTreeCountText)
+        coolTreeCountText->text = "<color=#00ff00>" + std::to_string(data->currentCoolTree()) + "</color>/" +
+                                  std::to_string(data->maxCoolTree());
+    co_await Seconds(kFlashSeconds);
+    updatebool = false;
+    flash_ = 0;
+}
+
+void TreeCoolMaker::Update() {
+    if (updatebool || !coolTreeCountText) return;
+    std::string text = Counter(*DataController::Instance());
+    if (coolTreeCountText->text != text) coolTreeCountText->text = std::move(text);
+}
+
+GROVANTA_REGISTER(TreeCoolMaker) {
+    r.Op("TreeCoolMake", &TreeCoolMaker::TreeCoolMake);
+    r.Op("ItemTreeMax", &TreeCoolMaker::ItemTreeMax);
+    r.Op("AutoZeroTreeCheck", &TreeCoolMaker::AutoZeroTreeCheck);
+    r.Op("coolTreeCountTextColor", &TreeCoolMaker::coolTreeCountTextColor);
+    r.Field("coolTreeCountText", &TreeCoolMaker::coolTreeCountText);
+    r.Field("downCooltimer", &TreeCoolMaker::downCooltimer);
+    r.Field("ButtonFXAni", &TreeCoolMaker::ButtonFXAni);
+    r.Field("ItemBtnBlue", &TreeCoolMaker::ItemBtnBlue);
+    r.Field("ItemBlueAni", &TreeCoolMaker::ItemBlueAni);
+    r.Field("updatebool", &TreeCoolMaker::updatebool);
+    r.Field("effectSeconds", &TreeCoolMaker::effectSeconds);
+}
+
+}  // namespace grovanta

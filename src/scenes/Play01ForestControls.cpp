@@ -1,0 +1,285 @@
+// The forest's controls: the create button and its refill gauge, the blue
+// potion, the zoom button and the camera drag area, the tree level-up with its
+// prompt and panel, and the warning bar with its markers.
+
+#include <string>
+#include <vector>
+
+#include "core/DataController.h"
+#include "forest/CamMoveDragZoom.h"
+#include "forest/CamZoomInOut.h"
+#include "forest/CoolTimer.h"
+#include "forest/DownCooltimer.h"
+#include "forest/TreeCoolMaker.h"
+#include "forest/TreeLvupBtnCtrl.h"
+#include "forest/WarningbarFade.h"
+#include "platform/DataFile.h"
+#include "platform/Engine.h"
+#include "platform/SystemLanguage.h"
+#include "platform/Widgets.h"
+#include "scenes/Play01.h"
+#include "scenes/SceneData.h"
+#include "ui/ButtonPressColor.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kWarningCount = 9;
+const Color kWhite{1, 1, 1, 1};
+const Color kCoral = Color::Hex(0xFF6B4A);
+const Color kBrown = Color::Hex(0x8A5A2E);
+
+// The texts these controls show, in the language chosen (or the device's on a
+// first start) until the language controller fills them itself.
+class ControlTexts {
+  public:
+    explicit ControlTexts(Engine& engine) {
+        int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
+        if (code == 0) code = DeviceSystemLanguage();
+        file_ = code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml";
+        data_ = DataFile::Load(file_);
+        main_ = &data_->RequireTable("main");
+    }
+    std::string Slot(const char* slot) const { return data_->RequireString(*main_, slot); }
+    std::string Warning(int n) const {
+        const toml::array& list = data_->RequireArray(*main_, "Warningbar");
+        const toml::node* entry = list.get(static_cast<size_t>(n));
+        if (!entry || !entry->is_string())
+            data_->Fail(list, "Warningbar needs " + std::to_string(kWarningCount) + " texts");
+        return *entry->value<std::string>();
+    }
+
+  private:
+    std::string file_;
+    std::optional<DataFile> data_;
+    const toml::table* main_ = nullptr;
+};
+
+Rect ReadRect(const SceneFile& f, const toml::table& t) {
+    return {static_cast<float>(f.Number(t, "x", -2000, 2000)),
+            static_cast<float>(f.Number(t, "y", -2000, 2000)), static_cast<float>(f.Number(t, "w", 0, 2000)),
+            static_cast<float>(f.Number(t, "h", 0, 2000))};
+}
+
+SceneObject* Ui(SceneObject* parent, const char* name, Rect rect) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
+Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = takesPointer;
+    image->preserveAspect = true;
+    return image;
+}
+
+Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold = false) {
+    auto* label = o->AddComponent<Label>();
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->minFontSize = size * 0.6f;
+    return label;
+}
+
+Button* ButtonOn(SceneObject* o, const char* call) {
+    auto* button = o->AddComponent<Button>();
+    button->Bind(call);
+    return button;
+}
+
+// A one-shot effect, hidden until its button plays it.
+SceneObject* Effect(SceneObject* parent, const char* name, Rect rect) {
+    SceneObject* fx = Ui(parent, name, rect);
+    Picture(fx, "FX/LevelUp", false);
+    fx->SetActive(false);
+    return fx;
+}
+
+Rect Inside(Rect outer, float inset) { return {inset, inset, outer.w - 2 * inset, outer.h - 2 * inset}; }
+
+void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& controls) {
+    DataController* data = DataController::Instance();
+
+    Rect r = ReadRect(layout, layout.Table(layout.Root(), "TreeCoolMakeButton"));
+    SceneObject* button = Ui(s.actionRow, "TreeCoolMakeButton", r);
+    Picture(button, "UI/ButtonGreen", true);
+    ButtonOn(button, "TreeCoolMaker.TreeCoolMake");
+    auto* maker = button->AddComponent<TreeCoolMaker>();
+    Picture(Ui(button, "Icon", {r.w / 2 - 36, 8, 72, 72}), "Icon/Tree", false);
+
+    // The refill gauge: a ring sweeping round over the button.
+    SceneObject* gauge = Ui(button, "DownCooltimer", Inside(r, 4));
+    Image* ring = Picture(gauge, "UI/Circle", false, Color{1, 1, 1, 0.35f});
+    ring->fillMethod = FillMethod::Radial360;
+    ring->fillAmount = 0;
+    ring->preserveAspect = true;
+    auto* refill = gauge->AddComponent<DownCooltimer>();
+    refill->itemSlider = ring;
+    refill->treeCoolMaker = maker;
+
+    SceneObject* count = Ui(button, "CountText", {0, r.h - 42, r.w, 36});
+    maker->coolTreeCountText = Text(count, "", 26, kWhite, true);
+    maker->downCooltimer = refill;
+    maker->ButtonFXAni = Effect(button, "ButtonFXAni", {-20, -20, r.w + 40, r.h + 40});
+    data->downCoolSliderObj = gauge;
+    maker->effectSeconds =
+        static_cast<float>(controls.Number(controls.Table(controls.Root(), "effects"), "playSeconds", 0, 10));
+
+    Rect b = ReadRect(layout, layout.Table(layout.Root(), "BlueItemButton"));
+    SceneObject* blue = Ui(s.actionRow, "BlueItemButton", b);
+    Picture(blue, "UI/ButtonAmber", true);
+    ButtonOn(blue, "TreeCoolMaker.ItemTreeMax");
+    auto* press = blue->AddComponent<ButtonPressColor>();
+    press->TileColorList = {kWhite, Color{0.7f, 0.7f, 0.7f, 1}};
+    Picture(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue", false);
+    SceneObject* blueCount = Ui(blue, "CountText", {b.w - 56, b.h - 34, 52, 30});
+    Label* blueLabel = Text(blueCount, "", 22, kWhite, true);
+    blueLabel->align = HAlign::Right;
+    data->ItemBlueText = blueLabel;
+    maker->ItemBtnBlue = blue;
+    maker->ItemBlueAni = Effect(blue, "ItemBlueAni", {-16, -16, b.w + 32, b.h + 32});
+}
+
+void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
+    const toml::array& framings = camera.Tables(camera.Root(), "framing", 3);
+    auto* zoom = s.camera->AddComponent<CamZoomInOut>();
+    for (size_t i = 0; i < zoom->framings.size(); ++i) {
+        const toml::table& t = *framings.get(i)->as_table();
+        zoom->framings[i].orthographicSize = static_cast<float>(camera.Number(t, "orthographicSize", 1, 100));
+        zoom->framings[i].position = {static_cast<float>(camera.Number(t, "x", -100, 100)),
+                                      static_cast<float>(camera.Number(t, "y", -100, 100)),
+                                      static_cast<float>(camera.Number(t, "z", -1000, 0))};
+    }
+
+    Rect r = ReadRect(layout, layout.Table(layout.Root(), "ZoomButton"));
+    SceneObject* button = Ui(s.forestView, "ZoomButton", r);
+    Picture(button, "UI/ButtonAmber", true);
+    ButtonOn(button, "CamZoomInOut.ZoomInBtn");
+    Picture(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/ZoomIn", false);
+    zoom->countText = Text(Ui(button, "countText", {0, r.h - 32, r.w, 28}), "1", 22, kWhite, true);
+
+    // The drag area covers the forest view but takes no pointer itself, so
+    // trees and buttons under it keep their presses.
+    const toml::table& drag = camera.Table(camera.Root(), "drag");
+    SceneObject* area = Ui(s.forestView, "CamDragArea", {0, 0, s.forestView->rect.w, s.forestView->rect.h});
+    auto* pan = area->AddComponent<CamMoveDragZoom>();
+    pan->cam = s.camera;
+    pan->moveSpeed = static_cast<float>(camera.Number(drag, "moveSpeed", 0, 1000));
+    pan->zoomSpeed = static_cast<float>(camera.Number(drag, "zoomSpeed", 0, 1000));
+    pan->wheelStep = static_cast<float>(camera.Number(drag, "wheelStep", 0, 100));
+    if (const toml::node* t = drag.get("touchbool"); t && t->is_boolean()) pan->touchbool = *t->value<bool>();
+    pan->keepBoardCentreIn = ReadRect(camera, camera.Table(drag, "keepBoardCentreIn"));
+    // Drawn behind the corner buttons.
+    area->SetSiblingIndex(0);
+}
+
+void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls, const ControlTexts& texts) {
+    Rect r = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupButton"));
+    SceneObject* button = Ui(s.forestView, "TreeLvupButton", r);
+    Picture(button, "UI/ButtonAmber", true);
+    auto* ctrl = button->AddComponent<TreeLvupBtnCtrl>();
+    ctrl->lvupButton = ButtonOn(button, "TreeLvupBtnCtrl.BtnChoice");
+    Picture(Ui(button, "Icon", {14, 6, r.w - 28, r.h - 40}), "Icon/Tree", false);
+    Picture(Ui(button, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond", false);
+    ctrl->LvDiatext = Text(Ui(button, "LvDiatext", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true);
+    // The lock takes the press itself, so the button under it cannot be used.
+    SceneObject* lock = Ui(button, "DiaLock", {0, 0, r.w, r.h});
+    Picture(lock, "", true, Color{0, 0, 0, 0.45f});
+    Picture(Ui(lock, "Icon", Inside(r, 22)), "Icon/Lock", false);
+    ctrl->DiaLock = lock;
+
+    Rect c = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupChoice"));
+    SceneObject* choice = Ui(s.forestView, "TreeLvupChoiceText", c);
+    Picture(choice, "UI/Panel", false);
+    Label* choiceText = Text(choice, texts.Slot("TreeLvupChoiceText"), 24, kBrown, true);
+    ctrl->Choicetext = choiceText;
+    SceneObject* waiting = Ui(choice, "ChoiceCoolTimer", {24, c.h - 12, c.w - 100, 6});
+    auto* sweep = waiting->AddComponent<CoolTimer>();
+    sweep->itemSlider = waiting->AddComponent<Slider>();
+    sweep->itemSlider->interactable = false;
+    sweep->coolTime = static_cast<float>(
+        controls.Number(controls.Table(controls.Root(), "coolTimer"), "coolTime", 0.1, 60));
+    choice->SetActive(false);
+    SceneObject* cancel = Ui(s.forestView, "CancelBtn", {c.x + c.w - 60, c.y + 8, 48, 48});
+    Picture(cancel, "Icon/Close", true);
+    ctrl->CancelBtn = ButtonOn(cancel, "TreeLvupBtnCtrl.TreeLvupPanel_No");
+    cancel->SetActive(false);
+
+    Rect p = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupPanel"));
+    SceneObject* panel = Ui(s.popups, "TreeLvupPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    Picture(panel, "UI/Dim", true);
+    SceneObject* box = Ui(panel, "Box", p);
+    Picture(box, "UI/Panel", true);
+    Text(Ui(box, "TreeLvupPanelText", {24, 20, p.w - 48, 96}), texts.Slot("TreeLvupPanelText"), 26, kBrown,
+         true);
+    ctrl->TreePanelImage =
+        Picture(Ui(box, "TreePanelImage", {p.w / 2 - 110, 124, 220, 220}), "Tree/Tree_1", false);
+    ctrl->targetLvtext = Text(Ui(box, "targetLvtext", {0, 350, p.w, 40}), "", 30, kBrown, true);
+    SceneObject* yes = Ui(box, "YesBtn", {40, p.h - 120, p.w / 2 - 60, 90});
+    Picture(yes, "UI/ButtonGreen", true);
+    ButtonOn(yes, "TreeLvupBtnCtrl.TreeLvupPanel_Yes");
+    Picture(Ui(yes, "Icon", {16, 25, 40, 40}), "Icon/Diamond", false);
+    ctrl->panelPriceText = Text(Ui(yes, "Price", {56, 0, p.w / 2 - 124, 90}), "", 30, kWhite, true);
+    SceneObject* no = Ui(box, "NoBtn", {p.w / 2 + 20, p.h - 120, p.w / 2 - 60, 90});
+    Picture(no, "UI/ButtonGrey", true);
+    ButtonOn(no, "TreeLvupBtnCtrl.TreeLvupPanel_No");
+    Picture(Ui(no, "Icon", {(p.w / 2 - 60) / 2 - 24, 21, 48, 48}), "Icon/Close", false);
+    ctrl->TreeLvupPanel = panel;
+    panel->SetActive(false);
+}
+
+void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls,
+                     const ControlTexts& texts) {
+    Rect r = ReadRect(layout, layout.Table(layout.Root(), "Warningbar"));
+    SceneObject* bar = Ui(s.forestView, "Warningbar", r);
+    Picture(bar, "", false, kCoral);
+    auto* group = bar->AddComponent<CanvasGroup>();
+    group->blocksRaycasts = false;
+    for (int i = 0; i < kWarningCount; ++i) {
+        std::string name = "Warning_" + std::to_string(i);
+        Label* label =
+            Text(Ui(bar, name.c_str(), {12, 0, r.w - 24, r.h}), texts.Warning(i), 24, kWhite, true);
+        label->Object().SetActive(false);
+    }
+
+    SceneObject* points = Ui(s.canvas, "warningPopupPoint", {0, 0, s.canvas->rect.w, s.canvas->rect.h});
+    const toml::array& markers = layout.Tables(layout.Root(), "warningPopupPoint", 4);
+    for (size_t i = 0; i < markers.size(); ++i) {
+        std::string name = "Marker_" + std::to_string(i);
+        SceneObject* marker = Ui(points, name.c_str(), ReadRect(layout, *markers.get(i)->as_table()));
+        Picture(marker, "UI/Circle", false, kCoral);
+        marker->SetActive(false);
+    }
+
+    const toml::table& timing = controls.Table(controls.Root(), "warningbar");
+    auto* fade = bar->AddComponent<WarningbarFade>();
+    fade->group = group;
+    fade->markers = points;
+    fade->holdSeconds = static_cast<float>(controls.Number(timing, "holdSeconds", 0, 30));
+    fade->fadeSeconds = static_cast<float>(controls.Number(timing, "fadeSeconds", 0, 30));
+    bar->SetActive(false);
+}
+
+}  // namespace
+
+void BuildPlay01ForestControls(Play01& s) {
+    SceneFile layout("layout.toml");
+    SceneFile camera("camera.toml");
+    SceneFile controls("controls.toml");
+    ControlTexts texts(*s.engine);
+    BuildCreateButton(s, layout, controls);
+    BuildCamera(s, layout, camera);
+    BuildTreeLvup(s, layout, controls, texts);
+    BuildWarningbar(s, layout, controls, texts);
+}
+
+}  // namespace grovanta

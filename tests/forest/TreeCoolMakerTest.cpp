@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forest/WarningbarShown.h"
+#include "platform/PreferenceStore.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+// Centre of the create button and of the blue potion button, in canvas pixels.
+constexpr float kCreateX = 360, kCreateY = 765;
+constexpr float kBlueX = 218, kBlueY = 765;
+
+Harness::Options WithCharges(int charges, int bluePotions = 0, int diamonds = 0) {
+    Harness::Options o;
+    o.prefill = [=](platform::PreferenceStore& p) {
+        p.SetInt("currentCoolTree", charges);
+        p.SetInt("ItemBlue", bluePotions);
+        p.SetInt("DiaCount_", diamonds);
+    };
+    return o;
+}
+
+TEST(TreeCoolMaker, CounterShowsChargesOverCapacity) {
+    Harness game(WithCharges(3));
+    game.Frames(1);
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "hidden");
+}
+
+TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
+    Harness game(WithCharges(3));
+    game.Frames(1);
+    game.Tap(kCreateX, kCreateY);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "2/3");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "shown");
+    EXPECT_EQ(game.Get("DownCooltimer.canSlider"), "true");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.ButtonFXAni"), "shown");
+    game.Wait(1);
+    EXPECT_EQ(game.Shown("TreeCoolMaker.ButtonFXAni"), "hidden");
+    EXPECT_EQ(ShownWarning(game), -1);
+}
+
+TEST(TreeCoolMaker, GaugeAddsOneChargeAfterTheRefillTimeAndFlashesTheCounter) {
+    Harness game(WithCharges(0));
+    game.Frames(1);
+    game.Wait(14.9);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "0");
+    game.Wait(0.15);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "1");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "<color=#00ff00>1</color>/3");
+    EXPECT_EQ(game.Get("TreeCoolMaker.updatebool"), "true");
+    game.Wait(0.25);
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "1/3");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "shown");
+}
+
+TEST(TreeCoolMaker, GaugeFillsEasedAndHidesWhenTheChargesAreFull) {
+    Harness game(WithCharges(2));
+    game.Frames(1);
+    game.Wait(7.5);
+    // Half-way the eased fill is exactly one half.
+    EXPECT_NEAR(std::stof(game.Get("DownCooltimer.fillAmount")), 0.5f, 0.02f) << "fill at half time";
+    game.Wait(7.6);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "hidden");
+    EXPECT_EQ(game.Get("DownCooltimer.canSlider"), "false");
+    game.Wait(20);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+}
+
+TEST(TreeCoolMaker, BluePotionRefillsEveryChargeAndKeepsTheGaugeTime) {
+    Harness game(WithCharges(1, 2));
+    game.Frames(1);
+    game.Wait(5);
+    std::string before = game.Get("DownCooltimer.updateTime");
+    game.Tap(kBlueX, kBlueY);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    EXPECT_EQ(game.Get("DataController.ItemBlue"), "1");
+    EXPECT_EQ(game.Get("DataController.ItemBlueText"), "x1");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.ItemBlueAni"), "shown");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "hidden");
+    // Hidden part-way, it goes on from there after the next spend.
+    EXPECT_GE(std::stof(game.Get("DownCooltimer.updateTime")), std::stof(before));
+    EXPECT_LT(std::stof(game.Get("DownCooltimer.updateTime")), 6.f);
+}
+
+// A refused press shows its warning and marker and changes nothing else.
+struct Refusal {
+    const char* name;
+    int charges, bluePotions, treesOnBoard;
+    const char* operation;
+    int warning, marker;
+};
+
+class TreeCoolMakerRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(TreeCoolMakerRefusal, ShowsItsWarningAndKeepsTheCounts) {
+    const Refusal& c = GetParam();
+    Harness game(WithCharges(c.charges, c.bluePotions, 0));
+    game.Frames(1);
+    ASSERT_EQ(game.Set("DataController.AllTreeCount", std::to_string(c.treesOnBoard)), "ok");
+    EXPECT_EQ(game.Call(c.operation), "ok");
+    EXPECT_EQ(ShownWarning(game), c.warning);
+    EXPECT_EQ(ShownMarker(game), c.marker);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), std::to_string(c.charges));
+    EXPECT_EQ(game.Get("DataController.ItemBlue"), std::to_string(c.bluePotions));
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, TreeCoolMakerRefusal,
+                         testing::Values(Refusal{"NoCharge", 0, 1, 0, "TreeCoolMaker.TreeCoolMake", 0, 0},
+                                         Refusal{"BoardFull", 2, 0, 5, "TreeCoolMaker.TreeCoolMake", 1, 1},
+                                         Refusal{"ChargesFull", 3, 2, 0, "TreeCoolMaker.ItemTreeMax", 2, 0},
+                                         Refusal{"NoBluePotion", 1, 0, 0, "TreeCoolMaker.ItemTreeMax", 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TreeCoolMaker, AutoZeroTreeCheckUsesABluePotionOnlyWithoutCharges) {
+    Harness game(WithCharges(1, 1));
+    game.Frames(1);
+    EXPECT_EQ(game.Call("TreeCoolMaker.AutoZeroTreeCheck"), "ok");
+    EXPECT_EQ(game.Get("DataController.ItemBlue"), "1");
+    ASSERT_EQ(game.Set("DataController.currentCoolTree", "0"), "ok");
+    EXPECT_EQ(game.Call("TreeCoolMaker.AutoZeroTreeCheck"), "ok");
+    EXPECT_EQ(game.Get("DataController.ItemBlue"), "0");
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+}
+
+}  // namespace
+}  // namespace grovanta
