@@ -28,5 +28,6 @@ void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom
 void BuildPlay01Screen(Play01& scene);  // the main screen's widgets, sound and effects
 void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, exchange
 void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages
+void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
 
 }  // namespace grovanta

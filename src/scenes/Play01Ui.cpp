@@ -2,6 +2,8 @@
 
 namespace grovanta {
 
-void BuildPlay01Ui(Play01&) {}
+void BuildPlay01Ui(Play01& s) {
+    BuildPlay01Gm(s);
+}
 
 }  // namespace grovanta

@@ -1,0 +1,119 @@
+// The main screen controller's potion duties: the red potion and fever, the
+// item prompt and its diamond offer, and the auto repeat toggle.
+
+#include "core/DataController.h"
+#include "economy/RedCooltimer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "ui/GM.h"
+#include "ui/GMLinks.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+namespace {
+
+constexpr int kWarnNoRedPotion = 5;
+constexpr int kPromptDiamond = 4;
+constexpr int kPromptRedVideo = 1;
+constexpr int kPromptVideoCount = 4;  // children 0..3 offer a video
+
+}  // namespace
+
+void GM::RedItemUse() {
+    // Fever neither stacks nor extends: a press while it runs does nothing.
+    if (redCooltimer && redCooltimer->canSlider) return;
+    DataController* data = DataController::Instance();
+    if (data->ItemRed() <= 0) {
+        ShowWarning(kWarnNoRedPotion);
+        if (data->Dia() <= 0) {
+            AdsPanelOpen(kPromptRedVideo);
+        } else {
+            Useitem = 3;
+            AdsPanelOpen(kPromptDiamond);
+        }
+        return;
+    }
+    CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_5");
+    data->SetItemRed(data->ItemRed() - 1);
+    data->ItemTextInput();
+    if (redCooltimer)
+        redCooltimer->StartFever();
+    else
+        data->feverbool = true;
+}
+
+void GM::DiaItemUse() {
+    DataController* data = DataController::Instance();
+    // Nothing to pay with: the offer stays as it is, and so does what it would buy.
+    if (data->Dia() <= 0) return;
+    platform::Engine& engine = GetEngine();
+    const int32_t item = Useitem;
+    // Cleared first: the item's own use may open the prompt again and set it anew.
+    Useitem = 0;
+    switch (item) {
+        case 1:
+            data->SetDia(data->Dia() - 1);
+            data->SetAutoItem(data->AutoItem() + 1);
+            AdsPanelOff();
+            CallIfPresent(engine, "ForLoopCtrl", "AutoItemOn");
+            break;
+        case 2:
+            data->SetDia(data->Dia() - 1);
+            data->SetItemBlue(data->ItemBlue() + 1);
+            data->ItemTextInput();
+            AdsPanelOff();
+            CallIfPresent(engine, "TreeCoolMaker", "ItemTreeMax");
+            break;
+        case 3:
+            data->SetDia(data->Dia() - 1);
+            data->SetItemRed(data->ItemRed() + 1);
+            data->ItemTextInput();
+            AdsPanelOff();
+            RedItemUse();
+            break;
+        default:
+            // No item chosen: the diamond stays where it is.
+            break;
+    }
+}
+
+void GM::AdsPanelOpen(int32_t child) {
+    if (!AdsPanel) {
+        platform::LogLine("GM: no item prompt in this scene for offer " + std::to_string(child));
+        return;
+    }
+    for (size_t i = 0; i < AdsPanel->ChildCount(); ++i)
+        AdsPanel->GetChild(i)->SetActive(static_cast<int32_t>(i) == child);
+    AdsPanel->SetActive(true);
+}
+
+void GM::AdsPanelOff() {
+    if (!AdsPanel) return;
+    for (size_t i = 0; i < AdsPanel->ChildCount(); ++i) AdsPanel->GetChild(i)->SetActive(false);
+    AdsPanel->SetActive(false);
+}
+
+void GM::AdsPanelVideo(int32_t child) {
+    if (child < 0 || child >= kPromptVideoCount) return;
+    const int32_t rewardCode = child + 1;
+    // The reward arrives later through the ad controller, which closes the
+    // prompt itself; until there is one, the offer closes and grants nothing.
+    if (Hooks().requestRewardedVideo && Hooks().requestRewardedVideo(*this, rewardCode)) return;
+    platform::LogLine("GM: no rewarded video for reward code " + std::to_string(rewardCode));
+    AdsPanelOff();
+}
+
+void GM::AutoDiaCheckOn() {
+    AutoLoopbool = true;
+    if (AutoDiaOn) AutoDiaOn->SetActive(true);
+    if (AutoDiaOff) AutoDiaOff->SetActive(false);
+}
+
+void GM::AutoDiaCheckOff() {
+    AutoLoopbool = false;
+    if (AutoDiaOn) AutoDiaOn->SetActive(false);
+    if (AutoDiaOff) AutoDiaOff->SetActive(true);
+}
+
+}  // namespace grovanta

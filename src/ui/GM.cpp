@@ -1,0 +1,180 @@
+#include "ui/GM.h"
+
+#include "economy/RedCooltimer.h"
+#include "platform/Browser.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Registry.h"
+#include "platform/Screen.h"
+#include "platform/Settings.h"
+#include "ui/GMLinks.h"
+
+namespace grovanta {
+
+using platform::Engine;
+
+namespace {
+
+constexpr const char* kTutoCheckKey = "ReviewYesCheck";
+constexpr int32_t kKoreanCode = 23;
+GM* instance = nullptr;
+
+void Show(platform::SceneObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+// The language the player chose; before the language controller has a code,
+// the stored choice.
+int32_t CurrentLanguageCode(Engine& engine) {
+    int32_t code = 0;
+    if (ReadIntField(engine, "Language_Ctrl", "LanguageCode", code)) return code;
+    return engine.Prefs().GetInt("LanguageCode_SAVE", 0);
+}
+
+}  // namespace
+
+GMHooks& GM::Hooks() {
+    static GMHooks hooks;
+    return hooks;
+}
+
+GM* GM::Instance() {
+    if (instance && !instance->Object().Destroying()) return instance;
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    if (auto* found = engine->FindComponent<GM>(); found && !found->Object().Destroying())
+        return instance = found;
+    return instance = engine->CreateObject("GM")->AddComponent<GM>();
+}
+
+int32_t GM::TutoCheck() const { return GetEngine().Prefs().GetInt(kTutoCheckKey, 0); }
+void GM::SetTutoCheck(int32_t value) { GetEngine().Prefs().SetInt(kTutoCheckKey, value); }
+
+void GM::Awake() {
+    instance = this;
+    // An idle game is watched more than touched: the screen must not dim.
+    platform::Screen::SetNeverSleep(true);
+    platform::Screen::SetResolution(720, 1280, false);
+}
+
+void GM::Start() {
+    Engine& engine = GetEngine();
+    SetFieldIfPresent(engine, "DiaMiniCtrl", "MainPlaybool", "true");
+    CallIfPresent(engine, "DiaMiniCtrl", "MiniDiaTransCheck");
+    if (TutoCheck() == 0) Show(TutoPanel, true);
+}
+
+void GM::Update() {
+    if (GetEngine().GetInput().GetKeyDown("Escape")) BackKey();
+}
+
+void GM::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GM::BackKey() {
+    if (OptionWindowbool)
+        OptionWindow_Close();
+    else if (!RouletteWindowbool)
+        Show(ExitPanel, true);
+    // With the option window and the roulette both open, one press closes both.
+    if (RouletteWindowbool) {
+        if (!CallIfPresent(GetEngine(), "RouleTimer_Ctrl", "RouleWindowOff")) RouletteWindowbool = false;
+    }
+}
+
+void GM::OptionWindow_Open() {
+    Show(OptionPanel, true);
+    OptionWindowbool = true;
+}
+
+void GM::OptionWindow_Close() {
+    Show(OptionPanel, false);
+    OptionWindowbool = false;
+}
+
+void GM::TutoOpen() {
+    Show(TutoPanel, true);
+    if (Hooks().startTutorial)
+        Hooks().startTutorial(*this);
+    else
+        platform::LogLine("GM: the tutorial dialogue is not in this build; the panel opens without it");
+    OptionWindow_Close();
+}
+
+void GM::ExitPanel_Yes() { GetEngine().Quit(); }
+void GM::ExitPanel_No() { Show(ExitPanel, false); }
+
+void GM::ReviewLinkurl() { platform::OpenUrl(platform::Settings::Get("store_page_url", defaultStoreUrl)); }
+
+void GM::BoxStackerOn() { GetEngine().LoadScene("BoxStacker"); }
+
+void GM::PrivacyLinkurl() {
+    Show(Privacybar, true);
+    ShowPrivacy(CurrentLanguageCode(GetEngine()) == kKoreanCode);
+}
+
+void GM::PrivacyLinkurl_Off() { Show(Privacybar, false); }
+void GM::Privacy_Korea() { ShowPrivacy(true); }
+void GM::Privacy_English() { ShowPrivacy(false); }
+
+void GM::ShowPrivacy(bool korean) {
+    if (PrivacyScroll) PrivacyScroll->value = 1;
+    Show(PrivacyKrText, korean);
+    Show(KrChoice, korean);
+    Show(PrivacyEnText, !korean);
+    Show(EnChoice, !korean);
+}
+
+GROVANTA_REGISTER(GM) {
+    r.Field("redCooltimer", &GM::redCooltimer);
+    r.Field("AdsPanel", &GM::AdsPanel);
+    r.Field("AutoDiaOn", &GM::AutoDiaOn);
+    r.Field("AutoDiaOff", &GM::AutoDiaOff);
+    r.Field("forLoopCtrl", &GM::forLoopCtrl);
+    r.Field("treeCoolMaker", &GM::treeCoolMaker);
+    r.Field("Useitem", &GM::Useitem);
+    r.Field("AutoLoopbool", &GM::AutoLoopbool);
+    r.Field("OptionPanel", &GM::OptionPanel);
+    r.Field("TutoPanel", &GM::TutoPanel);
+    r.Field("EndFinger", &GM::EndFinger);
+    r.Field("ExitPanel", &GM::ExitPanel);
+    r.Field("TileDestroy", &GM::TileDestroy);
+    r.Field("Privacybar", &GM::Privacybar);
+    r.Field("PrivacyKrText", &GM::PrivacyKrText);
+    r.Field("PrivacyEnText", &GM::PrivacyEnText);
+    r.Field("PrivacyScroll", &GM::PrivacyScroll);
+    r.Field("KrChoice", &GM::KrChoice);
+    r.Field("EnChoice", &GM::EnChoice);
+    r.Field("OptionWindowbool", &GM::OptionWindowbool);
+    r.Field("RouletteWindowbool", &GM::RouletteWindowbool);
+    r.Field("dialogueManager", &GM::dialogueManager);
+    r.Field("rouleTimer_Crtl", &GM::rouleTimer_Crtl);
+    r.Field("adManager", &GM::adManager);
+    r.Property("TutoCheck", &GM::TutoCheck, &GM::SetTutoCheck);
+
+    r.Op("RedItemUse", &GM::RedItemUse);
+    r.Op("DiaItemUse", &GM::DiaItemUse);
+    r.Op("AdsPanelOpen", &GM::AdsPanelOpen);
+    r.Op("AdsPanelOff", &GM::AdsPanelOff);
+    r.Op("AdsPanelVideo", &GM::AdsPanelVideo);
+    r.Op("SetUseitem", &GM::SetUseitem);
+    r.Op("AutoDiaCheckOn", &GM::AutoDiaCheckOn);
+    r.Op("AutoDiaCheckOff", &GM::AutoDiaCheckOff);
+    r.Op("OptionWindow_Open", &GM::OptionWindow_Open);
+    r.Op("OptionWindow_Close", &GM::OptionWindow_Close);
+    r.Op("TutoOpen", &GM::TutoOpen);
+    r.Op("ExitPanel_Yes", &GM::ExitPanel_Yes);
+    r.Op("ExitPanel_No", &GM::ExitPanel_No);
+    r.Op("ReviewLinkurl", &GM::ReviewLinkurl);
+    r.Op("BoxStackerOn", &GM::BoxStackerOn);
+    r.Op("PrivacyLinkurl", &GM::PrivacyLinkurl);
+    r.Op("PrivacyLinkurl_Off", &GM::PrivacyLinkurl_Off);
+    r.Op("Privacy_Korea", &GM::Privacy_Korea);
+    r.Op("Privacy_English", &GM::Privacy_English);
+    r.Op("BackKey", &GM::BackKey);
+}
+
+}  // namespace grovanta

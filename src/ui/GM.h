@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+
+namespace grovanta {
+
+class RedCooltimer;
+class GM;
+
+// Steps of the main screen controller whose owners come later (the ad
+// controller, the tutorial dialogue). Each stays empty until
+// its owner sets it from its own source file; an empty seam logs one line
+// and grants nothing, so the prompt still opens and closes.
+struct GMHooks {
+    // The item prompt's video offers: asks for a rewarded video that grants
+    // `rewardCode` (1 blue potion, 2 red potion, 3 auto item, 4 a box-stacker
+    // play). False when no ad controller answered.
+    std::function<bool(GM&, int32_t rewardCode)> requestRewardedVideo;
+    // TutoOpen: starts the tutorial dialogue from its first line.
+    std::function<void(GM&)> startTutorial;
+};
+
+// The main screen controller: screen set-up, the back key, the option
+// window, the exit question, the privacy window, the store link and the
+// switch to the box stacker; and the potions, fever and item prompt
+// (GMItems.cpp).
+class GM : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(GM)
+    using SceneObject = platform::SceneObject;
+
+    static GMHooks& Hooks();
+    // The scene's GM, or a new object "GM" with one.
+    static GM* Instance();
+
+    // ---- potions, fever and item prompt ----
+    RedCooltimer* redCooltimer = nullptr;
+    // The item prompt: child 0 blue video, 1 red video, 2 auto video,
+    // 3 box-stacker video, 4 one diamond for the missing item.
+    SceneObject* AdsPanel = nullptr;
+    SceneObject* AutoDiaOn = nullptr;
+    SceneObject* AutoDiaOff = nullptr;
+    // The auto-merge controller and the create button; reached through their
+    // registered operations ("ForLoopCtrl.AutoItemOn", "TreeCoolMaker.ItemTreeMax").
+    platform::Component* forLoopCtrl = nullptr;
+    platform::Component* treeCoolMaker = nullptr;
+    // What the diamond prompt buys: 0 nothing, 1 auto item, 2 blue potion, 3 red potion.
+    int32_t Useitem = 0;
+    // The auto repeat toggle; not stored, so every start begins with it off.
+    bool AutoLoopbool = false;
+
+    // The red potion button: starts fever, or says why not and offers the prompt.
+    void RedItemUse();
+    // The diamond prompt's confirm: one diamond for the item in Useitem, used at once.
+    void DiaItemUse();
+    // Shows the item prompt with only child `child` (0..4) shown.
+    void AdsPanelOpen(int32_t child);
+    // Hides the prompt and all its offers.
+    void AdsPanelOff();
+    // The confirm of video offer `child` (0..3) of the prompt.
+    void AdsPanelVideo(int32_t child);
+    void SetUseitem(int32_t value) { Useitem = value; }
+    void AutoDiaCheckOn();
+    void AutoDiaCheckOff();
+
+    // ---- main screen ----
+    SceneObject* OptionPanel = nullptr;
+    SceneObject* TutoPanel = nullptr;
+    SceneObject* EndFinger = nullptr;
+    SceneObject* ExitPanel = nullptr;
+    // Parent of spare tree objects (trees removed by a merge wait here).
+    SceneObject* TileDestroy = nullptr;
+    SceneObject* Privacybar = nullptr;
+    SceneObject* PrivacyKrText = nullptr;
+    SceneObject* PrivacyEnText = nullptr;
+    platform::Scrollbar* PrivacyScroll = nullptr;
+    SceneObject* KrChoice = nullptr;
+    SceneObject* EnChoice = nullptr;
+    bool OptionWindowbool = false;
+    bool RouletteWindowbool = false;
+    // Controllers of later subsystems, reached by their registered operations.
+    platform::Component* dialogueManager = nullptr;  // DialogueManager
+    platform::Component* rouleTimer_Crtl = nullptr;  // RouleTimer_Ctrl
+    platform::Component* adManager = nullptr;        // AdManager
+    // The store page address used when the settings name none.
+    std::string defaultStoreUrl;
+
+    // "ReviewYesCheck": 1 once the tutorial has been completed.
+    int32_t TutoCheck() const;
+    void SetTutoCheck(int32_t value);
+
+    void OptionWindow_Open();
+    void OptionWindow_Close();
+    void TutoOpen();
+    void ExitPanel_Yes();
+    void ExitPanel_No();
+    void ReviewLinkurl();
+    void BoxStackerOn();
+    void PrivacyLinkurl();
+    void PrivacyLinkurl_Off();
+    void Privacy_Korea();
+    void Privacy_English();
+    // The device's back key (Escape), once per press.
+    void BackKey();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowPrivacy(bool korean);
+};
+
+}  // namespace grovanta
