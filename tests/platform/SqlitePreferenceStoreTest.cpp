@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -121,6 +122,8 @@ struct BadFile {
     std::function<void(const std::string& path)> make;
     const char* expected;  // in the reason
 };
+// ctest lists a case by its name, not by the bytes of the struct.
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class SqlitePreferenceStoreBadFile : public ::testing::TestWithParam<BadFile> {};
 
