@@ -83,6 +83,8 @@ std::string Driver::Execute(const std::string& line) {
         if (!it->second(*this, args, answer)) return "error: " + answer;
     } catch (const std::exception& e) {
         return "error: " + words[0] + " failed: " + e.what();
+    } catch (...) {
+        return "error: " + words[0] + " failed";
     }
     // One line per command, whatever the text holds.
     for (char& c : answer)

@@ -165,9 +165,27 @@ bool Tap(Driver& d, const Args& args, std::string& answer) {
     return answer = "ok", true;
 }
 
+// The keys the game reads: the back key, the arrows and the letters.
+bool KnownKey(const std::string& name) {
+    if (name.size() == 1) return name[0] >= 'a' && name[0] <= 'z';
+    for (const char* known : {"Escape", "Left", "Right", "Up", "Down"})
+        if (name == known) return true;
+    return false;
+}
+
 bool Key(Driver& d, const Args& args, std::string& answer) {
     if (!Expect(args, 1, "key NAME", answer)) return false;
+    if (!KnownKey(args[0]))
+        return answer = "unknown key " + args[0] + " (Escape, Left, Right, Up, Down, a-z)", false;
     d.Session().GetEngine().GetInput().QueueKey(args[0]);
+    return answer = "ok", true;
+}
+
+bool Wheel(Driver& d, const Args& args, std::string& answer) {
+    float steps = 0;
+    if (!Expect(args, 1, "wheel STEPS", answer)) return false;
+    if (!ParseFloat(args[0], steps) || !std::isfinite(steps)) return answer = "bad steps " + args[0], false;
+    d.Session().GetEngine().GetInput().QueueWheel(steps);
     return answer = "ok", true;
 }
 
@@ -217,6 +235,7 @@ void AddStandardDriverCommands() {
     Driver::AddCommand("up", Pointer<&Input::QueuePointerUp>);
     Driver::AddCommand("tap", Tap);
     Driver::AddCommand("key", Key);
+    Driver::AddCommand("wheel", Wheel);
     Driver::AddCommand("restart", Restart);
     Driver::AddCommand("scene", Scene);
     Driver::AddCommand("screenshot", Screenshot);

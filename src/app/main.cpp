@@ -1,5 +1,6 @@
 // grovanta: the game in a window, headless under the driver, or one screenshot.
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "grovanta: %s\n", e.what());
     } catch (const grovanta::platform::DataFileError& e) {
         std::fprintf(stderr, "grovanta: %s\n", e.what());
+    } catch (const std::exception& e) {
+        // Any other fault while the scene is built: said, not an abort. The
+        // store holds only what was written, so nothing is lost by stopping.
+        std::fprintf(stderr, "grovanta: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "grovanta: stopped by an unknown fault\n");
     }
     return 2;
 }

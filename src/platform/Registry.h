@@ -137,22 +137,12 @@ public:
     // An operation from a member function; its arguments are read from text.
     template <class R, class... Args>
     ClassBuilder& Op(const std::string& name, R (T::*fn)(Args...)) {
-        info_.ops[name] = [fn](Component& c, const std::vector<std::string>& args, std::string& error) -> Value {
-            if (args.size() != sizeof...(Args)) {
-                error = "expects " + std::to_string(sizeof...(Args)) + " argument(s), got " + std::to_string(args.size());
-                return {};
-            }
-            std::tuple<detail::Plain<Args>...> values;
-            if (!detail::ReadArgs<Args...>(args, values, error, std::index_sequence_for<Args...>{})) return {};
-            T& self = static_cast<T&>(c);
-            if constexpr (std::is_void_v<R>) {
-                std::apply([&](auto&... a) { (self.*fn)(a...); }, values);
-                return {};
-            } else {
-                return std::apply([&](auto&... a) { return detail::ToValue((self.*fn)(a...)); }, values);
-            }
-        };
-        return *this;
+        return MemberOp<R, Args...>(name, fn);
+    }
+    // The same for a const member function (a getter that buttons or tools call).
+    template <class R, class... Args>
+    ClassBuilder& Op(const std::string& name, R (T::*fn)(Args...) const) {
+        return MemberOp<R, Args...>(name, fn);
     }
     // An operation written by hand.
     ClassBuilder& Op(const std::string& name, std::function<Value(T&, const std::vector<std::string>&, std::string&)> f) {
@@ -208,6 +198,26 @@ public:
     }
 
 private:
+    template <class R, class... Args, class Fn>
+    ClassBuilder& MemberOp(const std::string& name, Fn fn) {
+        info_.ops[name] = [fn](Component& c, const std::vector<std::string>& args, std::string& error) -> Value {
+            if (args.size() != sizeof...(Args)) {
+                error = "expects " + std::to_string(sizeof...(Args)) + " argument(s), got " + std::to_string(args.size());
+                return {};
+            }
+            std::tuple<detail::Plain<Args>...> values;
+            if (!detail::ReadArgs<Args...>(args, values, error, std::index_sequence_for<Args...>{})) return {};
+            T& self = static_cast<T&>(c);
+            if constexpr (std::is_void_v<R>) {
+                std::apply([&](auto&... a) { (self.*fn)(a...); }, values);
+                return {};
+            } else {
+                return std::apply([&](auto&... a) { return detail::ToValue((self.*fn)(a...)); }, values);
+            }
+        };
+        return *this;
+    }
+
     ClassInfo& info_;
 };
 

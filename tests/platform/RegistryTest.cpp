@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/DeviceClock.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/Registry.h"
+
+using namespace grovanta::platform;
+
+namespace {
+
+// A component with one of each kind of entry a game class registers.
+struct RegistryProbe : Component {
+    GROVANTA_COMPONENT(RegistryProbe)
+    int32_t count = 0;
+    float rate = 1.5f;
+    std::vector<int32_t> history;
+    void Add(int32_t n) {
+        count += n;
+        history.push_back(n);
+    }
+    int32_t Doubled() const { return count * 2; }
+    std::string Describe(std::string prefix, bool loud) const {
+        return prefix + std::to_string(count) + (loud ? "!" : "");
+    }
+    BigInteger Power(int32_t exponent) { return BigInteger(10).Pow(static_cast<uint32_t>(exponent)); }
+};
+
+}  // namespace
+
+GROVANTA_REGISTER(RegistryProbe) {
+    r.Op("Add", &RegistryProbe::Add);
+    r.Op("Doubled", &RegistryProbe::Doubled);
+    r.Op("Describe", &RegistryProbe::Describe);
+    r.Op("Power", &RegistryProbe::Power);
+    r.Field("count", &RegistryProbe::count);
+    r.Field("rate", &RegistryProbe::rate);
+    r.Field("history", &RegistryProbe::history);
+}
+
+namespace {
+
+struct RegistryFixture : ::testing::Test {
+    MemoryPreferenceStore prefs;
+    VirtualDeviceClock clock{DateTime{2026, 1, 1, 0, 0, 0}};
+    Engine engine{EngineServices{&prefs, &clock, 7}};
+    void SetUp() override {
+        engine.RegisterScene("RegistryProbes", [](Engine& e) {
+            e.CreateObject("First")->AddComponent<RegistryProbe>();
+            e.CreateObject("Second")->AddComponent<RegistryProbe>()->count = 40;
+        });
+        engine.LoadSceneNow("RegistryProbes");
+    }
+    // The answer as the driver prints it, or "error: ...".
+    std::string Call(const std::string& target, const std::vector<std::string>& args) {
+        Value result;
+        std::string error;
+        if (!Registry::Call(engine, target, args, result, error)) return "error: " + error;
+        return result.ToText();
+    }
+};
+
+TEST_F(RegistryFixture, OperationsReadTheirArgumentsAndReturnTheirResult) {
+    struct Case {
+        const char* target;
+        std::vector<std::string> args;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"RegistryProbe.Add", {"5"}, "ok"},
+        {"RegistryProbe.Doubled", {}, "10"},  // a const member function
+        {"RegistryProbe.Describe", {"n=", "true"}, "n=5!"},
+        {"RegistryProbe[1].Doubled", {}, "80"},
+        {"RegistryProbe.Power", {"30"}, "1000000000000000000000000000000"},
+        {"RegistryProbe.Add", {}, "error: expects 1 argument(s), got 0"},
+        {"RegistryProbe.Add", {"five"}, "error: bad argument 1: five"},
+        {"RegistryProbe.Describe", {"x", "maybe"}, "error: bad argument 2: maybe"},
+        {"RegistryProbe.Fly", {}, "error: unknown operation RegistryProbe.Fly"},
+        {"RegistryProbe[2].Doubled", {}, "error: RegistryProbe has 2 instance(s)"},
+        {"RegistryProbe[-1].Doubled", {}, "error: bad instance index in RegistryProbe[-1]"},
+        {"Nobody.Doubled", {}, "error: unknown class Nobody"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Call(c.target, c.args), c.answer) << c.target;
+    // A refused call changes nothing.
+    EXPECT_EQ(Call("RegistryProbe.Doubled", {}), "10");
+}
+
+TEST_F(RegistryFixture, FieldsReadAndWriteThroughTheirInfo) {
+    std::string error;
+    Component* first = Registry::Resolve(engine, "RegistryProbe", error);
+    ASSERT_NE(first, nullptr);
+    const ClassInfo* info = Registry::Get().Find("RegistryProbe");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->fields.at("rate").set(*first, "2.25", error)) << error;
+    EXPECT_EQ(info->fields.at("rate").get(*first).ToText(), "2.25");
+    EXPECT_FALSE(info->fields.at("count").set(*first, "1.5", error));
+    EXPECT_EQ(error, "bad value for count: 1.5");
+    // Arrays are read-only lists.
+    Call("RegistryProbe.Add", {"3"});
+    Call("RegistryProbe.Add", {"4"});
+    EXPECT_EQ(info->fields.at("history").get(*first).ToText(), "[3, 4]");
+    EXPECT_FALSE(info->fields.at("history").set);
+}
+
+}  // namespace
