@@ -26,6 +26,7 @@ void WarningbarFade::Update() {
 GROVANTA_REGISTER(WarningbarFade) {
     r.Op("Restart", &WarningbarFade::Restart);
     r.ReadOnly("Warningbar", &WarningbarFade::Warningbar);
+    r.ReadOnly("alpha", &WarningbarFade::alpha);
     r.Field("holdSeconds", &WarningbarFade::holdSeconds);
     r.Field("fadeSeconds", &WarningbarFade::fadeSeconds);
     r.Field("elapsed", &WarningbarFade::elapsed);

@@ -22,6 +22,8 @@ class WarningbarFade : public platform::Component {
     // The bar itself: children 0..8 are the warnings.
     platform::SceneObject* Warningbar() const { return &Object(); }
 
+    float alpha() const { return group ? group->alpha : 1; }
+
     // A warning was just shown: full opacity, time from zero.
     void Restart();
 
