@@ -1,6 +1,5 @@
 #include "forest/TreeCoolMaker.h"
 
-#include <set>
 #include <vector>
 
 #include "core/DataController.h"
@@ -9,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "ui/ButtonPressColor.h"
+#include "ui/GM.h"
+#include "ui/GMLinks.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -20,21 +21,8 @@ namespace {
 // Warnings and the markers they point at.
 constexpr int kWarnNoCharge = 0, kWarnBoardFull = 1, kWarnChargesFull = 2, kWarnNoBluePotion = 3;
 constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
-
-// Runs `cls.op` on the scene's instance of a part of the game that may not be
-// in this build yet (player level, achievements, offline refill). A class that
-// is not there is skipped quietly; one that is there but refuses is logged once.
-void CallIfPresent(Engine& engine, const std::string& cls, const std::string& op,
-                   const std::vector<std::string>& args = {}) {
-    const ClassInfo* info = Registry::Get().Find(cls);
-    if (!info || engine.FindComponentsByClass(cls).empty()) return;
-    Value result;
-    std::string error;
-    if (!Registry::Call(engine, cls + "." + op, args, result, error)) {
-        static std::set<std::string> logged;
-        if (logged.insert(cls + "." + op).second) LogLine("TreeCoolMaker: " + cls + "." + op + ": " + error);
-    }
-}
+// The item prompt's offers, and what its diamond offer buys.
+constexpr int32_t kOfferBlueVideo = 0, kOfferDiamond = 4, kUseBluePotion = 2;
 
 bool ReadFlag(Engine& engine, const std::string& cls, const std::string& field) {
     const ClassInfo* info = Registry::Get().Find(cls);
@@ -56,7 +44,8 @@ std::string Counter(const DataController& data) {
 
 void TreeCoolMaker::TreeCoolMake() {
     Engine& engine = GetEngine();
-    if (SceneObject* finger = engine.FindObject("EndFinger")) finger->SetActive(false);
+    GM* gm = engine.FindComponent<GM>();
+    if (gm && gm->EndFinger) gm->EndFinger->SetActive(false);
     if (ReadFlag(engine, "DragAndDrop", "ButtonCheckbool")) return;
     DataController* data = DataController::Instance();
     if (data->currentCoolTree() <= 0) {
@@ -84,13 +73,13 @@ void TreeCoolMaker::ItemTreeMax() {
     if (data->ItemBlue() <= 0) {
         ShowWarning(kWarnNoBluePotion, kMarkBluePotion);
         if (data->AutoRutinebool) return;
+        GM* gm = engine.FindComponent<GM>();
+        if (!gm) return;
         if (data->Dia() <= 0) {
-            // A rewarded video for a blue potion.
-            CallIfPresent(engine, "GM", "AdsPanelOpen", {"0"});
+            gm->AdsPanelOpen(kOfferBlueVideo);
         } else {
-            // One diamond for the blue potion.
-            CallIfPresent(engine, "GM", "SetUseitem", {"2"});
-            CallIfPresent(engine, "GM", "AdsPanelOpen", {"4"});
+            gm->SetUseitem(kUseBluePotion);
+            gm->AdsPanelOpen(kOfferDiamond);
         }
         return;
     }

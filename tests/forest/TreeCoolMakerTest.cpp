@@ -132,3 +132,48 @@ TEST(TreeCoolMaker, AutoZeroTreeCheckUsesABluePotionOnlyWithoutCharges) {
 
 }  // namespace
 }  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// The offer of the item prompt shown now (0..4), or -1 when the prompt is closed.
+int ShownOffer(Harness& game) {
+    if (game.Shown("GM.AdsPanel") != "shown") return -1;
+    for (int i = 0; i < 5; ++i)
+        if (game.Shown("GM.AdsPanel/" + std::to_string(i)) == "shown") return i;
+    return -1;
+}
+
+struct MissingPotion {
+    const char* name;
+    int diamonds;
+    bool autoMerging;
+    int offer;  // -1: no prompt
+    const char* useitem;
+};
+
+class TreeCoolMakerMissingPotion : public testing::TestWithParam<MissingPotion> {};
+
+TEST_P(TreeCoolMakerMissingPotion, OffersAWayToGetOne) {
+    const MissingPotion& c = GetParam();
+    Harness game(WithCharges(1, 0, c.diamonds));
+    game.Frames(1);
+    if (c.autoMerging) {
+        ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
+    }
+    game.Tap(kBlueX, kBlueY);
+    EXPECT_EQ(ShownWarning(game), 3);
+    EXPECT_EQ(ShownOffer(game), c.offer);
+    EXPECT_EQ(game.Get("GM.Useitem"), c.useitem);
+    EXPECT_EQ(game.Get("DataController.Dia"), std::to_string(c.diamonds));
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(BluePotion, TreeCoolMakerMissingPotion,
+                         testing::Values(MissingPotion{"NoDiamondsOffersAVideo", 0, false, 0, "0"},
+                                         MissingPotion{"DiamondsOfferTheDiamond", 5, false, 4, "2"},
+                                         MissingPotion{"DuringAutoMergeOnlyWarns", 5, true, -1, "0"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace grovanta
