@@ -7,6 +7,7 @@
 #include "economy/ForestLinks.h"
 #include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
+#include "platform/Engine.h"
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -77,10 +78,14 @@ void ItemButton::PurchaseItem() {
 }
 
 platform::Routine ItemButton::AddGoldLoop() {
+    // Each payment is due one second after the one before, counted from the
+    // start, so a frame that ends past the second does not push the next one.
+    double due = GetEngine().Time();
     for (;;) {
         DataController* store = DataController::Instance();
         if (isPurchased && !store->feverbool) IncomeLedger::Pay(Income());
-        co_await platform::Seconds(1);
+        due += 1.0;
+        co_await platform::Seconds(due - GetEngine().Time());
     }
 }
 

@@ -160,8 +160,23 @@ GROVANTA_REGISTER(DataController) {
     using Args = const std::vector<std::string>&;
     r.Field("itemButtons", &D::itemButtons);
     r.Field("specialButtons", &D::specialButtons);
-    r.Op("ItemButtonsCount", [](D& d, Args, std::string&) {
-        d.ItemButtonsCount();
+    // With no arguments the counts come from the board's last recount; tools
+    // may give them instead: entry k = trees of level k, entry 0 first.
+    r.Op("ItemButtonsCount", [](D& d, Args args, std::string& error) {
+        if (args.empty()) {
+            d.ItemButtonsCount();
+            return platform::Value();
+        }
+        std::vector<int32_t> counts;
+        for (const std::string& a : args) {
+            int32_t n = 0;
+            if (!platform::ParseInt(a, n) || n < 0) {
+                error = "tree counts are whole numbers of 0 or more, not " + a;
+                return platform::Value();
+            }
+            counts.push_back(n);
+        }
+        d.ItemButtonsCount(counts);
         return platform::Value();
     });
     r.Op("GetGoldPerSec", [](D& d, Args, std::string&) { return platform::Value(d.GetGoldPerSec()); });

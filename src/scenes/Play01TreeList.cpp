@@ -276,9 +276,11 @@ void BuildPlay01TreeList(Play01& s) {
     const EconomyData data = LoadEconomyData();
     const ListTexts texts = LoadListTexts();
     holder->AddComponent<IncomeLedger>();
-    BuildTreeRows(s, *store, data, texts);
-    BuildUpgradeRows(s, *store, data, texts);
+    // The views overlap; the tab buttons bring one to the front. The tree list,
+    // the first tab, is built last so it is in front before any tab is pressed.
     BuildSpecialRows(s, *store, data, texts);
+    BuildUpgradeRows(s, *store, data, texts);
+    BuildTreeRows(s, *store, data, texts);
     BuildNewLevelPopup(s, *store, data);
     if (!store->HighTreeText) {
         Label* best = Text(s.topBar, "HighTreeText", {470, 76, 236, 28}, 18, HAlign::Right, true);

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+// Row 0 of the special list: 10 diamonds and 50000 leaves, 300 a second.
+constexpr const char* kRuby = "SpecialButton[0].";
+
+std::string Ruby(const std::string& field) { return kRuby + field; }
+
+TEST(SpecialButton, ShowsItsPricesAndIncome) {
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Get(Ruby("NameText")), "Ruby Tree");
+    EXPECT_EQ(game.Get(Ruby("DiaCostText")), "10");
+    EXPECT_EQ(game.Get(Ruby("LeafCostText")), "50A");
+    EXPECT_EQ(game.Get(Ruby("GoldPerSecText")), "300/s");
+    EXPECT_EQ(game.Get(Ruby("itemNum")), "100");
+    EXPECT_EQ(game.Shown(Ruby("itemBuyLcok")), "shown");
+    EXPECT_EQ(game.Shown(Ruby("itemClear")), "hidden");
+    EXPECT_EQ(game.Command("call DataController.Sp_GetGoldPerSec"), "0");
+}
+
+struct Wallet {
+    const char* dia;
+    const char* gold;
+};
+
+TEST(SpecialButton, APurchaseShortOfDiamondsOrLeavesChangesNothing) {
+    for (Wallet w : {Wallet{"10", "49999"}, Wallet{"9", "50000"}, Wallet{"0", "0"}}) {
+        Harness game;
+        game.Frames(1);
+        game.Set("DataController.Dia", w.dia);
+        game.Set("DataController.gold", w.gold);
+        game.Frames(1);
+        EXPECT_EQ(game.Shown(Ruby("itemBuyLcok")), "shown") << w.dia << " " << w.gold;
+        EXPECT_EQ(game.Call("SpecialButton[0].PurchaseItem"), "ok");
+        EXPECT_EQ(game.Get(Ruby("isPurchased")), "false");
+        EXPECT_EQ(game.Get("DataController.Dia"), w.dia);
+        EXPECT_EQ(game.Get("DataController.gold"), w.gold);
+        EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "0");
+    }
+}
+
+TEST(SpecialButton, APurchaseChargesOnceAndPaysEverySecond) {
+    Harness game;
+    game.Frames(1);
+    game.Set("DataController.Dia", "25");
+    game.Set("DataController.gold", "60000");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown(Ruby("itemBuyLcok")), "hidden");
+    EXPECT_EQ(game.Call("SpecialButton[0].PurchaseItem"), "ok");
+    EXPECT_EQ(game.Get("DataController.Dia"), "15");
+    EXPECT_EQ(game.Get("DataController.gold"), "10000");
+    EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "1");
+    EXPECT_EQ(game.Get("DataController.SpecialTreeCountText"), "1");
+    EXPECT_EQ(game.Shown(Ruby("itemClear")), "shown");
+    EXPECT_EQ(game.Command("pref get \"Ruby Tree_isPurchased\""), "1");
+    EXPECT_EQ(game.Command("call DataController.Sp_GetGoldPerSec"), "300");
+
+    // A second press that gets past the cover buys nothing again.
+    game.Call("SpecialButton[0].PurchaseItem");
+    EXPECT_EQ(game.Get("DataController.Dia"), "15");
+    EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "1");
+
+    game.Wait(0.5);
+    const long before = std::stol(game.Get("DataController.gold"));
+    game.Wait(4);
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 4 * 300);
+
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get(Ruby("isPurchased")), "true");
+    EXPECT_EQ(game.Shown(Ruby("itemClear")), "shown");
+    EXPECT_EQ(game.Command("call DataController.Sp_GetGoldPerSec"), "300");
+}
+
+TEST(SpecialButton, IsRefusedWhileAutoMergeRuns) {
+    Harness game;
+    game.Frames(1);
+    game.Set("DataController.Dia", "25");
+    game.Set("DataController.gold", "60000");
+    game.Set("DataController.AutoRutinebool", "true");
+    game.Call("SpecialButton[0].PurchaseItem");
+    EXPECT_EQ(game.Get(Ruby("isPurchased")), "false");
+    EXPECT_EQ(game.Get("DataController.Dia"), "25");
+}
+
+}  // namespace
+}  // namespace grovanta

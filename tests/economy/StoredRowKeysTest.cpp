@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "platform/Log.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+using platform::PreferenceStore;
+
+// A damaged save: a row or upgrade key holding something its write never
+// stores. Each reads as its default and is logged once, naming the key.
+struct DamagedKey {
+    const char* key;
+    std::function<void(PreferenceStore&, const char*)> damage;
+    const char* field;
+    const char* expected;
+};
+
+void Text(PreferenceStore& p, const char* key, const char* text) { p.SetString(key, text); }
+
+TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
+    const DamagedKey cases[] = {
+        {"Seedling_goldPerSec", [](PreferenceStore& p, const char* k) { Text(p, k, "lots"); },
+         "ItemButton[0].goldPerSec", "10"},
+        {"Seedling_goldPerSec", [](PreferenceStore& p, const char* k) { Text(p, k, "-40"); },
+         "ItemButton[0].goldPerSec", "10"},
+        {"Seedling_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "12ab"); },
+         "ItemButton[0].currentCost", "1"},
+        {"Seedling_isPurchased", [](PreferenceStore& p, const char* k) { Text(p, k, "yes"); },
+         "ItemButton[0].isPurchased", "false"},
+        {"Ruby Tree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "cheap"); },
+         "SpecialButton[0].currentCost", "50000"},
+        {"Ruby Tree_isPurchased", [](PreferenceStore& p, const char* k) { p.SetFloat(k, 1.0f); },
+         "SpecialButton[0].isPurchased", "false"},
+        {"Upgrade_maxAllTree_level", [](PreferenceStore& p, const char* k) { Text(p, k, "ten"); },
+         "UpgradeButton[0].level", "1"},
+        {"Upgrade_maxAllTree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "1e5"); },
+         "UpgradeButton[0].currentCost", "100"},
+        {"Upgrade_maxAllTree_goldByUpgrade", [](PreferenceStore& p, const char* k) { Text(p, k, ""); },
+         "UpgradeButton[0].goldByUpgrade", "1"},
+    };
+    for (const DamagedKey& c : cases) {
+        platform::ScopedLogCapture log;
+        Harness::Options o;
+        o.prefill = [&](PreferenceStore& p) { c.damage(p, c.key); };
+        Harness game(o);
+        game.Frames(3);
+        EXPECT_EQ(game.Get(c.field), c.expected) << c.key;
+        const auto naming =
+            std::count_if(log.Lines().begin(), log.Lines().end(), [&](const std::string& line) {
+                return line.find(std::string("\"") + c.key + "\"") != std::string::npos;
+            });
+        EXPECT_EQ(naming, 1) << c.key;
+    }
+}
+
+TEST(StoredRowKeys, ADamagedRowStillWorksAndItsNextSaveRepairsTheKey) {
+    platform::ScopedLogCapture log;
+    Harness::Options o;
+    o.prefill = [](PreferenceStore& p) { p.SetString("Seedling_isPurchased", "yes"); };
+    Harness game(o);
+    game.Frames(1);
+    game.Command("call DataController.ItemButtonsCount 0 1");
+    EXPECT_EQ(game.Command("pref get Seedling_isPurchased"), "1");
+    game.Frames(1);
+    EXPECT_EQ(game.Get("ItemButton[0].GoldPerSecText"), "10/s");
+}
+
+TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {
+    platform::ScopedLogCapture log;
+    Harness::Options o;
+    o.prefill = [](PreferenceStore& p) { p.SetString("Upgrade_maxAllTree_cost", "free"); };
+    Harness game(o);
+    game.Frames(1);
+    EXPECT_EQ(game.Get("UpgradeButton[0].upgradeBuy"), "100");
+    game.Set("DataController.gold", "50");
+    game.Call("UpgradeButton[0].PurchaseUpgrade");
+    EXPECT_EQ(game.Get("DataController.maxAllTree"), "5");
+}
+
+}  // namespace
+}  // namespace grovanta
