@@ -1,0 +1,111 @@
+// The economy at its heaviest: every tree level on the board, 100 trees,
+// six special trees, leaves of 850 digits, auto-merge and fever flags on.
+// Figures: one frame of the main scene's game logic, and the frame in which
+// a second of income is paid and written to a real SQLite store.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "core/DataController.h"
+#include "platform/Registry.h"
+#include "platform/SqlitePreferenceStore.h"
+
+namespace {
+
+using grovanta::DataController;
+using grovanta::GameSession;
+using grovanta::platform::BigInteger;
+
+std::string LongGold() {
+    std::string digits = "9";
+    while (digits.size() < 850) digits += static_cast<char>('0' + digits.size() % 10);
+    return digits;
+}
+
+class HardestState {
+  public:
+    explicit HardestState(bool fever) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "grovanta-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data()) ? pattern : "";
+        std::string error;
+        auto store = grovanta::platform::SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
+        if (!store) throw std::runtime_error(error);
+        // Every special tree bought before this run.
+        for (const char* name :
+             {"Ruby Tree", "Amber Tree", "Topaz Tree", "Peridot Tree", "Emerald Tree", "Jade Tree"})
+            store->SetInt(std::string(name) + "_isPurchased", 1);
+        GameSession::Config config;
+        config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
+        session = std::make_unique<GameSession>(std::move(store), config);
+        session->Frames(2);
+        data = session->GetEngine().FindComponent<DataController>();
+        data->SetGold(*BigInteger::Parse(LongGold()));
+        // One tree of each of the 60 levels and 40 more on the low levels: 100 trees.
+        std::vector<int32_t> counts(61, 1);
+        counts[0] = 0;
+        for (int k = 1; k <= 40; ++k) counts[k] += 1;
+        data->ItemButtonsCount(counts);
+        data->AutoRutinebool = true;
+        if (fever) {
+            grovanta::platform::Value ignored;
+            std::string why;
+            // The red potion, where the potions are in the scene; the flag itself otherwise.
+            if (!grovanta::platform::Registry::Call(session->GetEngine(), "GM.RedItemUse", {}, ignored, why))
+                data->feverbool = true;
+        }
+        // Past the popups of the first recount.
+        session->Wait(3);
+    }
+    ~HardestState() {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::unique_ptr<GameSession> session;
+    DataController* data = nullptr;
+
+  private:
+    std::string folder_;
+};
+
+void BM_MainSceneFrame(benchmark::State& state) {
+    HardestState game(/*fever=*/true);
+    const BigInteger one(1);
+    for (auto _ : state) {
+        // Leaves that change every frame, so every label that shows them is rebuilt.
+        game.data->SetGold(game.data->gold() + one);
+        game.session->Step();
+    }
+    if (game.data->AllTreeCount != 100) state.SkipWithError("the board is not at its hardest");
+}
+BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame of a full second's income: 60 rows and 6 special trees pay,
+// and the sum reaches the SQLite store before the frame ends.
+void BM_OneSecondOfIncome(benchmark::State& state) {
+    HardestState game(/*fever=*/false);
+    GameSession& s = *game.session;
+    for (auto _ : state) {
+        // Frames until the one in which leaves grow; only that one is timed.
+        for (int i = 0; i < 120; ++i) {
+            BigInteger before = game.data->gold();
+            auto start = std::chrono::steady_clock::now();
+            s.Step();
+            auto end = std::chrono::steady_clock::now();
+            if (game.data->gold() != before) {
+                state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+                break;
+            }
+        }
+    }
+}
+BENCHMARK(BM_OneSecondOfIncome)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
