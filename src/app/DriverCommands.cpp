@@ -6,8 +6,10 @@
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
 #include "core/DataController.h"
+#include "forest/DragAndDrop.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 
 namespace grovanta {
 
@@ -173,6 +175,17 @@ bool KnownKey(const std::string& name) {
     return false;
 }
 
+// The canvas point of the centre of board tile (X, Y) under the current
+// camera; any X and Y, also off the board and off the screen.
+bool TilePoint(Driver& d, const Args& args, std::string& answer) {
+    Vec2 tile;
+    if (!ReadPoint(args, "tile X Y", tile, answer)) return false;
+    if (!Camera::Main()) return answer = "no camera shows the board", false;
+    Vec2 p = DragAndDrop::TileToCanvas(d.Session().GetEngine(), tile);
+    answer = FormatFloat(p.x) + " " + FormatFloat(p.y);
+    return true;
+}
+
 bool Key(Driver& d, const Args& args, std::string& answer) {
     if (!Expect(args, 1, "key NAME", answer)) return false;
     if (!KnownKey(args[0]))
@@ -236,6 +249,7 @@ void AddStandardDriverCommands() {
     Driver::AddCommand("tap", Tap);
     Driver::AddCommand("key", Key);
     Driver::AddCommand("wheel", Wheel);
+    Driver::AddCommand("tile", TilePoint);
     Driver::AddCommand("restart", Restart);
     Driver::AddCommand("scene", Scene);
     Driver::AddCommand("screenshot", Screenshot);

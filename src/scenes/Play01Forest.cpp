@@ -1,7 +1,197 @@
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/DataController.h"
+#include "forest/DragAndDrop.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/LoadForest_Ctrl.h"
+#include "forest/TileDestroy.h"
+#include "forest/TileDropCheck.h"
+#include "forest/TileMapCtrl.h"
+#include "forest/TileSavePosition.h"
+#include "forest/TreeInfo.h"
+#include "platform/Iso.h"
+#include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/SceneData.h"
 
 namespace grovanta {
 
-void BuildPlay01Forest(Play01&) {}
+using namespace platform;
+
+namespace {
+
+constexpr int kTreeLayer = 8;  // "Floor": what the drag controller picks from
+constexpr float kTileTrigger = 0.5f;
+constexpr float kTreeTrigger = 0.5f;
+
+struct ForestData {
+    int32_t newTileCount = 0;
+    int32_t templateX = 3, templateY = 3, templateLevel = 1;
+    float treeWidth = 1.5f, treePivotY = 0.12f;
+    std::vector<std::pair<int32_t, int32_t>> tiles;
+    std::vector<int32_t> loadingLevels;
+};
+
+ForestData ReadForestData() {
+    SceneFile file("forest.toml");
+    const toml::table& root = file.Root();
+    ForestData d;
+    d.newTileCount = file.Int(root, "newTileCount", 0, 99);
+    const toml::table& tree = file.Table(root, "template");
+    d.templateX = file.Int(tree, "x", 0, 9);
+    d.templateY = file.Int(tree, "y", 0, 9);
+    d.templateLevel = file.Int(tree, "level", 1, 60);
+    const toml::table& art = file.Table(root, "treeArt");
+    d.treeWidth = static_cast<float>(file.Number(art, "width", 0.2, 4));
+    d.treePivotY = static_cast<float>(file.Number(art, "pivotY", 0, 1));
+
+    const toml::table& map = file.Table(root, "tileMap");
+    const toml::node* tilesNode = map.get("tiles");
+    const toml::array* tiles = tilesNode ? tilesNode->as_array() : nullptr;
+    if (!tiles) file.Fail(&map, "\"tiles\" must be a list of [x, y] pairs");
+    std::set<std::pair<int32_t, int32_t>> seen;
+    for (const toml::node& n : *tiles) {
+        const toml::array* pair = n.as_array();
+        auto x = pair && pair->size() == 2 ? (*pair)[0].value_exact<int64_t>() : std::nullopt;
+        auto y = pair && pair->size() == 2 ? (*pair)[1].value_exact<int64_t>() : std::nullopt;
+        if (!x || !y || !TileMapCtrl::OnBoard(static_cast<int>(*x), static_cast<int>(*y)))
+            file.Fail(&n, "a tile must be [x, y] with x and y from 0 to 9");
+        if (!seen.insert({static_cast<int32_t>(*x), static_cast<int32_t>(*y)}).second)
+            file.Fail(&n, "tile [" + std::to_string(*x) + ", " + std::to_string(*y) + "] is listed twice");
+        d.tiles.emplace_back(static_cast<int32_t>(*x), static_cast<int32_t>(*y));
+    }
+    if (d.tiles.size() != 100)
+        file.Fail(&map, "the tile map needs all 100 tiles, has " + std::to_string(d.tiles.size()));
+
+    const toml::table& loading = file.Table(root, "loadingView");
+    const toml::node* levelsNode = loading.get("levels");
+    const toml::array* levels = levelsNode ? levelsNode->as_array() : nullptr;
+    if (!levels || levels->size() != LoadForest_Ctrl::kPictureCount)
+        file.Fail(&loading, "\"levels\" must list 12 tree levels");
+    for (const toml::node& n : *levels) {
+        auto level = n.value_exact<int64_t>();
+        if (!level || *level < 1 || *level > 60)
+            file.Fail(&n, "a loading picture is a tree level from 1 to 60");
+        d.loadingLevels.push_back(static_cast<int32_t>(*level));
+    }
+    return d;
+}
+
+SpriteRenderer* AddPicture(SceneObject* o, const std::string& sprite, int order, float width) {
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingOrder = order;
+    r->width = width;
+    return r;
+}
+
+// One tree: child 0 the level-up effect, child 1 the animation root with the
+// picture, child 2 the leaves, child 3 the selection marker.
+SceneObject* BuildTree(Engine& e, SceneObject* parent, const ForestData& d) {
+    SceneObject* tree = e.CreateObject("Tree", parent);
+    tree->tag = TreeInfo::kTag;
+    tree->layer = kTreeLayer;
+    SceneObject* effect = e.CreateObject("LevelUpFX", tree);
+    AddPicture(effect, "FX/LevelUp", 30, d.treeWidth * 1.2f);
+    effect->SetActive(false);
+    SceneObject* animation = e.CreateObject("TreeAni", tree);
+    SceneObject* image = e.CreateObject("TreeImage", animation);
+    SpriteRenderer* picture =
+        AddPicture(image, TreeInfo::SpritePath(TreeType::Tree, d.templateLevel), 20, d.treeWidth);
+    picture->pivot = {0.5f, d.treePivotY};
+    SceneObject* leaves = e.CreateObject("LeafAni", tree);
+    AddPicture(leaves, "FX/Leaf", 25, d.treeWidth * 0.4f);
+    leaves->SetActive(false);
+    SceneObject* marker = e.CreateObject("Select", tree);
+    AddPicture(marker, "UI/Shadow", 15, d.treeWidth);
+    marker->SetActive(false);
+
+    auto* iso = tree->AddComponent<IsoObject>();
+    iso->isoX = static_cast<float>(d.templateX);
+    iso->isoY = static_cast<float>(d.templateY);
+    iso->triggerSize = kTreeTrigger;
+    auto* info = tree->AddComponent<TreeInfo>();
+    info->TreeNum = d.templateLevel;
+    info->treeType = TreeType::Tree;
+    info->MyTreeImage = image;
+    info->TreeAniRoot = animation;
+    info->LeafAni = leaves;
+    return tree;
+}
+
+SceneObject* BuildTile(Engine& e, SceneObject* parent, int32_t x, int32_t y) {
+    SceneObject* tile = e.CreateObject("Tile_" + std::to_string(x) + "_" + std::to_string(y), parent);
+    AddPicture(tile, (x + y) % 2 == 0 ? "Board/Tile" : "Board/TileAlt", 0, 1.6f);
+    SceneObject* highlight = e.CreateObject("Highlight", tile);
+    auto* spr = AddPicture(highlight, TileDropCheck::kFreeSprite, 1, 1.6f);
+    spr->color = TileDropCheck::kFreeColor;
+    highlight->SetActive(false);
+    auto* iso = tile->AddComponent<IsoObject>();
+    iso->isoX = static_cast<float>(x);
+    iso->isoY = static_cast<float>(y);
+    iso->triggerSize = kTileTrigger;
+    auto* check = tile->AddComponent<TileDropCheck>();
+    check->TileObj = highlight;
+    check->spr = spr;
+    return tile;
+}
+
+}  // namespace
+
+void BuildPlay01Forest(Play01& s) {
+    Engine& e = *s.engine;
+    const ForestData d = ReadForestData();
+
+    SceneObject* tileMap = e.CreateObject("TileMap", s.world);
+    for (auto [x, y] : d.tiles) BuildTile(e, tileMap, x, y);
+
+    SceneObject* holder = e.CreateObject("TileDestroy", s.world);
+    holder->AddComponent<TileDestroy>();
+
+    SceneObject* mapObject = e.CreateObject("TileMapCtrl", s.controllers);
+    auto* tiles = mapObject->AddComponent<TileMapCtrl>();
+    tiles->InTileMap = tileMap;
+
+    SceneObject* dragObject = e.CreateObject("DragAndDrop", s.controllers);
+    e.CreateObject("HeldOverlay", dragObject)->SetActive(false);
+    auto* drag = dragObject->AddComponent<DragAndDrop>();
+
+    // The board comes after the tile map, so its trees stand over the tiles.
+    SceneObject* boardObject = e.CreateObject("Board", s.world);
+    auto* board = boardObject->AddComponent<TileSavePosition>();
+    auto* loop = boardObject->AddComponent<ForLoopCtrl>();
+    board->TreeTemplateObj = [d](Engine& engine, SceneObject* parent) {
+        return BuildTree(engine, parent, d);
+    };
+    board->tileMapCtrl = tiles;
+    board->dragAndDrop = drag;
+    board->newTileCount = d.newTileCount;
+
+    drag->tileMapCtrl = tiles;
+    drag->tileSavePosition = board;
+    drag->forLoopCtrl = loop;
+
+    if (auto* data = e.FindComponent<DataController>()) {
+        data->tileSavePosition = board;
+        data->forLoopCtrl = loop;
+    }
+
+    // The loading view, shown by whoever loads: one of twelve forest pictures.
+    SceneObject* loading = e.CreateObject("LoadForest", s.popups);
+    loading->rect = {0, 0, 720, 1280};
+    auto* loadingView = loading->AddComponent<LoadForest_Ctrl>();
+    for (int32_t level : d.loadingLevels) {
+        SceneObject* picture = e.CreateObject("Forest_" + std::to_string(level), loading);
+        picture->rect = {160, 440, 400, 400};
+        auto* image = picture->AddComponent<Image>();
+        image->sprite = TreeInfo::SpritePath(TreeType::Tree, level);
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+        loadingView->TFList.push_back(picture);
+    }
+    loading->SetActive(false);
+}
 
 }  // namespace grovanta

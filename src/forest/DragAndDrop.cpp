@@ -1,0 +1,292 @@
+#include "forest/DragAndDrop.h"
+
+#include <cmath>
+
+#include "core/DataController.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TileMapCtrl.h"
+#include "forest/TileSavePosition.h"
+#include "forest/TreeInfo.h"
+#include "platform/Engine.h"
+#include "platform/Iso.h"
+#include "platform/Registry.h"
+#include "platform/Widgets.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+using platform::Engine;
+using platform::IsoObject;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+constexpr int kNotDeployableWarning = 6;
+// Trees stand on this layer and above; the pick looks no lower.
+constexpr int kFloorLayer = 8;
+// A held tree is lifted this much (in tile heights) so it floats over the board.
+constexpr float kHeldLift = 0.25f;
+// A point on a tree's picture rather than its tile: the picture stands this
+// wide and this tall (world units) over the tile's centre.
+constexpr float kPictureHalfWidth = 0.5f;
+constexpr float kPictureHeight = 1.4f;
+
+bool AutoMergeRunning() {
+    DataController* data = DataController::Instance();
+    return data && data->AutoRutinebool;
+}
+
+Vec3 IsoPositionOf(SceneObject* tree) {
+    IsoObject* iso = tree ? tree->GetComponent<IsoObject>() : nullptr;
+    return iso ? Vec3{iso->isoX, iso->isoY, iso->isoZ} : Vec3{};
+}
+
+}  // namespace
+
+DragAndDrop* DragAndDrop::instance = nullptr;
+
+DragAndDropHooks& DragAndDrop::Hooks() {
+    static DragAndDropHooks hooks;
+    return hooks;
+}
+
+DragAndDrop* DragAndDrop::Instance() {
+    if (instance) return instance;
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    if (auto* found = engine->FindComponent<DragAndDrop>(); found && !found->Object().Destroying())
+        return instance = found;
+    SceneObject* holder = engine->CreateObject(kClassName);
+    return instance = holder->AddComponent<DragAndDrop>();
+}
+
+void DragAndDrop::Awake() { instance = this; }
+
+void DragAndDrop::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void DragAndDrop::Start() {
+    // The first free-tile list and the first save of a fresh board.
+    Invoke([this] { EditMode_On_Delay(); }, kFirstRefreshSeconds);
+}
+
+SceneObject* DragAndDrop::Overlay() const { return Object().GetChild(0); }
+
+void DragAndDrop::Update() {
+    platform::Input& input = GetEngine().GetInput();
+    if (input.GetMouseButtonDown()) {
+        bool choosing = Hooks().levelUpChoosing && Hooks().levelUpChoosing();
+        if (AutoMergeRunning() || choosing) return;
+        if (!platform::EventSystem::IsPointerOverControl(GetEngine()) && !_mouseState) Press();
+    }
+    if (input.GetMouseButtonUp()) {
+        if (AutoMergeRunning()) return;
+        Release();
+    }
+    if (_mouseState) Follow();
+}
+
+void DragAndDrop::Press() {
+    Vec2 pointer = GetEngine().GetInput().MousePosition();
+    oldtarget = nullptr;
+    target = Pick(pointer);
+    if (!target) return;
+    if (SceneObject* overlay = Overlay()) overlay->SetActive(true);
+    // A new drag starts with no refusal left over from an earlier one.
+    TileNotbool = false;
+    dragTree_ = target;
+    EditMode_On();
+    if (TreeInfo* tree = TreeInfo::Of(target)) tree->dropbool = true;
+    StartMouseDownPos = IsoPositionOf(target);
+    StartMouseDownPos.z = 0;
+    _mouseState = true;
+    Vec2 onScreen = TileToCanvas(GetEngine(), {StartMouseDownPos.x, StartMouseDownPos.y});
+    screenSpace = {onScreen.x, onScreen.y, 0};
+    Vec2 under = CanvasToTile(GetEngine(), pointer);
+    offset = {StartMouseDownPos.x - under.x, StartMouseDownPos.y - under.y, kHeldLift};
+    CurrentVec = StartMouseDownPos;
+    MoveTarget(target, {StartMouseDownPos.x, StartMouseDownPos.y, kHeldLift});
+}
+
+void DragAndDrop::Release() {
+    oldtarget = target;
+    _mouseState = false;
+    if (SceneObject* overlay = Overlay()) overlay->SetActive(false);
+    if (target) {
+        if (TreeInfo* tree = TreeInfo::Of(target)) tree->dropbool = false;
+        EditMode_Off();
+    }
+    MouseUpCheck();
+}
+
+void DragAndDrop::Follow() {
+    if (!target) return;
+    Vec2 under = CanvasToTile(GetEngine(), GetEngine().GetInput().MousePosition());
+    // Halves round away from zero, so the tree jumps at the tiles' edges.
+    CurrentVec = {std::round(under.x + offset.x), std::round(under.y + offset.y), offset.z};
+    MoveTarget(target, CurrentVec);
+}
+
+void DragAndDrop::MoveTarget(SceneObject* tree, Vec3 to) {
+    IsoObject* iso = tree ? tree->GetComponent<IsoObject>() : nullptr;
+    if (!iso) return;
+    iso->isoZ = to.z;
+    iso->SetIsoPosition(to.x, to.y);
+}
+
+void DragAndDrop::EditMode_On() {
+    if (tileMapCtrl) tileMapCtrl->TileEditOn();
+    ButtonCheckbool = true;
+    EditMode_On_Delay();
+}
+
+void DragAndDrop::EditMode_On_Delay() {
+    if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
+    ButtonCheckbool = false;
+    if (tileSavePosition) {
+        tileSavePosition->CheckTileList();
+        tileSavePosition->TileListSave();
+    }
+}
+
+bool DragAndDrop::DropPlaceTaken() const {
+    if (!dragTree_ || !tileSavePosition) return false;
+    Vec3 at = IsoPositionOf(dragTree_);
+    long x = std::lround(at.x), y = std::lround(at.y);
+    for (TreeInfo* other : tileSavePosition->Trees()) {
+        if (&other->Object() == dragTree_) continue;
+        Vec3 p = IsoPositionOf(&other->Object());
+        if (std::lround(p.x) == x && std::lround(p.y) == y) return true;
+    }
+    return false;
+}
+
+void DragAndDrop::EditMode_Off() {
+    if (ButtonCheckbool) {
+        // A spawn is settling; the drop is settled when it has (SpawnSettled).
+        editOffSkipped_ = true;
+        return;
+    }
+    editOffSkipped_ = false;
+    if (tileMapCtrl) tileMapCtrl->TileEditOff();
+    EditMode_On_Delay();
+    if (dragTree_) {
+        // The drop place of a drag by hand. The tile's own reports can miss a
+        // taken tile when the tree leaves its old tile in the same frame, so
+        // the tiles are also compared directly.
+        if (CurrentVec.x < 0 || CurrentVec.x > 9 || CurrentVec.y < 0 || CurrentVec.y > 9) TileNotbool = true;
+        if (DropPlaceTaken()) TileNotbool = true;
+    }
+    if (TileNotbool) TileNotEdit();
+    if (EditObj) EditObj->SetActive(false);
+    if (dragTree_) {
+        Vec3 at = IsoPositionOf(dragTree_);
+        MoveTarget(dragTree_, {at.x, at.y, 0});
+    }
+    dragTree_ = nullptr;
+    target = nullptr;
+}
+
+void DragAndDrop::TileNotEdit() {
+    if (AutoMergeRunning()) return;
+    SceneObject* tree = target ? target : oldtarget;
+    if (tree) MoveTarget(tree, StartMouseDownPos);
+    ShowWarning(kNotDeployableWarning);
+    TileNotbool = false;
+    Invoke(
+        [this] {
+            if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
+        },
+        kRefusedRefreshSeconds);
+}
+
+void DragAndDrop::MouseUpCheck() {
+    if (tileSavePosition) {
+        tileSavePosition->CheckTileList();
+        tileSavePosition->TileListSave();
+    }
+    if (forLoopCtrl) forLoopCtrl->FindTreeLevelLoad();
+    target = nullptr;
+}
+
+void DragAndDrop::SpawnSettled() {
+    if (!editOffSkipped_ || _mouseState) return;
+    EditMode_Off();
+    MouseUpCheck();
+}
+
+Vec2 DragAndDrop::CanvasToTile(Engine& engine, Vec2 canvasPoint) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return {-1000, -1000};
+    Vec3 world = camera->CanvasToWorld(canvasPoint);
+    return engine.Iso().FromWorld({world.x, world.y});
+}
+
+Vec2 DragAndDrop::TileToCanvas(Engine& engine, Vec2 tile) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return {};
+    Vec2 world = engine.Iso().ToWorld(tile.x, tile.y);
+    return camera->WorldToCanvas({world.x, world.y, 0});
+}
+
+SceneObject* DragAndDrop::TreeUnder(Engine& engine, Vec2 canvasPoint) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return nullptr;
+    Vec2 tile = CanvasToTile(engine, canvasPoint);
+    Vec3 world = camera->CanvasToWorld(canvasPoint);
+    SceneObject* onTile = nullptr;
+    SceneObject* onPicture = nullptr;
+    float pictureDepth = -1e9f;
+    for (IsoObject* iso : engine.Iso().Objects()) {
+        SceneObject& o = iso->Object();
+        if (!TreeInfo::Of(&o) || o.layer < kFloorLayer || !o.ActiveInHierarchy()) continue;
+        if (std::fabs(tile.x - iso->isoX) <= 0.5f && std::fabs(tile.y - iso->isoY) <= 0.5f) onTile = &o;
+        Vec3 base = o.WorldPosition();
+        float up = world.y - base.y;
+        float depth = iso->isoX + iso->isoY;
+        if (std::fabs(world.x - base.x) <= kPictureHalfWidth && up >= 0 && up <= kPictureHeight &&
+            depth > pictureDepth) {
+            onPicture = &o;
+            pictureDepth = depth;
+        }
+    }
+    // The tile pointed at wins; else the front-most picture under the pointer.
+    return onTile ? onTile : onPicture;
+}
+
+SceneObject* DragAndDrop::Pick(Vec2 canvasPoint) {
+    SceneObject* tree = TreeUnder(GetEngine(), canvasPoint);
+    if (!tree) return nullptr;
+    EditObj = tree->GetChild(3);
+    if (EditObj) EditObj->SetActive(true);
+    return tree;
+}
+
+GROVANTA_REGISTER(DragAndDrop) {
+    r.Field("_mouseState", &DragAndDrop::_mouseState);
+    r.Field("target", &DragAndDrop::target);
+    r.Field("oldtarget", &DragAndDrop::oldtarget);
+    r.Field("tileMapCtrl", &DragAndDrop::tileMapCtrl);
+    r.Field("tileSavePosition", &DragAndDrop::tileSavePosition);
+    r.Field("forLoopCtrl", &DragAndDrop::forLoopCtrl);
+    r.Field("pointerId", &DragAndDrop::pointerId);
+    r.Field("ButtonCheckbool", &DragAndDrop::ButtonCheckbool);
+    r.Field("EditObj", &DragAndDrop::EditObj);
+    r.Field("TileNotbool", &DragAndDrop::TileNotbool);
+    r.Op("EditMode_On", &DragAndDrop::EditMode_On);
+    r.Op("EditMode_Off", &DragAndDrop::EditMode_Off);
+    r.Op("EditMode_On_Delay", &DragAndDrop::EditMode_On_Delay);
+    r.Op("TileNotEdit", &DragAndDrop::TileNotEdit);
+    r.Op("MouseUpCheck", &DragAndDrop::MouseUpCheck);
+    platform::ClassInfo::Field shared;
+    shared.get = [](platform::Component&) {
+        return platform::Value(DragAndDrop::instance ? &DragAndDrop::instance->Object()
+                                                     : static_cast<SceneObject*>(nullptr));
+    };
+    platform::Registry::Get().Class(DragAndDrop::kClassName).fields["instance"] = std::move(shared);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta {
+
+class TileMapCtrl;
+class TileSavePosition;
+class ForLoopCtrl;
+class TreeLvupBtnCtrl;
+
+// What the drag controller asks of parts of the board built elsewhere. An
+// empty hook reads as "no".
+struct DragAndDropHooks {
+    // The tree level-up is waiting for the player to touch a tree (TreeLvupbool).
+    std::function<bool()> levelUpChoosing;
+};
+
+// The drag controller: a press on a tree picks it up and switches edit mode
+// on, the tree follows the pointer from whole tile to whole tile keeping the
+// grab offset, and the release drops it, or sends it back with warning 6 when
+// the place is off the board or taken.
+class DragAndDrop : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(DragAndDrop)
+    using SceneObject = platform::SceneObject;
+    using Vec3 = platform::Vec3;
+
+    // The free-tile list is first built and the board first saved this long after start.
+    static constexpr double kFirstRefreshSeconds = 0.5;
+    // After a refused drop the free-tile list is refreshed this much later.
+    static constexpr double kRefusedRefreshSeconds = 0.1;
+
+    static DragAndDropHooks& Hooks();
+    static DragAndDrop* instance;
+    // The scene's drag controller, or a new object "DragAndDrop" with one.
+    static DragAndDrop* Instance();
+
+    bool _mouseState = false;
+    SceneObject* target = nullptr;
+    SceneObject* oldtarget = nullptr;
+    Vec3 screenSpace;
+    Vec3 offset;
+    Vec3 CurrentVec;
+    Vec3 StartMouseDownPos;
+    TileMapCtrl* tileMapCtrl = nullptr;
+    TileSavePosition* tileSavePosition = nullptr;
+    ForLoopCtrl* forLoopCtrl = nullptr;
+    TreeLvupBtnCtrl* treeLvipBtnCtrl = nullptr;
+    int32_t pointerId = 0;
+    bool ButtonCheckbool = false;
+    SceneObject* EditObj = nullptr;
+    bool TileNotbool = false;
+
+    void EditMode_On();
+    void EditMode_Off();
+    void EditMode_On_Delay();
+    // A refused drop: the tree goes back to where it was picked up, with warning 6.
+    void TileNotEdit();
+    // Saves the board, recounts it and lets go of the target.
+    void MouseUpCheck();
+    // The tree under a canvas point (selection marker shown), or null.
+    SceneObject* Pick(platform::Vec2 canvasPoint);
+    // The same test without touching the marker (the level-up choice uses it too).
+    static SceneObject* TreeUnder(platform::Engine& engine, platform::Vec2 canvasPoint);
+    // The iso point (in tiles) under a canvas point, through the main camera.
+    static platform::Vec2 CanvasToTile(platform::Engine& engine, platform::Vec2 canvasPoint);
+    // The canvas point of an iso point (the centre of tile (x, y) for whole numbers).
+    static platform::Vec2 TileToCanvas(platform::Engine& engine, platform::Vec2 tile);
+
+    // A spawn has settled: an edit-mode end that it made us skip is done now.
+    void SpawnSettled();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void Press();
+    void Release();
+    void Follow();
+    void MoveTarget(SceneObject* tree, Vec3 to);
+    SceneObject* Overlay() const;
+    // Another tree stands on the tile of the tree dragged by hand.
+    bool DropPlaceTaken() const;
+    // The tree of a drag by hand, from the pick until its edit mode ends.
+    SceneObject* dragTree_ = nullptr;
+    bool editOffSkipped_ = false;
+};
+
+}  // namespace grovanta

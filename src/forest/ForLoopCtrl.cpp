@@ -1,0 +1,268 @@
+#include "forest/ForLoopCtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DataController.h"
+#include "forest/DragAndDrop.h"
+#include "forest/TileMapCtrl.h"
+#include "forest/TileSavePosition.h"
+#include "forest/TreeInfo.h"
+#include "platform/Engine.h"
+#include "platform/Iso.h"
+#include "platform/Registry.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+using platform::IsoObject;
+using platform::Routine;
+using platform::SceneObject;
+
+namespace {
+
+constexpr int kNoAutoItemWarning = 4;
+constexpr int kNoAutoItemMarker = 3;
+// The item prompt's pages and items.
+constexpr int32_t kPromptAutoVideo = 2;
+constexpr int32_t kPromptUseDiamond = 4;
+constexpr int32_t kUseitemAuto = 1;
+
+// Drives a gauge of the gauge family on `gauge` through its registered fields,
+// so the board needs nothing of the gauge classes but their names.
+void SetGauge(SceneObject* gauge, const char* className, bool run, bool restart) {
+    if (!gauge) return;
+    if (run) gauge->SetActive(true);
+    const platform::ClassInfo* info = platform::Registry::Get().Find(className);
+    if (!info) return;
+    for (auto& component : gauge->Components()) {
+        if (std::string_view(component->ClassName()) != className) continue;
+        std::string error;
+        if (auto f = info->fields.find("canSlider"); f != info->fields.end() && f->second.set)
+            f->second.set(*component, run ? "true" : "false", error);
+        if (auto f = info->fields.find("updateTime"); restart && f != info->fields.end() && f->second.set)
+            f->second.set(*component, "0", error);
+    }
+}
+
+IsoObject* IsoOf(SceneObject* o) { return o ? o->GetComponent<IsoObject>() : nullptr; }
+
+}  // namespace
+
+ForLoopCtrlHooks& ForLoopCtrl::Hooks() {
+    static ForLoopCtrlHooks hooks;
+    return hooks;
+}
+
+TileSavePosition* ForLoopCtrl::Board() const {
+    if (auto* board = Object().GetComponent<TileSavePosition>()) return board;
+    DataController* data = DataController::Instance();
+    return data ? data->tileSavePosition : nullptr;
+}
+
+TileMapCtrl* ForLoopCtrl::TileMap() const {
+    TileSavePosition* board = Board();
+    if (board && board->tileMapCtrl) return board->tileMapCtrl;
+    DragAndDrop* drag = DragAndDrop::Instance();
+    return drag ? drag->tileMapCtrl : nullptr;
+}
+
+void ForLoopCtrl::FindTreeLevelLoad() {
+    const SceneObject& board = Board() ? Board()->Object() : Object();
+    size_t size = std::max(static_cast<size_t>(std::max(Listcount, 1)), board.ChildCount());
+    InfoInt.assign(size, 0);
+    InfoIntObj.assign(size, nullptr);
+    InfoIntFind.assign(static_cast<size_t>(std::max(Listcount, 1)), 0);
+    for (size_t j = 0; j < board.ChildCount(); ++j) {
+        SceneObject* child = board.GetChild(j);
+        auto* tree = child->GetComponent<TreeInfo>();
+        InfoInt[j] = tree ? tree->TreeNum : 0;
+        InfoIntObj[j] = child;
+    }
+    // Removed trees (0) and special trees (100 and above) are not counted.
+    for (int32_t number : InfoInt)
+        if (number >= 1 && number < Listcount) ++InfoIntFind[static_cast<size_t>(number)];
+    // The tree list unlocks rows and sets AllTreeCount from these.
+    if (Hooks().itemButtonsCount) Hooks().itemButtonsCount(InfoIntFind);
+    PairSearch();
+}
+
+void ForLoopCtrl::PairSearch() {
+    DataController* data = DataController::Instance();
+    const int32_t maxLevel = data ? data->TreeMaxLevelcount : 0;
+    while (true) {
+        AutoTarget = nullptr;
+        GoalTarget = nullptr;
+        if (i < maxLevel) {
+            for (SceneObject* o : InfoIntObj) {
+                if (!o) continue;
+                auto* tree = o->GetComponent<TreeInfo>();
+                if (!tree || tree->TreeNum != i) continue;
+                if (!AutoTarget) {
+                    AutoTarget = o;
+                } else {
+                    GoalTarget = o;
+                    return;
+                }
+            }
+        }
+        // Fewer than two at this level: on to the next; past the end the next search starts again at 1.
+        i += 1;
+        if (i > Listcount) {
+            i = 1;
+            AutoTarget = nullptr;
+            return;
+        }
+    }
+}
+
+void ForLoopCtrl::AutoItemOn() {
+    DataController* data = DataController::Instance();
+    if (!data || data->AutoRutinebool) return;
+    if (data->AutoItem() == 0) {
+        if (data->Dia() <= 0) {
+            ShowWarning(kNoAutoItemWarning, kNoAutoItemMarker);
+            if (Hooks().openItemPrompt) Hooks().openItemPrompt(kPromptAutoVideo, -1);
+        } else if (Hooks().openItemPrompt) {
+            Hooks().openItemPrompt(kPromptUseDiamond, kUseitemAuto);
+        }
+    }
+    if (data->AutoItem() <= 0) return;
+    if (Hooks().countAutoItemUsed) Hooks().countAutoItemUsed();
+    data->SetAutoItem(data->AutoItem() - 1);
+    if (Hooks().autoItemDayCheck) Hooks().autoItemDayCheck(*this);
+    SetGauge(AutoMakeTimer, "AutoMakeCooltimer", data->AutoItem() < data->maxAutoItem(), false);
+    SetGauge(AutoCoolTimer, "AutoCooltimer", true, true);
+    Timer = data->AutoTimer();
+    data->AutoRutinebool = true;
+    if (AutoModeIng) AutoModeIng->SetActive(true);
+    StartRoutine(RoutineTimer());
+}
+
+Routine ForLoopCtrl::RoutineTimer() {
+    DataController* data = DataController::Instance();
+    while (true) {
+        if (!data->AutoRutinebool) co_return;
+        if (Timer <= 0) {
+            EndRun();
+            co_return;
+        }
+        co_await platform::Seconds(data->AutoCoroutineTime());
+        AutoMovebool = true;
+        stepOriginSet_ = false;
+        if (Hooks().setCreateButtonsUsable) Hooks().setCreateButtonsUsable(false);
+        if (Hooks().autoZeroTreeCheck) Hooks().autoZeroTreeCheck();
+    }
+}
+
+void ForLoopCtrl::EndRun() {
+    DataController* data = DataController::Instance();
+    // A step still sliding when the run ends puts its tree back on the tile it
+    // left, so no tree is left between tiles or half-way into a merge.
+    SettleMovingStep();
+    bool repeat = Hooks().autoLoopOn && Hooks().autoLoopOn();
+    if (data->AutoItem() > 0 && repeat) {
+        data->AutoRutinebool = false;
+        AutoMovebool = false;
+        if (AutoModeIng) AutoModeIng->SetActive(false);
+        AutoItemOn();
+        return;
+    }
+    if (Hooks().autoDiaCheckOff) Hooks().autoDiaCheckOff();
+    data->AutoRutinebool = false;
+    AutoMovebool = false;
+    if (AutoModeIng) AutoModeIng->SetActive(false);
+    if (Hooks().setCreateButtonsUsable) Hooks().setCreateButtonsUsable(true);
+}
+
+void ForLoopCtrl::SettleMovingStep() {
+    if (!AutoMovebool) return;
+    if (IsoObject* iso = IsoOf(GoalTarget); iso && stepOriginSet_ && stepTree_ == GoalTarget)
+        iso->SetIsoPosition(static_cast<float>(stepX_), static_cast<float>(stepY_));
+    ClearDrop();
+    AutoMovebool = false;
+    stepOriginSet_ = false;
+    if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
+    if (TileMapCtrl* tiles = TileMap()) {
+        tiles->TileEditOn();
+        tiles->TileEditOff();
+    }
+}
+
+void ForLoopCtrl::ClearDrop() {
+    if (auto* a = TreeInfo::Of(AutoTarget)) a->dropbool = false;
+    if (auto* g = TreeInfo::Of(GoalTarget)) g->dropbool = false;
+}
+
+void ForLoopCtrl::EndStep() {
+    ClearDrop();
+    stepOriginSet_ = false;
+    if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
+    AutoMovebool = false;
+    if (TileMapCtrl* tiles = TileMap()) {
+        tiles->TileEditOn();
+        tiles->TileEditOff();
+    }
+    if (Hooks().treeCoolMake) Hooks().treeCoolMake();
+}
+
+bool ForLoopCtrl::StepOrigin(const SceneObject* tree, int32_t& x, int32_t& y) const {
+    if (!AutoMovebool || !stepOriginSet_ || tree != stepTree_) return false;
+    x = stepX_;
+    y = stepY_;
+    return true;
+}
+
+void ForLoopCtrl::Update() {
+    if (!AutoMovebool) return;
+    DragAndDrop* drag = DragAndDrop::Instance();
+    drag->target = AutoTarget;
+    if (auto* a = TreeInfo::Of(AutoTarget)) a->dropbool = true;
+    IsoObject* from = IsoOf(GoalTarget);
+    IsoObject* to = IsoOf(AutoTarget);
+    if (!AutoTarget || !GoalTarget || !from || !to || !GoalTarget->ActiveInHierarchy()) {
+        EndStep();
+        return;
+    }
+    if (!stepOriginSet_) {
+        stepOriginSet_ = true;
+        stepTree_ = GoalTarget;
+        stepX_ = static_cast<int32_t>(std::lround(from->isoX));
+        stepY_ = static_cast<int32_t>(std::lround(from->isoY));
+    }
+    float dx = to->isoX - from->isoX, dy = to->isoY - from->isoY;
+    float distance = std::sqrt(dx * dx + dy * dy);
+    if (distance == 0) {
+        // Arrived last frame and no merge came of it (the two no longer match):
+        // the tree goes back to its tile and the step ends.
+        from->SetIsoPosition(static_cast<float>(stepX_), static_cast<float>(stepY_));
+        EndStep();
+        return;
+    }
+    float reach = kMoveTilesPerSecond * static_cast<float>(GetEngine().DeltaTime());
+    if (distance <= reach)
+        from->SetIsoPosition(to->isoX, to->isoY);
+    else
+        from->SetIsoPosition(from->isoX + dx / distance * reach, from->isoY + dy / distance * reach);
+}
+
+GROVANTA_REGISTER(ForLoopCtrl) {
+    r.Field("Listcount", &ForLoopCtrl::Listcount);
+    r.Field("InfoInt", &ForLoopCtrl::InfoInt);
+    r.Field("InfoIntObj", &ForLoopCtrl::InfoIntObj);
+    r.Field("InfoIntFind", &ForLoopCtrl::InfoIntFind);
+    r.Field("AutoTarget", &ForLoopCtrl::AutoTarget);
+    r.Field("GoalTarget", &ForLoopCtrl::GoalTarget);
+    r.Field("AutoModeIng", &ForLoopCtrl::AutoModeIng);
+    r.Field("AutoMovebool", &ForLoopCtrl::AutoMovebool);
+    r.Field("AutoCoolTimer", &ForLoopCtrl::AutoCoolTimer);
+    r.Field("AutoMakeTimer", &ForLoopCtrl::AutoMakeTimer);
+    r.Field("Timer", &ForLoopCtrl::Timer);
+    r.Field("i", &ForLoopCtrl::i);
+    r.Op("FindTreeLevelLoad", &ForLoopCtrl::FindTreeLevelLoad);
+    r.Op("AutoItemOn", &ForLoopCtrl::AutoItemOn);
+}
+
+GROVANTA_REGISTER(DataController) { r.Field("forLoopCtrl", &DataController::forLoopCtrl); }
+
+}  // namespace grovanta

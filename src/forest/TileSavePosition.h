@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta {
+
+class TileMapCtrl;
+class DragAndDrop;
+class TreeInfo;
+enum class TreeType : int32_t;
+
+// The forest board's trees, saved as one text: one entry "X.Y.TreeNum" per
+// tree in child order, joined by ",", with the entry count next to it. It also
+// plants new trees on the free tiles: base trees, special trees and drawn trees.
+class TileSavePosition : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(TileSavePosition)
+
+    static constexpr const char* kTileListKey = "TileList";
+    static constexpr const char* kCountKey = "ObjChildCount";
+    // What a fresh board records: its single template tree on (3, 3), level 1.
+    static constexpr const char* kFreshEntry = "3.3.1";
+    // A spawn settles this long before the board is saved and recounted.
+    static constexpr double kSpawnSettleSeconds = 0.2;
+
+    // One tree as the tile list records it.
+    struct Entry {
+        int32_t x = 0, y = 0, number = 0;
+    };
+    // Reads one entry; nullopt with the reason when it is not three whole
+    // numbers on the board with a valid tree number.
+    static std::optional<Entry> ParseEntry(const std::string& text, int32_t maxLevel, std::string& reason);
+
+    platform::Engine::Template TreeTemplateObj;
+    std::vector<std::string> strList;
+    std::string Tile;
+    TileMapCtrl* tileMapCtrl = nullptr;
+    DragAndDrop* dragAndDrop = nullptr;
+    int32_t Chcount = 0;
+    int32_t newTileCount = 0;
+
+    // strList anew from the board's children (or the fresh board's entry).
+    void CheckTileList();
+    // Writes "TileList" and "ObjChildCount" from strList.
+    void TileListSave();
+    // Reads the saved list into strList (the first half of restoring).
+    void TileListLoad();
+    // Places every tree on its saved tile with its saved number, then recounts (the second half).
+    void TileObjectLoad();
+
+    // The create button's level-1 tree, reusing a merged-away tree when there is one.
+    void NewTreeInstantiate();
+    // A bought special tree.
+    void SpecialTreeInstantiate(int32_t Num);
+    // A drawn tree of level num.
+    void RC_NewTreeInstantiate(int32_t num);
+    // Leaves off while the board is off screen, back one by one when it returns.
+    void AllTreeLeafAni_OnOff();
+    // Destroys every tree but the first child; the next save records it.
+    void AllDestory();
+
+    // The board's trees, in child order.
+    std::vector<TreeInfo*> Trees() const;
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    // A spawn still settling, or no free tile: the new tree is not planted.
+    bool SpawnRefused() const;
+    platform::SceneObject* TakeFreeTile(bool& found, int32_t& x, int32_t& y);
+    void Spawn(platform::SceneObject* tree, int32_t number, std::optional<TreeType> type, bool setUpNow);
+    platform::Routine SpawnSettle();
+    // Sound entries read at creation, placed before the first frame.
+    std::vector<Entry> restored_;
+    bool restoring_ = false;
+};
+
+}  // namespace grovanta

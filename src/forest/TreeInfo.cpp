@@ -1,0 +1,157 @@
+#include "forest/TreeInfo.h"
+
+#include "core/DataController.h"
+#include "forest/DragAndDrop.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TileDestroy.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/Widgets.h"
+#include "ui/BGSoundCtrl.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+
+using platform::IsoObject;
+using platform::Routine;
+using platform::SceneObject;
+
+namespace {
+
+constexpr int32_t kLevelUpBasePrice = 250;
+constexpr int32_t kLevelUpSurchargeStep = 10;
+constexpr int kMaxLevelWarning = 8;
+
+bool BoardOffScreen() {
+    DataController* data = DataController::Instance();
+    return data && data->Optimizebool;
+}
+
+int32_t MaxLevel() {
+    DataController* data = DataController::Instance();
+    return data ? data->TreeMaxLevelcount : 0;
+}
+
+// Hiding and showing an object restarts what it plays.
+void Replay(SceneObject* o) {
+    if (!o) return;
+    o->SetActive(false);
+    o->SetActive(true);
+}
+
+}  // namespace
+
+std::string TreeInfo::SpritePath(TreeType type, int32_t number) {
+    return (type == TreeType::Special ? "Special/Special_" : "Tree/Tree_") + std::to_string(number);
+}
+
+TreeInfo* TreeInfo::Of(SceneObject* object) {
+    if (!object || object->tag != kTag) return nullptr;
+    return object->GetComponent<TreeInfo>();
+}
+
+IsoObject* TreeInfo::Iso() const { return Object().GetComponent<IsoObject>(); }
+
+void TreeInfo::Start() {
+    if (!setUpDone_) SetUp();
+}
+
+void TreeInfo::SetUp() {
+    setUpDone_ = true;
+    MyObj = &Object();
+    if (SceneObject* effect = Object().GetChild(0)) effect->SetActive(false);
+    TreeSprite = SpritePath(treeType, TreeNum);
+    if (MyTreeImage)
+        if (auto* picture = MyTreeImage->GetComponent<platform::SpriteRenderer>())
+            picture->sprite = TreeSprite;
+    ranValue = GetEngine().Rand().Range(kLeafDelayMin, kLeafDelayMax);
+    LeafAniStart();
+}
+
+void TreeInfo::SetTreeNum(int32_t number) {
+    TreeNum = number;
+    treeType = number > kLastOrdinaryNumber ? TreeType::Special : TreeType::Tree;
+    SetUp();
+}
+
+void TreeInfo::LeafAniStart() {
+    if (leafRoutine_) StopRoutine(leafRoutine_);
+    leafRoutine_ = 0;
+    // A hidden tree (parked after a merge) has no leaves to wait for.
+    if (!IsActiveAndEnabled()) return;
+    leafRoutine_ = StartRoutine(LeafAfterDelay(ranValue));
+}
+
+Routine TreeInfo::LeafAfterDelay(float seconds) {
+    co_await platform::Seconds(seconds);
+    leafRoutine_ = 0;
+    if (!BoardOffScreen() && LeafAni) LeafAni->SetActive(true);
+}
+
+void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
+    TreeInfo* b = Of(&other.Object());
+    // Of a touching pair, only the held or moving tree acts.
+    if (!b || !dropbool) return;
+    if (b->TreeNum == TreeNum && TreeNum < MaxLevel()) {
+        Merge(*b);
+        return;
+    }
+    if (DragAndDrop* drag = DragAndDrop::Instance()) drag->TileNotbool = true;
+}
+
+void TreeInfo::Merge(TreeInfo& b) {
+    dropbool = false;
+    b.TreeNum = 0;
+    b.dropbool = false;
+    if (b.LeafAni) b.LeafAni->SetActive(false);
+    TileDestroy::Park(b.Object());
+
+    DataController* data = DataController::Instance();
+    ForLoopCtrl* loop =
+        data && data->forLoopCtrl ? data->forLoopCtrl : GetEngine().FindComponent<ForLoopCtrl>();
+    if (loop) loop->GoalTarget = nullptr;
+    if (DragAndDrop* drag = DragAndDrop::Instance()) {
+        drag->TileNotbool = false;
+        drag->EditMode_Off();
+    }
+
+    TreeNum += 1;
+    SetUp();
+    if (!BoardOffScreen()) {
+        Replay(TreeAniRoot);
+        Replay(Object().GetChild(0));
+    }
+    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
+}
+
+void TreeInfo::TreeLvupItem() {
+    if (TreeNum >= MaxLevel()) {
+        ShowWarning(kMaxLevelWarning);
+        return;
+    }
+    DataController* data = DataController::Instance();
+    data->SetDia(data->Dia() - (kLevelUpBasePrice + data->TreeLvDia()));
+    TreeNum += 1;
+    Replay(TreeAniRoot);
+    SetUp();
+    Replay(Object().GetChild(0));
+    data->SetTreeLvDia(data->TreeLvDia() + kLevelUpSurchargeStep);
+    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
+}
+
+GROVANTA_REGISTER(TreeInfo) {
+    r.Field("treeType", &TreeInfo::treeType);
+    r.Field("TreeNum", &TreeInfo::TreeNum);
+    r.Field("TreeSprite", &TreeInfo::TreeSprite);
+    r.Field("MyTreeImage", &TreeInfo::MyTreeImage);
+    r.Field("TreeAniRoot", &TreeInfo::TreeAniRoot);
+    r.Field("LeafAni", &TreeInfo::LeafAni);
+    r.Field("ranValue", &TreeInfo::ranValue);
+    r.Field("MyObj", &TreeInfo::MyObj);
+    r.Field("dropbool", &TreeInfo::dropbool);
+    r.Op("SetUp", &TreeInfo::SetUp);
+    r.Op("LeafAniStart", &TreeInfo::LeafAniStart);
+    r.Op("TreeLvupItem", &TreeInfo::TreeLvupItem);
+}
+
+}  // namespace grovanta
