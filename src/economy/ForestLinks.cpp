@@ -90,4 +90,18 @@ void ForestShowAutoRefillGauge(DataController&) {
     if (auto* const* gauge = std::get_if<SceneObject*>(&v.v)) RunGauge(*gauge);
 }
 
+void ForestCallIfPresent(const char* className, const char* op) {
+    Component* c = FindByClass(className);
+    const platform::ClassInfo* info = c ? Registry::Get().Find(c->ClassName()) : nullptr;
+    if (!info || !info->ops.count(op)) return;
+    std::string error;
+    info->ops.at(op)(*c, {}, error);
+    if (!error.empty()) platform::LogLine(std::string(className) + "." + op + ": " + error);
+}
+
+void ForestShowObjectField(const char* className, const char* field) {
+    Value v = Read(FindByClass(className), field);
+    if (auto* const* object = std::get_if<SceneObject*>(&v.v); object && *object) (*object)->SetActive(true);
+}
+
 }  // namespace grovanta

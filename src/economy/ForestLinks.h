@@ -22,4 +22,10 @@ void ForestPlantSpecialTree(int32_t number);
 void ForestShowTreeRefillGauge(DataController& store);
 void ForestShowAutoRefillGauge(DataController& store);
 
+// The same reach for the other controllers the tree list starts: runs an
+// operation of the first component of a class, or shows a scene object held
+// in one of its fields, when that class and member exist in this scene.
+void ForestCallIfPresent(const char* className, const char* op);
+void ForestShowObjectField(const char* className, const char* field);
+
 }  // namespace grovanta

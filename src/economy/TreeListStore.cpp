@@ -91,8 +91,18 @@ void DataController::FirstTreeItem(ItemButton& row) {
     if (HighTreeText) HighTreeText->text = "HighTree: Lv" + std::to_string(treeLevelInt);
     auto& hooks = EconomyHooks::Get();
     if (treeLevelInt == 6) RB_SlideIcon_True();
-    if (treeLevelInt == 7 && hooks.startGiftBox) hooks.startGiftBox();
-    if (treeLevelInt == 8 && hooks.showDrawHintFinger) hooks.showDrawHintFinger();
+    if (treeLevelInt == 7) {
+        if (hooks.startGiftBox)
+            hooks.startGiftBox();
+        else
+            ForestCallIfPresent("GiftboxLoad_Ctrl", "Start");
+    }
+    if (treeLevelInt == 8) {
+        if (hooks.showDrawHintFinger)
+            hooks.showDrawHintFinger();
+        else
+            ForestShowObjectField("RandomCaseCtrl", "FirstFinger");
+    }
 }
 
 BigInteger DataController::GetGoldPerSec() const {

@@ -74,6 +74,19 @@ TEST(TreeList, OneRecountThatReachesSeveralLevelsLeavesTheLastPopupUp) {
     EXPECT_EQ(game.Get("DataController.AllTreeCount"), "3");
 }
 
+TEST(TreeList, ReachingLevelSixOpensTheMinigameEntryOnce) {
+    Harness game;
+    game.Frames(1);
+    Recount(game, {0, 0, 0, 0, 0, 1});
+    EXPECT_EQ(game.Get("DataController.RB_SlideIcon"), "0");
+    Recount(game, {0, 0, 0, 0, 0, 1, 1});
+    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "6");
+    EXPECT_EQ(game.Get("DataController.RB_SlideIcon"), "1");
+    // Levels 7 and 8 start controllers of their own; without them in the scene nothing else happens.
+    Recount(game, {0, 0, 0, 0, 0, 1, 1, 1, 1});
+    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "8");
+}
+
 TEST(TreeList, TheNewLevelPopupCanBeClosedByATap) {
     Harness game;
     game.Frames(1);
