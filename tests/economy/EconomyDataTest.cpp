@@ -9,6 +9,7 @@
 #include "platform/BigInteger.h"
 #include "platform/TempFolder.h"
 #include "scenes/SceneData.h"
+#include "support/Harness.h"
 
 namespace grovanta {
 namespace {
@@ -54,7 +55,13 @@ class BrokenEconomyFile : public ::testing::Test {
         auto at = s.find(from);
         ASSERT_NE(at, std::string::npos) << from;
         s.replace(at, from.size(), to);
-        std::filesystem::create_directories(folder_.Path() + "/scene");
+        // Every other scene file as shipped, so only this one is at fault.
+        std::filesystem::copy(
+            SceneDataFolder() + "/scene", folder_.Path() + "/scene",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            SceneDataFolder() + "/text", folder_.Path() + "/text",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         platform::testing::WriteBytes(folder_.File("scene/economy.toml"), s);
         SetSceneDataFolder(folder_.Path());
     }
@@ -96,6 +103,18 @@ TEST_F(BrokenEconomyFile, NamesTheFileAndTheLineOfTheFault) {
             EXPECT_EQ(e.Line(), LineOf(f.to)) << e.what();
         }
         SetSceneDataFolder("");
+    }
+}
+
+// The scene is not built half-way on broken data: the fault reaches main, which reports it and exits 2.
+TEST_F(BrokenEconomyFile, StopsTheSceneFromBeingBuilt) {
+    WriteWith("maxlevel = 90", "maxlevel = 0");
+    try {
+        Harness game;
+        ADD_FAILURE() << "the scene was built";
+    } catch (const SceneDataError& e) {
+        EXPECT_EQ(e.File(), folder_.File("scene/economy.toml"));
+        EXPECT_EQ(e.Line(), LineOf("maxlevel = 0"));
     }
 }
 
