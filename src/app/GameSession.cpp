@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <random>
 
+#include "app/SettingsFile.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scenes/Scenes.h"
 
@@ -54,7 +56,15 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
 
     Config config;
     config.language = options.language;
-    config.settings = options.settings;
+    // settings.toml first, every --set on top. A broken file is said in the
+    // log and the game goes on with the settings' defaults: nothing in it is
+    // needed to play, and half a file is worse than none.
+    if (std::string path = SettingsFilePath(); !path.empty()) {
+        std::string settingsError;
+        if (!ReadSettingsFile(path, config.settings, settingsError))
+            LogLine(settingsError + "; using the default settings");
+    }
+    for (const auto& [key, value] : options.settings) config.settings[key] = value;
     if (options.seed) {
         config.seed = *options.seed;
     } else if (options.mode == LaunchOptions::Mode::Window) {
@@ -72,6 +82,8 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
 }
 
 void GameSession::Start() {
+    // Game code reads the settings of this run, and no other run's.
+    Settings::Replace(config_.settings);
     EngineServices services;
     services.prefs = store_.get();
     services.deviceClock = clock_.get();
