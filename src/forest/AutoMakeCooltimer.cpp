@@ -38,6 +38,7 @@ void AutoMakeCooltimer::Update() {
 
 GROVANTA_REGISTER(AutoMakeCooltimer) {
     r.Field("itemSlider", &AutoMakeCooltimer::itemSlider);
+    r.ReadOnly("fillAmount", &AutoMakeCooltimer::fillAmount);
     r.Field("canSlider", &AutoMakeCooltimer::canSlider);
     r.Field("updateTime", &AutoMakeCooltimer::updateTime);
 }

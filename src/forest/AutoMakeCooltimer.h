@@ -15,6 +15,8 @@ class AutoMakeCooltimer : public platform::Component {
     bool canSlider = false;
     float updateTime = 0;
 
+    float fillAmount() const { return itemSlider ? itemSlider->fillAmount : 0; }
+
     void Start() override;
     void Update() override;
 };

@@ -1,8 +1,8 @@
 #include "forest/CamMoveDragZoom.h"
 
 #include <algorithm>
-#include <vector>
 
+#include "forest/DragAndDrop.h"
 #include "forest/TreeLvupBtnCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Iso.h"
@@ -17,19 +17,6 @@ namespace {
 
 // The board is 10 x 10 tiles; its centre lies between tiles 4 and 5.
 constexpr float kBoardCentreTile = 4.5f;
-
-// The drag controller holds a tree (or is about to): the press is the tree's, not a pan.
-bool TreeHeld(Engine& engine) {
-    const ClassInfo* info = Registry::Get().Find("DragAndDrop");
-    if (!info) return false;
-    auto it = info->fields.find("_mouseState");
-    if (it == info->fields.end()) return false;
-    std::vector<Component*> found = engine.FindComponentsByClass("DragAndDrop");
-    if (found.empty()) return false;
-    Value v = it->second.get(*found.front());
-    const bool* held = std::get_if<bool>(&v.v);
-    return held && *held;
-}
 
 }  // namespace
 
@@ -121,7 +108,8 @@ void CamMoveDragZoom::Update() {
         if (panning_) OnDrag();
     } else if (in.GetMouseButton() && panning_) {
         // A press that picked a tree belongs to the tree from then on.
-        if (TreeHeld(engine)) {
+        DragAndDrop* drag = engine.FindComponent<DragAndDrop>();
+        if (drag && drag->_mouseState) {
             panning_ = false;
             ExitDrag();
         } else {

@@ -4,6 +4,9 @@
 
 #include "core/DataController.h"
 #include "forest/DownCooltimer.h"
+#include "forest/DragAndDrop.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -24,17 +27,33 @@ constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
 // The item prompt's offers, and what its diamond offer buys.
 constexpr int32_t kOfferBlueVideo = 0, kOfferDiamond = 4, kUseBluePotion = 2;
 
-bool ReadFlag(Engine& engine, const std::string& cls, const std::string& field) {
-    const ClassInfo* info = Registry::Get().Find(cls);
-    if (!info) return false;
-    auto it = info->fields.find(field);
-    if (it == info->fields.end()) return false;
-    std::vector<Component*> found = engine.FindComponentsByClass(cls);
-    if (found.empty()) return false;
-    Value v = it->second.get(*found.front());
-    const bool* flag = std::get_if<bool>(&v.v);
-    return flag && *flag;
+TreeCoolMaker* SceneMaker() {
+    Engine* engine = Engine::Current();
+    return engine ? engine->FindComponent<TreeCoolMaker>() : nullptr;
 }
+
+void SetUsable(SceneObject* o, bool usable) {
+    if (auto* button = o ? o->GetComponent<Button>() : nullptr) button->interactable = usable;
+}
+
+// Auto-merge presses the create button at the end of every step, uses a blue
+// potion when the charges run out, and makes both buttons unusable for the player while it runs.
+const bool kAutoMergeHooks = [] {
+    ForLoopCtrlHooks& hooks = ForLoopCtrl::Hooks();
+    hooks.treeCoolMake = [] {
+        if (TreeCoolMaker* maker = SceneMaker()) maker->TreeCoolMake();
+    };
+    hooks.autoZeroTreeCheck = [] {
+        if (TreeCoolMaker* maker = SceneMaker()) maker->AutoZeroTreeCheck();
+    };
+    hooks.setCreateButtonsUsable = [](bool usable) {
+        if (TreeCoolMaker* maker = SceneMaker()) {
+            SetUsable(&maker->Object(), usable);
+            SetUsable(maker->ItemBtnBlue, usable);
+        }
+    };
+    return true;
+}();
 
 std::string Counter(const DataController& data) {
     return std::to_string(data.currentCoolTree()) + "/" + std::to_string(data.maxCoolTree());
@@ -46,7 +65,7 @@ void TreeCoolMaker::TreeCoolMake() {
     Engine& engine = GetEngine();
     GM* gm = engine.FindComponent<GM>();
     if (gm && gm->EndFinger) gm->EndFinger->SetActive(false);
-    if (ReadFlag(engine, "DragAndDrop", "ButtonCheckbool")) return;
+    if (DragAndDrop* drag = engine.FindComponent<DragAndDrop>(); drag && drag->ButtonCheckbool) return;
     DataController* data = DataController::Instance();
     if (data->currentCoolTree() <= 0) {
         ShowWarning(kWarnNoCharge, kMarkCreateButton);
@@ -57,7 +76,8 @@ void TreeCoolMaker::TreeCoolMake() {
         return;
     }
     data->SetCurrentCoolTree(data->currentCoolTree() - 1);
-    CallIfPresent(engine, "TileSavePosition", "NewTreeInstantiate");
+    if (!tileSavePosition) tileSavePosition = engine.FindComponent<TileSavePosition>();
+    if (tileSavePosition) tileSavePosition->NewTreeInstantiate();
     PlayEffect(ButtonFXAni, "ButtonFXAni");
     if (downCooltimer) {
         downCooltimer->canSlider = true;
@@ -143,6 +163,8 @@ GROVANTA_REGISTER(TreeCoolMaker) {
     r.Field("ButtonFXAni", &TreeCoolMaker::ButtonFXAni);
     r.Field("ItemBtnBlue", &TreeCoolMaker::ItemBtnBlue);
     r.Field("ItemBlueAni", &TreeCoolMaker::ItemBlueAni);
+    r.Field("tileSavePosition", &TreeCoolMaker::tileSavePosition);
+    r.Field("forLoopCtrl", &TreeCoolMaker::forLoopCtrl);
     r.Field("updatebool", &TreeCoolMaker::updatebool);
     r.Field("effectSeconds", &TreeCoolMaker::effectSeconds);
 }

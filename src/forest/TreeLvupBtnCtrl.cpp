@@ -1,12 +1,9 @@
 #include "forest/TreeLvupBtnCtrl.h"
 
-#include <cmath>
-#include <vector>
-
 #include "core/DataController.h"
+#include "forest/DragAndDrop.h"
+#include "forest/TreeInfo.h"
 #include "platform/Engine.h"
-#include "platform/Iso.h"
-#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "ui/Warnings.h"
 
@@ -18,25 +15,15 @@ namespace {
 
 constexpr int kWarnAutoInUse = 7;
 
-// The tree component of a board tree, as the registry knows it.
-Component* TreeOf(SceneObject* tree) {
-    if (!tree) return nullptr;
-    for (auto& c : tree->Components())
-        if (std::string_view(c->ClassName()) == "TreeInfo") return c.get();
-    return nullptr;
-}
-
-Value TreeField(Component& tree, const char* field) {
-    const ClassInfo* info = Registry::Get().Find("TreeInfo");
-    if (!info) return {};
-    auto it = info->fields.find(field);
-    return it == info->fields.end() ? Value{} : it->second.get(tree);
-}
-
-int32_t AsInt(const Value& v) {
-    if (auto* i = std::get_if<int32_t>(&v.v)) return *i;
-    return 0;
-}
+// While the level-up waits for its tree, a touch on a tree chooses it instead of picking it up.
+const bool kChoosingHook = [] {
+    DragAndDrop::Hooks().levelUpChoosing = [] {
+        Engine* engine = Engine::Current();
+        auto* ctrl = engine ? engine->FindComponent<TreeLvupBtnCtrl>() : nullptr;
+        return ctrl && ctrl->TreeLvupbool;
+    };
+    return true;
+}();
 
 }  // namespace
 
@@ -69,20 +56,11 @@ void TreeLvupBtnCtrl::BtnChoice() {
 
 void TreeLvupBtnCtrl::TreeLvupPanel_Yes() {
     DataController* data = DataController::Instance();
-    Component* tree = TreeOf(target);
+    TreeInfo* tree = TreeInfo::Of(target);
     // A tree merged away since it was chosen (number 0, put away) is not raised,
     // and diamonds spent elsewhere meanwhile do not go below zero.
-    bool sound = tree && target->ActiveInHierarchy() && AsInt(TreeField(*tree, "TreeNum")) > 0 &&
-                 data->Dia() >= Price();
-    if (sound) {
-        const ClassInfo* info = Registry::Get().Find("TreeInfo");
-        auto op = info ? info->ops.find("TreeLvupItem") : decltype(info->ops.end()){};
-        if (info && op != info->ops.end()) {
-            std::string error;
-            op->second(*tree, {}, error);
-            if (!error.empty()) LogLine("TreeLvupBtnCtrl: TreeLvupItem: " + error);
-        }
-    }
+    if (tree && target->ActiveInHierarchy() && tree->TreeNum > 0 && data->Dia() >= Price())
+        tree->TreeLvupItem();
     TreeLvupPanel_No();
     ShowPrice();
 }
@@ -95,20 +73,6 @@ void TreeLvupBtnCtrl::TreeLvupPanel_No() {
     if (CancelBtn) CancelBtn->Object().SetActive(false);
 }
 
-SceneObject* TreeLvupBtnCtrl::PickTree(Vec2 p) const {
-    Camera* camera = Camera::Main();
-    if (!camera) return nullptr;
-    Vec3 world = camera->CanvasToWorld(p);
-    Vec2 tile = GetEngine().Iso().FromWorld({world.x, world.y});
-    float tx = std::round(tile.x), ty = std::round(tile.y);
-    for (IsoObject* o : GetEngine().Iso().Objects()) {
-        SceneObject& obj = o->Object();
-        if (obj.tag != "Target" || !obj.ActiveInHierarchy()) continue;
-        if (std::round(o->isoX) == tx && std::round(o->isoY) == ty) return &obj;
-    }
-    return nullptr;
-}
-
 void TreeLvupBtnCtrl::Update() {
     Engine& engine = GetEngine();
     DataController* data = DataController::Instance();
@@ -119,16 +83,14 @@ void TreeLvupBtnCtrl::Update() {
     Input& in = engine.GetInput();
     if (!in.GetMouseButtonDown() || data->AutoRutinebool || !TreeLvupbool) return;
     if (EventSystem::IsPointerOverControl(engine) || target) return;
-    SceneObject* picked = PickTree(in.MousePosition());
-    Component* tree = TreeOf(picked);
+    // Picked as the drag controller picks, without its selection marker.
+    SceneObject* picked = DragAndDrop::TreeUnder(engine, in.MousePosition());
+    TreeInfo* tree = TreeInfo::Of(picked);
     if (!tree) return;
     target = picked;
     if (TreeLvupPanel) TreeLvupPanel->SetActive(true);
-    int32_t number = AsInt(TreeField(*tree, "TreeNum"));
-    bool special = AsInt(TreeField(*tree, "treeType")) == 1;
-    if (TreePanelImage)
-        TreePanelImage->sprite = (special ? "Special/Special_" : "Tree/Tree_") + std::to_string(number);
-    if (targetLvtext) targetLvtext->text = "Lv." + std::to_string(number);
+    if (TreePanelImage) TreePanelImage->sprite = TreeInfo::SpritePath(tree->treeType, tree->TreeNum);
+    if (targetLvtext) targetLvtext->text = "Lv." + std::to_string(tree->TreeNum);
     TreeLvupbool = false;
 }
 

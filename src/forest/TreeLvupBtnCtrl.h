@@ -46,8 +46,6 @@ class TreeLvupBtnCtrl : public platform::Component {
 
   private:
     void ShowPrice();
-    // The tree under canvas point p, or null.
-    platform::SceneObject* PickTree(platform::Vec2 p) const;
 };
 
 }  // namespace grovanta

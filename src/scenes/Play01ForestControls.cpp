@@ -10,6 +10,9 @@
 #include "forest/CamZoomInOut.h"
 #include "forest/CoolTimer.h"
 #include "forest/DownCooltimer.h"
+#include "forest/DragAndDrop.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TileSavePosition.h"
 #include "forest/TreeCoolMaker.h"
 #include "forest/TreeLvupBtnCtrl.h"
 #include "forest/WarningbarFade.h"
@@ -147,6 +150,11 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     data->ItemBlueText = blueLabel;
     maker->ItemBtnBlue = blue;
     maker->ItemBlueAni = Effect(blue, "ItemBlueAni", {-16, -16, b.w + 32, b.h + 32});
+
+    // The board, built just before.
+    maker->tileSavePosition = s.engine->FindComponent<TileSavePosition>();
+    maker->forLoopCtrl = s.engine->FindComponent<ForLoopCtrl>();
+    if (maker->forLoopCtrl) maker->forLoopCtrl->treeCoolMaker = maker;
 }
 
 void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
@@ -235,6 +243,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     Picture(Ui(no, "Icon", {(p.w / 2 - 60) / 2 - 24, 21, 48, 48}), "Icon/Close", false);
     ctrl->TreeLvupPanel = panel;
     panel->SetActive(false);
+    if (auto* drag = s.engine->FindComponent<DragAndDrop>()) drag->treeLvipBtnCtrl = ctrl;
 }
 
 void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls,

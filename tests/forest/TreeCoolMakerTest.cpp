@@ -177,3 +177,53 @@ INSTANTIATE_TEST_SUITE_P(BluePotion, TreeCoolMakerMissingPotion,
 
 }  // namespace
 }  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// Ordinary trees of level 1 on the board.
+int LevelOneTrees(Harness& game) { return std::stoi(game.Get("ForLoopCtrl.InfoIntFind[1]")); }
+
+TEST(TreeCoolMaker, ThreePressesPlantThreeSaplingsThenTheFourthIsRefused) {
+    Harness game(WithCharges(3));
+    // The free tiles are known half a second after start.
+    game.Wait(0.6);
+    ASSERT_EQ(LevelOneTrees(game), 1);
+    for (int press = 1; press <= 3; ++press) {
+        game.Tap(kCreateX, kCreateY);
+        game.Wait(0.25);
+        EXPECT_EQ(LevelOneTrees(game), 1 + press) << "press " << press;
+        EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), std::to_string(3 - press) + "/3");
+    }
+    EXPECT_EQ(ShownWarning(game), -1);
+    game.Tap(kCreateX, kCreateY);
+    game.Wait(0.25);
+    EXPECT_EQ(ShownWarning(game), 0);
+    EXPECT_EQ(game.Get("WarningbarFade.Warningbar/0"), "not enough trees created.");
+    EXPECT_EQ(LevelOneTrees(game), 4);
+}
+
+TEST(TreeCoolMaker, APressWhileATreeIsStillBeingPlantedDoesNothing) {
+    Harness game(WithCharges(3));
+    game.Wait(0.6);
+    EXPECT_EQ(game.Call("TreeCoolMaker.TreeCoolMake"), "ok");
+    game.Frames(3);
+    EXPECT_EQ(game.Call("TreeCoolMaker.TreeCoolMake"), "ok");
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
+    game.Wait(0.25);
+    EXPECT_EQ(LevelOneTrees(game), 2);
+    EXPECT_EQ(ShownWarning(game), -1);
+}
+
+TEST(TreeCoolMaker, AutoMergeStepsPressTheCreateButton) {
+    Harness game(WithCharges(3));
+    game.Wait(0.6);
+    EXPECT_EQ(game.Call("ForLoopCtrl.AutoItemOn"), "ok");
+    // The first step comes a second after the start; its sapling settles 0.2 s later.
+    game.Wait(1.5);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
+    EXPECT_EQ(LevelOneTrees(game), 2);
+}
+
+}  // namespace
+}  // namespace grovanta

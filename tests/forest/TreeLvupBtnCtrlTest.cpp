@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forest/TreeLvupBtnCtrl.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
 #include "support/Harness.h"
@@ -92,6 +93,99 @@ TEST(TreeLvupBtnCtrl, TouchingEmptyGroundKeepsWaitingForATree) {
     // Far corner of the board, tile (9, 0): nothing grows there on a fresh board.
     game.Tap(680 - 40, 460 - 10);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "true");
+    EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
+}
+
+}  // namespace
+}  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+Harness::Options WithBoard(int diamonds, const std::string& tileList) {
+    Harness::Options o;
+    o.prefill = [=](platform::PreferenceStore& p) {
+        p.SetInt("DiaCount_", diamonds);
+        p.SetString("TileList", tileList);
+        p.SetInt("ObjChildCount", 1);
+    };
+    return o;
+}
+
+// Presses the level-up button and touches the tree on tile (3, 3).
+void ChooseTreeOnThreeThree(Harness& game) {
+    game.Tap(kLvupX, kLvupY);
+    std::string at = game.Command("tile 3 3");
+    float x = std::stof(at.substr(0, at.find(' '))), y = std::stof(at.substr(at.find(' ') + 1));
+    game.Tap(x, y);
+}
+
+TEST(TreeLvupBtnCtrl, TouchingATreeChoosesItInsteadOfPickingItUp) {
+    Harness game(WithBoard(300, "3.3.4"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "shown");
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.targetLvtext"), "Lv.4");
+    EXPECT_EQ(game.Find<TreeLvupBtnCtrl>()->TreePanelImage->sprite, "Tree/Tree_4");
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "false");
+    EXPECT_EQ(game.Get("DragAndDrop._mouseState"), "false");
+}
+
+TEST(TreeLvupBtnCtrl, ASpecialTreeShowsItsSpecialPicture) {
+    Harness game(WithBoard(300, "3.3.101"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    EXPECT_EQ(game.Find<TreeLvupBtnCtrl>()->TreePanelImage->sprite, "Special/Special_101");
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.targetLvtext"), "Lv.101");
+}
+
+TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
+    Harness game(WithBoard(1000, "3.3.1"));
+    game.Wait(0.6);
+    const struct { int price, diamondsAfter, level; } steps[] = {{250, 750, 2}, {260, 490, 3}, {270, 220, 4}};
+    for (auto step : steps) {
+        EXPECT_EQ(game.Get("TreeLvupBtnCtrl.LvDiatext"), std::to_string(step.price));
+        ChooseTreeOnThreeThree(game);
+        EXPECT_EQ(game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes"), "ok");
+        EXPECT_EQ(game.Get("DataController.Dia"), std::to_string(step.diamondsAfter));
+        EXPECT_EQ(game.Get("TreeInfo.TreeNum"), std::to_string(step.level));
+        EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
+    }
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.LvDiatext"), "280");
+    EXPECT_EQ(game.Get("DataController.TreeLvDia"), "30");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.DiaLock"), "shown");
+}
+
+TEST(TreeLvupBtnCtrl, ATreeAtTheTopLevelIsNotRaisedAndCostsNothing) {
+    Harness game(WithBoard(300, "3.3.60"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes");
+    EXPECT_EQ(ShownWarning(game), 8);
+    EXPECT_EQ(game.Get("DataController.Dia"), "300");
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.LvDiatext"), "250");
+    EXPECT_EQ(game.Get("TreeInfo.TreeNum"), "60");
+}
+
+TEST(TreeLvupBtnCtrl, CancellingThePanelKeepsTheDiamonds) {
+    Harness game(WithBoard(300, "3.3.2"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    game.Call("TreeLvupBtnCtrl.TreeLvupPanel_No");
+    EXPECT_EQ(game.Get("DataController.Dia"), "300");
+    EXPECT_EQ(game.Get("TreeInfo.TreeNum"), "2");
+    EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
+}
+
+TEST(TreeLvupBtnCtrl, DiamondsSpentWhileThePanelIsOpenAreNeverOverdrawn) {
+    Harness game(WithBoard(300, "3.3.2"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    ASSERT_EQ(game.Set("DataController.Dia", "100"), "ok");
+    game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes");
+    EXPECT_EQ(game.Get("DataController.Dia"), "100");
+    EXPECT_EQ(game.Get("TreeInfo.TreeNum"), "2");
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
 }
 

@@ -1,0 +1,31 @@
+#include "forest/AutoCooltimer.h"
+
+#include "core/DataController.h"
+#include "forest/CoolTimer.h"
+#include "forest/ForLoopCtrl.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+namespace grovanta {
+
+void AutoCooltimer::Update() {
+    if (!canSlider) return;
+    updateTime += static_cast<float>(GetEngine().DeltaTime());
+    float duration = DataController::Instance()->AutoTimer();
+    if (itemSlider) itemSlider->fillAmount = GaugeFill(updateTime, duration);
+    if (updateTime < duration) return;
+    if (!forLoopCtrl) forLoopCtrl = GetEngine().FindComponent<ForLoopCtrl>();
+    if (forLoopCtrl) forLoopCtrl->Timer = 0;
+    canSlider = false;
+    Object().SetActive(false);
+}
+
+GROVANTA_REGISTER(AutoCooltimer) {
+    r.Field("itemSlider", &AutoCooltimer::itemSlider);
+    r.ReadOnly("fillAmount", &AutoCooltimer::fillAmount);
+    r.Field("canSlider", &AutoCooltimer::canSlider);
+    r.Field("updateTime", &AutoCooltimer::updateTime);
+    r.Field("forLoopCtrl", &AutoCooltimer::forLoopCtrl);
+}
+
+}  // namespace grovanta

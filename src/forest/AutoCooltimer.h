@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Widgets.h"
+
+namespace grovanta {
+
+class ForLoopCtrl;
+
+// The auto-merge run's gauge: fills over AutoTimer seconds, then tells the
+// auto-merge controller its time is over (Timer = 0) and hides.
+class AutoCooltimer : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(AutoCooltimer)
+
+    platform::Image* itemSlider = nullptr;
+    bool canSlider = false;
+    float updateTime = 0;
+    ForLoopCtrl* forLoopCtrl = nullptr;
+
+    float fillAmount() const { return itemSlider ? itemSlider->fillAmount : 0; }
+
+    void Update() override;
+};
+
+}  // namespace grovanta
