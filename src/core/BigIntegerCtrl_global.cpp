@@ -22,6 +22,22 @@ const std::array<std::string, BigIntegerCtrl_global::kSuffixCount>& BigIntegerCt
 }
 
 std::string BigIntegerCtrl_global::Format(std::string_view haveGold) {
+    // A negative amount (a BigInteger's text may carry a sign) is labelled by
+    // its size, so "-100000" reads "-100A" rather than a cut through the sign.
+    const bool negative = !haveGold.empty() && haveGold.front() == '-';
+    std::string_view amount = negative ? haveGold.substr(1) : haveGold;
+    // Anything but digits is not an amount: shown as it is rather than sliced
+    // into nonsense. One pass without branches, so 861 digits stay cheap.
+    unsigned notDigit = 0;
+    for (char c : amount) notDigit |= static_cast<unsigned>(static_cast<unsigned char>(c) - '0') > 9u;
+    if (notDigit || (negative && amount.empty())) return std::string(haveGold);
+    if (!negative) return Label(amount);
+    std::string label = "-";
+    label += Label(amount);
+    return label;
+}
+
+std::string BigIntegerCtrl_global::Label(std::string_view haveGold) {
     const size_t digits = haveGold.size();
     if (digits <= 3) return std::string(haveGold);
     const size_t groups = (digits - 1) / 3;

@@ -20,13 +20,19 @@ class BigIntegerCtrl_global : public platform::Component {
     static constexpr size_t kSuffixCount = 287;
     static const std::array<std::string, kSuffixCount>& Suffixes();
 
-    // haveGold is the decimal text of a non-negative integer.
+    // haveGold is the decimal text of an integer, as BigInteger writes it. A
+    // minus sign is kept in front of the label of the amount's size; text
+    // that is not digits comes back unchanged.
     std::string ChangeMoney(std::string haveGold);
     // The same, for callers that have no component at hand (the formatter keeps no state).
     static std::string Format(std::string_view haveGold);
 
     void Awake() override;
     void OnDestroy() override;
+
+  private:
+    // The label of a text of digits only.
+    static std::string Label(std::string_view digits);
 };
 
 }  // namespace grovanta

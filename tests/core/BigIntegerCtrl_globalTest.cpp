@@ -80,6 +80,20 @@ TEST(ChangeMoney, NextGroupKeepsLeadingZerosAndDropsTrailingOnes) {
     for (const auto& c : cases) EXPECT_EQ(BigIntegerCtrl_global::Format(c.number), c.label) << c.number;
 }
 
+TEST(ChangeMoney, NegativeAmountsKeepTheirSignInFrontOfTheLabel) {
+    const LabelCase cases[] = {
+        {"-5", "-5"},         {"-999", "-999"},     {"-1000", "-1A"},
+        {"-1234", "-1.234A"}, {"-100000", "-100A"}, {"-12345678901", "-12.345C"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BigIntegerCtrl_global::Format(c.number), c.label) << c.number;
+}
+
+TEST(ChangeMoney, TextThatIsNotAnAmountComesBackUnchanged) {
+    for (const char* text : {"", "abcd", "12a45", "1 000", "1.5e9", "+1234", "--1234", "1234\n"})
+        EXPECT_EQ(BigIntegerCtrl_global::Format(text), std::string(text)) << text;
+    EXPECT_EQ(BigIntegerCtrl_global::Format("-"), "-");
+}
+
 TEST(ChangeMoney, TopGroupHasOneToThreeDigitsAtEveryLength) {
     // A number of d digits keeps (d - 1) mod 3 + 1 leading digits, for every length the table covers.
     for (size_t digits = 4; digits <= 861; ++digits) {
