@@ -7,6 +7,7 @@
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
+#include "forest/TreeLvupBtnCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Iso.h"
 #include "platform/Registry.h"
@@ -47,11 +48,6 @@ Vec3 IsoPositionOf(SceneObject* tree) {
 
 DragAndDrop* DragAndDrop::instance = nullptr;
 
-DragAndDropHooks& DragAndDrop::Hooks() {
-    static DragAndDropHooks hooks;
-    return hooks;
-}
-
 DragAndDrop* DragAndDrop::Instance() {
     if (instance) return instance;
     Engine* engine = Engine::Current();
@@ -78,7 +74,8 @@ SceneObject* DragAndDrop::Overlay() const { return Object().GetChild(0); }
 void DragAndDrop::Update() {
     platform::Input& input = GetEngine().GetInput();
     if (input.GetMouseButtonDown()) {
-        bool choosing = Hooks().levelUpChoosing && Hooks().levelUpChoosing();
+        if (!treeLvipBtnCtrl) treeLvipBtnCtrl = GetEngine().FindComponent<TreeLvupBtnCtrl>();
+        bool choosing = treeLvipBtnCtrl && treeLvipBtnCtrl->TreeLvupbool;
         if (AutoMergeRunning() || choosing) return;
         if (!platform::EventSystem::IsPointerOverControl(GetEngine()) && !_mouseState) Press();
     }
@@ -272,6 +269,7 @@ GROVANTA_REGISTER(DragAndDrop) {
     r.Field("tileMapCtrl", &DragAndDrop::tileMapCtrl);
     r.Field("tileSavePosition", &DragAndDrop::tileSavePosition);
     r.Field("forLoopCtrl", &DragAndDrop::forLoopCtrl);
+    r.Field("treeLvipBtnCtrl", &DragAndDrop::treeLvipBtnCtrl);
     r.Field("pointerId", &DragAndDrop::pointerId);
     r.Field("ButtonCheckbool", &DragAndDrop::ButtonCheckbool);
     r.Field("EditObj", &DragAndDrop::EditObj);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -13,13 +12,6 @@ class TileMapCtrl;
 class TileSavePosition;
 class ForLoopCtrl;
 class TreeLvupBtnCtrl;
-
-// What the drag controller asks of parts of the board built elsewhere. An
-// empty hook reads as "no".
-struct DragAndDropHooks {
-    // The tree level-up is waiting for the player to touch a tree (TreeLvupbool).
-    std::function<bool()> levelUpChoosing;
-};
 
 // The drag controller: a press on a tree picks it up and switches edit mode
 // on, the tree follows the pointer from whole tile to whole tile keeping the
@@ -36,7 +28,6 @@ class DragAndDrop : public platform::Component {
     // After a refused drop the free-tile list is refreshed this much later.
     static constexpr double kRefusedRefreshSeconds = 0.1;
 
-    static DragAndDropHooks& Hooks();
     static DragAndDrop* instance;
     // The scene's drag controller, or a new object "DragAndDrop" with one.
     static DragAndDrop* Instance();

@@ -7,10 +7,14 @@
 #include "forest/DragAndDrop.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
+#include "forest/TreeCoolMaker.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
 #include "platform/Iso.h"
+#include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/Widgets.h"
+#include "ui/GM.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -47,11 +51,33 @@ void SetGauge(SceneObject* gauge, const char* className, bool run, bool restart)
 
 IsoObject* IsoOf(SceneObject* o) { return o ? o->GetComponent<IsoObject>() : nullptr; }
 
+// Runs "Class.Operation" when the scene has that class (achievements and the
+// offline refill timers come and go with their subsystems).
+void CallIfPresent(platform::Engine& engine, const char* className, const char* operation) {
+    if (engine.FindComponentsByClass(className).empty()) return;
+    platform::Value result;
+    std::string error;
+    if (!platform::Registry::Call(engine, std::string(className) + "." + operation, {}, result, error))
+        platform::LogLine(std::string("ForLoopCtrl: ") + className + "." + operation + ": " + error);
+}
+
+void SetUsable(SceneObject* o, bool usable) {
+    if (!o) return;
+    if (auto* button = o->GetComponent<platform::Button>()) button->interactable = usable;
+}
+
 }  // namespace
 
-ForLoopCtrlHooks& ForLoopCtrl::Hooks() {
-    static ForLoopCtrlHooks hooks;
-    return hooks;
+TreeCoolMaker* ForLoopCtrl::CreateButton() {
+    if (!treeCoolMaker) treeCoolMaker = GetEngine().FindComponent<TreeCoolMaker>();
+    return treeCoolMaker;
+}
+
+void ForLoopCtrl::SetCreateButtonsUsable(bool usable) {
+    if (TreeCoolMaker* maker = CreateButton()) {
+        SetUsable(&maker->Object(), usable);
+        SetUsable(maker->ItemBtnBlue, usable);
+    }
 }
 
 TileSavePosition* ForLoopCtrl::Board() const {
@@ -83,7 +109,7 @@ void ForLoopCtrl::FindTreeLevelLoad() {
     for (int32_t number : InfoInt)
         if (number >= 1 && number < Listcount) ++InfoIntFind[static_cast<size_t>(number)];
     // The tree list unlocks rows and sets AllTreeCount from these.
-    if (Hooks().itemButtonsCount) Hooks().itemButtonsCount(InfoIntFind);
+    if (DataController* data = DataController::Instance()) data->ItemButtonsCount(InfoIntFind);
     PairSearch();
 }
 
@@ -122,15 +148,17 @@ void ForLoopCtrl::AutoItemOn() {
     if (data->AutoItem() == 0) {
         if (data->Dia() <= 0) {
             ShowWarning(kNoAutoItemWarning, kNoAutoItemMarker);
-            if (Hooks().openItemPrompt) Hooks().openItemPrompt(kPromptAutoVideo, -1);
-        } else if (Hooks().openItemPrompt) {
-            Hooks().openItemPrompt(kPromptUseDiamond, kUseitemAuto);
+            GM::Instance()->AdsPanelOpen(kPromptAutoVideo);
+        } else {
+            GM* gm = GM::Instance();
+            gm->SetUseitem(kUseitemAuto);
+            gm->AdsPanelOpen(kPromptUseDiamond);
         }
     }
     if (data->AutoItem() <= 0) return;
-    if (Hooks().countAutoItemUsed) Hooks().countAutoItemUsed();
+    CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_3");
     data->SetAutoItem(data->AutoItem() - 1);
-    if (Hooks().autoItemDayCheck) Hooks().autoItemDayCheck(*this);
+    CallIfPresent(GetEngine(), "AutoMakeTimer_Ctrl", "DayCheck");
     SetGauge(AutoMakeTimer, "AutoMakeCooltimer", data->AutoItem() < data->maxAutoItem(), false);
     SetGauge(AutoCoolTimer, "AutoCooltimer", true, true);
     Timer = data->AutoTimer();
@@ -150,8 +178,8 @@ Routine ForLoopCtrl::RoutineTimer() {
         co_await platform::Seconds(data->AutoCoroutineTime());
         AutoMovebool = true;
         stepOriginSet_ = false;
-        if (Hooks().setCreateButtonsUsable) Hooks().setCreateButtonsUsable(false);
-        if (Hooks().autoZeroTreeCheck) Hooks().autoZeroTreeCheck();
+        SetCreateButtonsUsable(false);
+        if (TreeCoolMaker* maker = CreateButton()) maker->AutoZeroTreeCheck();
     }
 }
 
@@ -160,7 +188,8 @@ void ForLoopCtrl::EndRun() {
     // A step still sliding when the run ends puts its tree back on the tile it
     // left, so no tree is left between tiles or half-way into a merge.
     SettleMovingStep();
-    bool repeat = Hooks().autoLoopOn && Hooks().autoLoopOn();
+    GM* gm = GM::Instance();
+    bool repeat = gm->AutoLoopbool;
     if (data->AutoItem() > 0 && repeat) {
         data->AutoRutinebool = false;
         AutoMovebool = false;
@@ -168,11 +197,11 @@ void ForLoopCtrl::EndRun() {
         AutoItemOn();
         return;
     }
-    if (Hooks().autoDiaCheckOff) Hooks().autoDiaCheckOff();
+    gm->AutoDiaCheckOff();
     data->AutoRutinebool = false;
     AutoMovebool = false;
     if (AutoModeIng) AutoModeIng->SetActive(false);
-    if (Hooks().setCreateButtonsUsable) Hooks().setCreateButtonsUsable(true);
+    SetCreateButtonsUsable(true);
 }
 
 void ForLoopCtrl::SettleMovingStep() {
@@ -203,7 +232,7 @@ void ForLoopCtrl::EndStep() {
         tiles->TileEditOn();
         tiles->TileEditOff();
     }
-    if (Hooks().treeCoolMake) Hooks().treeCoolMake();
+    if (TreeCoolMaker* maker = CreateButton()) maker->TreeCoolMake();
 }
 
 bool ForLoopCtrl::StepOrigin(const SceneObject* tree, int32_t& x, int32_t& y) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,31 +10,8 @@ namespace grovanta {
 
 class AutoMakeTimer_Ctrl;
 class TreeCoolMaker;
-class ForLoopCtrl;
 class TileSavePosition;
 class TileMapCtrl;
-
-// Calls from the recount and auto-merge into subsystems built elsewhere. Each
-// stays empty until its owner sets it from its own source file; an empty hook
-// does nothing (or reads as "off"), so the board runs on its own.
-struct ForLoopCtrlHooks {
-    // The tree list takes the per-level counts (DataController::ItemButtonsCount).
-    std::function<void(const std::vector<int32_t>& infoIntFind)> itemButtonsCount;
-    // Achievement row 3, auto items used (CurrentPlus_3).
-    std::function<void()> countAutoItemUsed;
-    // Stamps the offline auto-item refill clock (DayCheck of AutoMakeTimer_Ctrl).
-    std::function<void(ForLoopCtrl&)> autoItemDayCheck;
-    // The item prompt: opens AdsPanel on child `child`; `useitem` >= 0 sets GM.Useitem first.
-    std::function<void(int32_t child, int32_t useitem)> openItemPrompt;
-    // The repeat toggle of the auto potion (GM.AutoLoopbool), and switching it off (AutoDiaCheckOff).
-    std::function<bool()> autoLoopOn;
-    std::function<void()> autoDiaCheckOff;
-    // The create button and the blue potion button usable or not during a run.
-    std::function<void(bool usable)> setCreateButtonsUsable;
-    // The create button's press and its blue-potion check (TreeCoolMaker).
-    std::function<void()> treeCoolMake;
-    std::function<void()> autoZeroTreeCheck;
-};
 
 // The board recount and auto-merge. The recount counts the trees of every
 // number and looks for the next pair of equal trees, starting at the level
@@ -48,8 +24,6 @@ class ForLoopCtrl : public platform::Component {
 
     // How fast the moving tree of a step slides, in tiles per second.
     static constexpr float kMoveTilesPerSecond = 20;
-
-    static ForLoopCtrlHooks& Hooks();
 
     int32_t Listcount = 100;
     std::vector<int32_t> InfoInt;
@@ -80,6 +54,9 @@ class ForLoopCtrl : public platform::Component {
     void Update() override;
 
   private:
+    TreeCoolMaker* CreateButton();
+    // The create button and the blue potion button, unusable while a run steps.
+    void SetCreateButtonsUsable(bool usable);
     TileSavePosition* Board() const;
     TileMapCtrl* TileMap() const;
     void ClearDrop();

@@ -1,28 +1,24 @@
 #include "forest/TileDestroy.h"
 
 #include "platform/Engine.h"
-#include "platform/Registry.h"
+#include "ui/GM.h"
 
 namespace grovanta {
 
-using platform::Engine;
 using platform::SceneObject;
 
 SceneObject* TileDestroy::Holder() {
-    Engine* engine = Engine::Current();
+    platform::Engine* engine = platform::Engine::Current();
     if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<TileDestroy>(); found && !found->Object().Destroying())
-        return &found->Object();
-    SceneObject* holder = engine->CreateObject(kClassName);
-    holder->AddComponent<TileDestroy>();
-    return holder;
+    GM* gm = GM::Instance();
+    if (!gm->TileDestroy || gm->TileDestroy->Destroying())
+        gm->TileDestroy = engine->CreateObject("TileDestroy");
+    return gm->TileDestroy;
 }
 
 void TileDestroy::Park(SceneObject& tree) {
     tree.SetActive(false);
     if (SceneObject* holder = Holder()) tree.SetParent(holder);
 }
-
-GROVANTA_REGISTER(TileDestroy) {}
 
 }  // namespace grovanta

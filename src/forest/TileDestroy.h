@@ -1,20 +1,16 @@
 #pragma once
 
-#include "platform/Component.h"
 #include "platform/SceneObject.h"
 
 namespace grovanta {
 
-// Marks the removed-tree holder of the main screen: trees merged away wait
-// under it, inactive and numbered 0, until a new base tree reuses them. The
-// main screen controller keeps the same object as its TileDestroy.
-class TileDestroy : public platform::Component {
-  public:
-    GROVANTA_COMPONENT(TileDestroy)
-
-    // The holder of the running scene; a new object "TileDestroy" when the scene has none.
+// The removed-tree holder: trees merged away wait under the main screen
+// controller's TileDestroy object, inactive and numbered 0, until a new base
+// tree reuses them.
+struct TileDestroy {
+    // GM's holder; a new object "TileDestroy" (given to GM) when it has none.
     static platform::SceneObject* Holder();
-    // Parks a merged-away tree: number 0 is set by the caller, this hides it and moves it under the holder.
+    // Parks a merged-away tree: the caller sets number 0, this hides it and moves it under the holder.
     static void Park(platform::SceneObject& tree);
 };
 

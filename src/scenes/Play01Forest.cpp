@@ -6,7 +6,6 @@
 #include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/LoadForest_Ctrl.h"
-#include "forest/TileDestroy.h"
 #include "forest/TileDropCheck.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
@@ -146,9 +145,6 @@ void BuildPlay01Forest(Play01& s) {
 
     SceneObject* tileMap = e.CreateObject("TileMap", s.world);
     for (auto [x, y] : d.tiles) BuildTile(e, tileMap, x, y);
-
-    SceneObject* holder = e.CreateObject("TileDestroy", s.world);
-    holder->AddComponent<TileDestroy>();
 
     SceneObject* mapObject = e.CreateObject("TileMapCtrl", s.controllers);
     auto* tiles = mapObject->AddComponent<TileMapCtrl>();

@@ -49,7 +49,8 @@ TEST(DataController, RunTimeFlagsStartClear) {
     Harness game;
     for (const char* field : {"AutoRutinebool", "Optimizebool", "feverbool"})
         EXPECT_EQ(game.Get(std::string("DataController.") + field), "false") << field;
-    EXPECT_EQ(game.Get("DataController.AllTreeCount"), "0");
+    // The board's recount before the first frame has counted the fresh board's one tree.
+    EXPECT_EQ(game.Get("DataController.AllTreeCount"), "1");
 }
 
 // Every property, the key it is stored under, and a value other than its default.

@@ -70,7 +70,8 @@ TEST(SpecialButton, APurchaseChargesOnceAndPaysEverySecond) {
     game.Wait(0.5);
     const long before = std::stol(game.Get("DataController.gold"));
     game.Wait(4);
-    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 4 * 300);
+    // The fresh board's starter tree pays its row's 10 a second beside the special tree.
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 4 * (300 + 10));
 
     game.Restart();
     game.Frames(1);

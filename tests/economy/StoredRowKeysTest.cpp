@@ -31,8 +31,9 @@ TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
          "ItemButton[0].goldPerSec", "10"},
         {"Seedling_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "12ab"); },
          "ItemButton[0].currentCost", "1"},
-        {"Seedling_isPurchased", [](PreferenceStore& p, const char* k) { Text(p, k, "yes"); },
-         "ItemButton[0].isPurchased", "false"},
+        // Row 2: row 1 is unlocked at start by the fresh board's starter tree.
+        {"Sprout_isPurchased", [](PreferenceStore& p, const char* k) { Text(p, k, "yes"); },
+         "ItemButton[1].isPurchased", "false"},
         {"Ruby Tree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "cheap"); },
          "SpecialButton[0].currentCost", "50000"},
         {"Ruby Tree_isPurchased", [](PreferenceStore& p, const char* k) { p.SetFloat(k, 1.0f); },

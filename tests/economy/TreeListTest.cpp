@@ -23,20 +23,21 @@ std::string Recount(Harness& game, std::initializer_list<int> perLevel) {
     return game.Command("call DataController.ItemButtonsCount " + Counts(perLevel));
 }
 
-TEST(TreeList, FreshGameShowsSixtyLockedRowsWithNothingOnThem) {
+TEST(TreeList, FreshGameShowsTheStarterTreeOnRowOneAndFiftyNineLockedRows) {
     Harness game;
     game.Frames(1);
     EXPECT_EQ(game.Get("ItemButton[60].level").rfind("error:", 0), 0u) << "exactly 60 rows";
     for (int i = 0; i < 60; ++i) {
         EXPECT_EQ(game.Get(Row(i, "level")), std::to_string(i + 1));
         EXPECT_EQ(game.Get(Row(i, "LevelText")), "Lv " + std::to_string(i + 1));
-        EXPECT_EQ(game.Get(Row(i, "GoldPerSecText")), "0/s") << i;
-        EXPECT_EQ(game.Get(Row(i, "TreeCountText")), "x0") << i;
-        EXPECT_EQ(game.Shown(Row(i, "itemBuyLcok")), "shown") << i;
+        // The fresh board's one level-1 tree is counted before the first frame.
+        EXPECT_EQ(game.Get(Row(i, "GoldPerSecText")), i == 0 ? "10/s" : "0/s") << i;
+        EXPECT_EQ(game.Get(Row(i, "TreeCountText")), i == 0 ? "x1" : "x0") << i;
+        EXPECT_EQ(game.Shown(Row(i, "itemBuyLcok")), i == 0 ? "hidden" : "shown") << i;
         EXPECT_EQ(game.Get(Row(i, "Treeimage")), "shown");
     }
-    EXPECT_EQ(game.Command("call DataController.GetGoldPerSec"), "0");
-    EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden");
+    EXPECT_EQ(game.Command("call DataController.GetGoldPerSec"), "10");
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
     EXPECT_EQ(game.Get("DataController.HighTreeText"), "HighTree: Lv1");
 }
 

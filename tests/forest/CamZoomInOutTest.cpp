@@ -46,6 +46,8 @@ TEST(CamZoomInOut, FreshInstallShowsFramingOne) {
 TEST(CamZoomInOut, ZoomButtonCyclesOneTwoThreeOneAndStoresEachStep) {
     Harness game;
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     for (int step : {1, 2, 0}) {
         game.Tap(kZoomX, kZoomY);
         ExpectFraming(game, kFramings[step]);
@@ -85,6 +87,8 @@ TEST(CamZoomInOut, AnUnknownFramingLeavesTheCameraButShowsTheNumber) {
 TEST(CamZoomInOut, FramingThreeShowsEveryTileUncovered) {
     Harness game;
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Call("CamZoomInOut.CamCurrentState", 3);
     game.Frames(1);
     platform::Engine& engine = game.Engine();
@@ -116,6 +120,8 @@ constexpr float kGroundX = 360, kGroundY = 240;
 TEST(CamMoveDragZoom, OneFingerDragMovesTheBoardWithTheFinger) {
     Harness game;
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     Vec2 before = BoardCentre(game);
     game.Down(kGroundX, kGroundY);
     game.Frames(1);
@@ -134,6 +140,8 @@ TEST(CamMoveDragZoom, OneFingerDragMovesTheBoardWithTheFinger) {
 TEST(CamMoveDragZoom, ZoomButtonUndoesPanning) {
     Harness game;
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Down(kGroundX, kGroundY);
     game.Frames(1);
     for (int i = 1; i <= 20; ++i) {
@@ -208,6 +216,8 @@ TEST(CamMoveDragZoom, PinchStaysWithinItsLimitsByAtMostOneStep) {
 TEST(CamMoveDragZoom, MouseWheelZoomsTheForest) {
     Harness game;
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Move(kGroundX, kGroundY);
     game.Engine().GetInput().QueueWheel(2);
     game.Frames(1);

@@ -33,6 +33,8 @@ TEST(TreeCoolMaker, CounterShowsChargesOverCapacity) {
 TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
     Harness game(WithCharges(3));
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Tap(kCreateX, kCreateY);
     EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "2/3");
@@ -158,6 +160,8 @@ TEST_P(TreeCoolMakerMissingPotion, OffersAWayToGetOne) {
     const MissingPotion& c = GetParam();
     Harness game(WithCharges(1, 0, c.diamonds));
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     if (c.autoMerging) {
         ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
     }
