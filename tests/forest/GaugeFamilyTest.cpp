@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/DataController.h"
+#include "forest/AutoCooltimer.h"
 #include "forest/AutoMakeCooltimer.h"
+#include "forest/ForLoopCtrl.h"
 #include "forest/CoolTimer.h"
 #include "forest/LoadingCooltimer.h"
 #include "platform/Engine.h"
@@ -104,6 +106,25 @@ TEST(AutoMakeCooltimer, StaysStillWhenTheItemsAreFull) {
     EXPECT_FALSE(gauge->canSlider);
     EXPECT_FALSE(holder->ActiveSelf());
     EXPECT_EQ(game.Get("DataController.AutoItem"), "2");
+}
+
+TEST(AutoCooltimer, EndsTheAutoRunWhenItsTimeIsUp) {
+    Harness game;
+    game.Frames(1);
+    SceneObject* holder = nullptr;
+    auto* gauge = AddGauge<AutoCooltimer>(game, &holder);
+    gauge->itemSlider = holder->AddComponent<Image>();
+    gauge->canSlider = true;
+    auto* loop = game.Find<ForLoopCtrl>();
+    ASSERT_NE(loop, nullptr);
+    loop->Timer = 10;
+    game.Wait(9.9);
+    EXPECT_FLOAT_EQ(loop->Timer, 10);
+    EXPECT_GT(gauge->fillAmount(), 0.99f);
+    game.Wait(0.2);
+    EXPECT_FLOAT_EQ(loop->Timer, 0);
+    EXPECT_FALSE(gauge->canSlider);
+    EXPECT_FALSE(holder->ActiveSelf());
 }
 
 }  // namespace
