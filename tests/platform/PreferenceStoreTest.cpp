@@ -155,5 +155,24 @@ TYPED_TEST(PreferenceStoreContract, DescribeGivesTextAndTypeName) {
     }
 }
 
+TYPED_TEST(PreferenceStoreContract, PeekShowsTheStoredStringOnly) {
+    PreferenceStore& store = *this->store;
+    EXPECT_EQ(store.PeekString("Gold"), nullptr);
+    store.SetString("Gold", LongDigits());
+    ASSERT_NE(store.PeekString("Gold"), nullptr);
+    EXPECT_EQ(*store.PeekString("Gold"), LongDigits());
+    store.SetString("Gold", "5");
+    EXPECT_EQ(*store.PeekString("Gold"), "5");
+    // Another type under the key reads as no string at all, as GetString's default does.
+    store.SetInt("Gold", 5);
+    EXPECT_EQ(store.PeekString("Gold"), nullptr);
+    store.SetString("Gold", "6");
+    store.DeleteKey("Gold");
+    EXPECT_EQ(store.PeekString("Gold"), nullptr);
+    store.SetString("Gold", "7");
+    store.DeleteAll();
+    EXPECT_EQ(store.PeekString("Gold"), nullptr);
+}
+
 }  // namespace
 }  // namespace grovanta::platform
