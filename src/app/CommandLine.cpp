@@ -13,6 +13,7 @@ std::string UsageText() {
            "  --headless                no window; read driver commands from standard input\n"
            "  --screenshot FILE         render offscreen and write a PNG ...\n"
            "  --after SECONDS           ... after this much game time (default 0)\n"
+           "  --art-sheet FILE          write every picture of the game into one labelled PNG\n"
            "\n"
            "  --data-dir DIR            keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
            "                            else ~/.local/share/grovanta)\n"
@@ -83,6 +84,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
                 !std::isfinite(options.screenshotAfter) || options.screenshotAfter < 0)
                 return error = "--after needs seconds >= 0, got '" + text + "'", false;
             afterGiven = true;
+        } else if (name == "--art-sheet") {
+            if (!value(options.artSheetFile)) return false;
+            if (options.artSheetFile.empty()) return error = "--art-sheet needs a file name", false;
         } else if (name == "--set") {
             if (!value(text)) return false;
             auto eq = text.find('=');
@@ -97,7 +101,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
     if (headless && !options.screenshotFile.empty())
         return error = "--headless and --screenshot exclude each other", false;
     if (afterGiven && options.screenshotFile.empty()) return error = "--after goes with --screenshot", false;
-    options.mode = headless                         ? LaunchOptions::Mode::Headless
+    if (!options.artSheetFile.empty() && (headless || !options.screenshotFile.empty()))
+        return error = "--art-sheet goes alone", false;
+    options.mode = !options.artSheetFile.empty()   ? LaunchOptions::Mode::ArtSheet
+                   : headless                         ? LaunchOptions::Mode::Headless
                    : options.screenshotFile.empty() ? LaunchOptions::Mode::Window
                                                     : LaunchOptions::Mode::Screenshot;
     return true;

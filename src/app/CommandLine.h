@@ -12,7 +12,7 @@ namespace grovanta {
 
 // How the game was asked to run.
 struct LaunchOptions {
-    enum class Mode { Window, Headless, Screenshot };
+    enum class Mode { Window, Headless, Screenshot, ArtSheet };
     Mode mode = Mode::Window;
     std::string dataDir;                          // --data-dir; empty: the XDG data folder
     std::optional<uint64_t> seed;                 // --seed
@@ -20,6 +20,7 @@ struct LaunchOptions {
     std::string language;                         // --lang, kept for the text tables
     std::string screenshotFile;                   // --screenshot
     double screenshotAfter = 0;                   // --after, seconds of game time
+    std::string artSheetFile;                     // --art-sheet: every picture on one PNG, then exit
     std::map<std::string, std::string> settings;  // --set key=value; a later one wins
     bool help = false;
 };

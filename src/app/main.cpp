@@ -45,6 +45,8 @@ static int Run(int argc, char** argv) {
         std::fputs(grovanta::UsageText().c_str(), stdout);
         return 0;
     }
+    // The art sheet needs no game and no data folder.
+    if (options.mode == LaunchOptions::Mode::ArtSheet) return grovanta::RunArtSheet(options.artSheetFile);
     auto session = grovanta::GameSession::OpenDataFolder(options, error);
     if (!session) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());
@@ -56,6 +58,7 @@ static int Run(int argc, char** argv) {
         case LaunchOptions::Mode::Screenshot:
             return grovanta::RunScreenshot(*session, options.screenshotFile, options.screenshotAfter);
         case LaunchOptions::Mode::Headless:
+        case LaunchOptions::Mode::ArtSheet:
             break;
     }
     std::ios::sync_with_stdio(false);

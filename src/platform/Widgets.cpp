@@ -34,6 +34,23 @@ void Slider::SetValue(float v) {
     if (onValueChanged) onValueChanged(v);
 }
 
+void Slider::SetFromPointer(Vec2 p) {
+    if (!interactable) return;
+    Rect r = Object().WorldRect();
+    float t = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.f, 1.f) : 0;
+    SetValue(minValue + t * (maxValue - minValue));
+}
+void Slider::OnPointerDown(Vec2 p) { SetFromPointer(p); }
+void Slider::OnDrag(Vec2 p) { SetFromPointer(p); }
+
+void Scrollbar::OnPointerDown(Vec2 p) { last_ = p; }
+void Scrollbar::OnDrag(Vec2 p) {
+    // The handle follows the pointer: the free track is the bar's height less the handle's.
+    float track = Object().WorldRect().h * (1 - size);
+    if (track > 0) value = std::clamp(value - (p.y - last_.y) / track, 0.f, 1.f);
+    last_ = p;
+}
+
 float ScrollRect::MaxScroll() const {
     if (!content) return 0;
     return std::max(0.f, content->rect.h - Object().rect.h);
@@ -48,8 +65,12 @@ void ScrollRect::ScrollBy(float pixels) {
 void ScrollRect::Update() {
     if (!verticalScrollbar || !content) return;
     float max = MaxScroll();
+    // A bar moved since the last frame (dragged, or set to 1 to show the top) moves the content.
+    if (barValue_ >= 0 && verticalScrollbar->value != barValue_)
+        content->rect.y = -(1 - std::clamp(verticalScrollbar->value, 0.f, 1.f)) * max;
     verticalScrollbar->size = content->rect.h > 0 ? std::min(1.f, Object().rect.h / content->rect.h) : 1;
     verticalScrollbar->value = max > 0 ? 1 + content->rect.y / max : 1;
+    barValue_ = verticalScrollbar->value;
 }
 
 void ScrollRect::OnPointerDown(Vec2 p) { last_ = p; }
@@ -97,6 +118,9 @@ bool TakesPointer(const SceneObject& o) {
 SceneObject* HitTest(SceneObject& o, Vec2 p) {
     if (!o.ActiveSelf() || o.Destroying()) return nullptr;
     if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled() && !g->blocksRaycasts) return nullptr;
+    // A scroll view shows its content only inside its viewport, so only there can it be touched.
+    if (auto* s = o.GetComponent<ScrollRect>(); s && s->Enabled() && o.isUI && !o.WorldRect().Contains(p))
+        return nullptr;
     // Later children draw on top, so they are asked first.
     for (size_t i = o.ChildCount(); i-- > 0;)
         if (SceneObject* hit = HitTest(*o.GetChild(i), p)) return hit;

@@ -72,7 +72,8 @@ public:
     void OnPointerClick(Vec2) override;
 };
 
-class Slider : public Component {
+// A horizontal slider; pressing or dragging along its rect sets the value.
+class Slider : public Component, public PointerHandler {
 public:
     GROVANTA_COMPONENT(Slider)
     float value = 0, minValue = 0, maxValue = 1;
@@ -80,13 +81,24 @@ public:
     std::function<void(float)> onValueChanged;
     void SetValue(float v);
     float Normalized() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
+    void OnPointerDown(Vec2 p) override;
+    void OnDrag(Vec2 p) override;
+
+private:
+    void SetFromPointer(Vec2 p);
 };
 
-class Scrollbar : public Component {
+// A vertical scrollbar; dragging its handle moves the value (and the scroll view it belongs to).
+class Scrollbar : public Component, public PointerHandler {
 public:
     GROVANTA_COMPONENT(Scrollbar)
     float value = 1;  // 1: top, 0: bottom
     float size = 1;   // share of the content that is visible
+    void OnPointerDown(Vec2 p) override;
+    void OnDrag(Vec2 p) override;
+
+private:
+    Vec2 last_;
 };
 
 // A scroll view: its object's rect is the viewport; `content` (a child) moves
@@ -107,6 +119,7 @@ public:
 
 private:
     Vec2 last_;
+    float barValue_ = -1;  // the scrollbar value last written, to notice when game code sets it
 };
 
 // Alpha and input blocking for a subtree.
@@ -128,6 +141,12 @@ public:
     bool flipX = false;
     float width = 1.6f;  // world units; the height follows the picture's aspect
     Vec2 pivot{0.5f, 0.5f};  // 0,0 bottom-left of the picture
+    // Above 0: the picture's size is its pixels over this, so taller pictures (higher trees)
+    // stand taller; 0: `width` sets the size.
+    float pixelsPerUnit = 0;
+    // The picture's own ground point (a tree's trunk base, a tile's centre) sits on the
+    // position; false: `pivot` does.
+    bool pictureAnchor = true;
 };
 
 // An orthographic camera looking at the world. Position comes from its object.
@@ -138,6 +157,8 @@ public:
     Rect viewport{0, 0, 720, 1280};  // canvas pixels it draws into
     bool isMain = true;
     Color background = Color::Hex(0x9FE0FF);
+    // A picture stretched over the viewport before the world (the sky); "" only clears.
+    std::string backgroundSprite;
 
     float PixelsPerUnit() const { return viewport.h / (2 * orthographicSize); }
     Vec2 WorldToCanvas(Vec3 world) const;

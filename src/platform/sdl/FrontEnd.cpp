@@ -1,0 +1,94 @@
+// The window side of the game: the windowed loop, screenshots and the art sheet.
+#include "app/FrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "app/GameSession.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/sdl/ArtBook.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace grovanta {
+
+namespace {
+
+// A slow frame (the window dragged, the machine busy) counts as at most this
+// much game time, so timers never leap; a zero frame still moves time a little.
+constexpr double kLongestFrame = 0.1;
+constexpr double kShortestFrame = 1.0 / 1000;
+// Without vsync the loop rests so it does not spin faster than this.
+constexpr double kFastestFrame = 1.0 / 120;
+
+platform::sdl::OffscreenFrame* SharedOffscreen(std::string& error) {
+    // Fonts are opened once per process; the driver may ask for many screenshots.
+    static std::unique_ptr<platform::sdl::OffscreenFrame> frame;
+    if (!frame) frame = platform::sdl::OffscreenFrame::Create(error);
+    return frame.get();
+}
+
+}  // namespace
+
+int RunWindowed(GameSession& session) {
+    using platform::sdl::GameWindow;
+    std::string error;
+    GameWindow::Failure failure = GameWindow::Failure::None;
+    auto window = GameWindow::Open(platform::Settings::Get("gameTitle", "Grovanta"), error, failure);
+    if (!window) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    while (window->PumpEvents(session.GetEngine().GetInput())) {
+        uint64_t now = SDL_GetPerformanceCounter();
+        double dt = std::clamp((now - last) / frequency, kShortestFrame, kLongestFrame);
+        last = now;
+        session.Step(dt);
+        if (session.GetEngine().QuitRequested()) break;
+        window->Present(session.GetEngine(), session.Language());
+        if (!window->VSync()) {
+            double spent = (SDL_GetPerformanceCounter() - last) / frequency;
+            if (spent < kFastestFrame) SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));
+        }
+    }
+    // Nothing to save: every change reached the store when it happened.
+    return 0;
+}
+
+int RunScreenshot(GameSession& session, const std::string& file, double afterSeconds) {
+    std::string error;
+    // At least one frame, so every label has had its first refresh.
+    const uint64_t firstFrame = session.GetEngine().FrameCount();
+    session.Wait(afterSeconds);
+    if (session.GetEngine().FrameCount() == firstFrame) session.Step();
+    if (!RenderScreenshot(session.GetEngine(), file, error)) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+bool RenderScreenshot(platform::Engine& engine, const std::string& file, std::string& error) {
+    platform::sdl::OffscreenFrame* frame = SharedOffscreen(error);
+    if (!frame) return false;
+    frame->Render(engine);
+    return frame->SavePng(file, error);
+}
+
+int RunArtSheet(const std::string& file) {
+    std::string error;
+    if (!platform::sdl::WriteArtSheet(file, error)) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+}  // namespace grovanta

@@ -1,0 +1,151 @@
+#include "platform/sdl/GameWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace grovanta::platform::sdl {
+
+namespace {
+
+// Share of the display's usable height the window takes at start.
+constexpr double kDisplayShare = 0.9;
+
+}  // namespace
+
+std::string KeyName(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "Escape";
+        case SDLK_LEFT: return "Left";
+        case SDLK_RIGHT: return "Right";
+        case SDLK_UP: return "Up";
+        case SDLK_DOWN: return "Down";
+        default: break;
+    }
+    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
+    return "";
+}
+
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::string& error, Failure& failure) {
+    failure = Failure::Other;
+    std::unique_ptr<GameWindow> w(new GameWindow());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A touch also moves the pointer, so one finger plays like the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
+        failure = Failure::NoDisplay;
+        error = std::string("no display to open the window on (") + SDL_GetError() +
+                "); use --headless or --screenshot FILE";
+        return nullptr;
+    }
+    w->videoStarted_ = true;
+    // Portrait, 90 % of the usable height of the display the window opens on.
+    SDL_Rect usable{0, 0, SceneRenderer::kWidth, SceneRenderer::kHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    int height = std::max(320, static_cast<int>(usable.h * kDisplayShare));
+    int width = height * SceneRenderer::kWidth / SceneRenderer::kHeight;
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w->window_) return error = std::string("cannot open the window: ") + SDL_GetError(), nullptr;
+    SDL_SetWindowMinimumSize(w->window_, 180, 320);
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) return error = std::string("cannot start a renderer: ") + SDL_GetError(), nullptr;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // Letterboxing: the logical frame keeps its aspect however the window is shaped.
+    SDL_RenderSetLogicalSize(w->renderer_, SceneRenderer::kWidth, SceneRenderer::kHeight);
+    w->text_ = TextRenderer::Create(error);
+    if (!w->text_) return nullptr;
+    w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->text_);
+    SDL_DisableScreenSaver();
+    failure = Failure::None;
+    return w;
+}
+
+GameWindow::~GameWindow() {
+    scene_.reset();
+    text_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void GameWindow::ToggleFullscreen() {
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void GameWindow::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
+    if (key.keysym.sym == SDLK_F11) {
+        if (!key.repeat) ToggleFullscreen();
+        return;
+    }
+    // Escape is the back key: one press, one back, however long it is held.
+    std::string name = KeyName(key.keysym.sym);
+    if (name.empty() || (key.repeat && name == "Escape")) return;
+    input.QueueKey(name);
+}
+
+void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
+    // The renderer maps finger positions onto the logical frame, 0..1 across it.
+    Vec2 p{finger.x * SceneRenderer::kWidth, finger.y * SceneRenderer::kHeight};
+    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.first == finger.fingerId; });
+    if (finger.type == SDL_FINGERUP) {
+        if (it != fingers_.end()) fingers_.erase(it);
+    } else if (it != fingers_.end()) {
+        it->second = p;
+    } else {
+        fingers_.push_back({finger.fingerId, p});
+    }
+    std::vector<Touch> touches;
+    for (auto& [id, at] : fingers_) touches.push_back({static_cast<int>(id), at});
+    input.SetTouches(std::move(touches));
+}
+
+bool GameWindow::PumpEvents(Input& input) {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: open = false; break;
+            case SDL_KEYDOWN: HandleKey(e.key, input); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.QueuePointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.QueuePointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                input.QueuePointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+                break;
+            case SDL_MOUSEWHEEL: {
+                float steps = e.wheel.preciseY;
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+                if (steps != 0) input.QueueWheel(steps);
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: HandleFinger(e.tfinger, input); break;
+            default: break;
+        }
+    }
+    return open;
+}
+
+void GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
+    scene_->SetLanguage(RenderLanguage(engine, fallbackLanguage));
+    scene_->Draw(engine);
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace grovanta::platform::sdl

@@ -1,0 +1,450 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+
+namespace grovanta::platform::sdl {
+
+namespace {
+
+// A held button darkens by this much, and sinks by kSinkPixels.
+constexpr float kPressedShade = 0.82f;
+constexpr float kSinkPixels = 2;
+// Text textures not drawn for this many frames are let go.
+constexpr uint64_t kTextIdleFrames = 180;
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = {a.x, a.y, 0, 0};
+    return out;
+}
+
+SDL_Rect Outer(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::string TextKey(const std::string& utf8, const TextStyle& s) {
+    char head[96];
+    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g, s.b,
+                  s.wrapWidth, static_cast<int>(s.align), s.language.c_str());
+    return head + utf8;
+}
+
+// The point where a ray from the centre at `angle` (radians, 0 = up, clockwise) leaves the rect.
+SDL_FPoint RayToEdge(const SDL_FRect& r, double angle) {
+    double dx = std::sin(angle), dy = -std::cos(angle);
+    double hw = r.w / 2, hh = r.h / 2;
+    double t = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e30, std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e30);
+    return {static_cast<float>(r.x + hw + dx * t), static_cast<float>(r.y + hh + dy * t)};
+}
+
+}  // namespace
+
+SDL_Texture* UploadPicture(SDL_Renderer* renderer, const Picture& picture, bool* opaque) {
+    if (picture.width <= 0 || picture.height <= 0) return nullptr;
+    std::vector<uint32_t> straight(picture.argbPremultiplied.size());
+    bool allOpaque = true;
+    for (size_t i = 0; i < straight.size(); ++i) {
+        uint32_t p = picture.argbPremultiplied[i];
+        uint32_t a = p >> 24;
+        if (a != 255) allOpaque = false;
+        if (a == 0 || a == 255) {
+            straight[i] = a == 0 ? 0 : p;
+            continue;
+        }
+        auto channel = [&](int shift) { return std::min<uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a); };
+        straight[i] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                       picture.height);
+    if (!t) {
+        std::fprintf(stderr, "render: cannot make a %dx%d texture: %s\n", picture.width, picture.height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, straight.data(), picture.width * 4);
+    // Opaque pictures (the sky) are copied without blending, which is much cheaper in software.
+    SDL_SetTextureBlendMode(t, allOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (opaque) *opaque = allOpaque;
+    return t;
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, TextRenderer& text) : renderer_(renderer), text_(text) {}
+
+SceneRenderer::~SceneRenderer() {
+    for (auto& [path, p] : pictures_)
+        if (p.texture) SDL_DestroyTexture(p.texture);
+    for (auto& [key, t] : texts_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string& path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+    PictureTexture p;
+    p.picture = &art_.Get(path);
+    p.texture = UploadPicture(renderer_, *p.picture);
+    return pictures_.emplace(path, p).first->second;
+}
+
+const SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& utf8, const TextStyle& style) {
+    std::string key = TextKey(utf8, style);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    TextTexture t;
+    t.lastFrame = frame_;
+    if (SDL_Surface* s = text_.Render(utf8, style)) {
+        t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        t.w = s->w;
+        t.h = s->h;
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+        }
+    }
+    auto& stored = texts_.emplace(std::move(key), t).first->second;
+    return stored.texture ? &stored : nullptr;
+}
+
+void SceneRenderer::EvictTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > kTextIdleFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(renderer_, &clip); }
+
+void SceneRenderer::Draw(Engine& engine) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    const Camera* camera = nullptr;
+    for (Component* c : engine.AllComponents()) {
+        auto* cam = dynamic_cast<Camera*>(c);
+        if (cam && cam->isMain && cam->IsActiveAndEnabled()) {
+            camera = cam;
+            break;
+        }
+    }
+    if (camera) {
+        DrawBackground(*camera);
+        DrawWorld(engine, *camera);
+    }
+    const Rect screen{0, 0, kWidth, kHeight};
+    for (auto& root : engine.Roots())
+        if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) EvictTexts();
+}
+
+void SceneRenderer::DrawBackground(const Camera& camera) {
+    SDL_Rect view = Outer(camera.viewport);
+    SetClip(view);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Byte(camera.background.r), Byte(camera.background.g), Byte(camera.background.b),
+                           255);
+    SDL_RenderFillRect(renderer_, &view);
+    if (!camera.backgroundSprite.empty()) {
+        const PictureTexture& sky = PictureFor(camera.backgroundSprite);
+        if (sky.texture) SDL_RenderCopy(renderer_, sky.texture, nullptr, &view);
+    }
+}
+
+void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
+    struct Item {
+        const SpriteRenderer* sprite;
+        Vec3 position;
+        Vec2 scale;
+        float rotation;
+        size_t sequence;
+    };
+    std::vector<Item> items;
+    // Depth first in child order; rotation adds up along the way.
+    auto visit = [&](auto& self, const SceneObject& o, float rotation) -> void {
+        if (!o.ActiveSelf() || o.Destroying()) return;
+        rotation += o.rotation;
+        for (auto& c : o.Components()) {
+            auto* s = dynamic_cast<const SpriteRenderer*>(c.get());
+            if (s && s->Enabled() && !s->sprite.empty() && s->color.a > 0)
+                items.push_back({s, o.WorldPosition(), o.WorldScale(), rotation, items.size()});
+        }
+        for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.GetChild(i), rotation);
+    };
+    for (auto& root : engine.Roots())
+        if (!root->isUI) visit(visit, *root, 0);
+    // By sorting order; within one order, what stands further back (higher on the board) first.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
+        if (a.position.y != b.position.y) return a.position.y > b.position.y;
+        return a.sequence < b.sequence;
+    });
+
+    SDL_Rect view = Outer(camera.viewport);
+    SetClip(view);
+    const float ppu = camera.PixelsPerUnit();
+    for (const Item& item : items) {
+        const SpriteRenderer& s = *item.sprite;
+        const PictureTexture& pic = PictureFor(s.sprite);
+        if (!pic.texture) continue;
+        const Picture& p = *pic.picture;
+        float worldW = s.pixelsPerUnit > 0 ? p.width / s.pixelsPerUnit : s.width;
+        float worldH = s.pixelsPerUnit > 0 ? p.height / s.pixelsPerUnit : s.width * p.height / std::max(1, p.width);
+        float w = worldW * std::fabs(item.scale.x) * ppu, h = worldH * std::fabs(item.scale.y) * ppu;
+        float ax = s.pictureAnchor ? p.pivotX : s.pivot.x;
+        float ay = s.pictureAnchor ? p.pivotY : 1 - s.pivot.y;  // from the top
+        if (s.flipX) ax = 1 - ax;
+        Vec2 at = camera.WorldToCanvas(item.position);
+        SDL_FRect dst{at.x - ax * w, at.y - ay * h, w, h};
+        if (dst.x > view.x + view.w || dst.y > view.y + view.h || dst.x + w < view.x || dst.y + h < view.y) continue;
+        SDL_SetTextureColorMod(pic.texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
+        SDL_SetTextureAlphaMod(pic.texture, Byte(s.color.a));
+        SDL_FPoint centre{ax * w, ay * h};
+        SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.rotation, &centre,
+                          s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal, bool parentIsUI,
+                               Paint paint) {
+    if (!o.ActiveSelf() || o.Destroying()) return;
+    // The same rect rule as SceneObject::WorldRect, worked out once per frame down the tree.
+    Rect r = o.rect;
+    if (parentIsUI) {
+        float sx = parentWorld.w / (parentLocal.w != 0 ? parentLocal.w : 1);
+        float sy = parentWorld.h / (parentLocal.h != 0 ? parentLocal.h : 1);
+        r = {parentWorld.x + o.rect.x * sx, parentWorld.y + o.rect.y * sy, o.rect.w * sx, o.rect.h * sy};
+    }
+    if (o.scale.x != 1 || o.scale.y != 1) {
+        Vec2 c = r.Center();
+        r.w *= o.scale.x;
+        r.h *= o.scale.y;
+        r.x = c.x - r.w / 2;
+        r.y = c.y - r.h / 2;
+    }
+    paint.scale *= std::fabs(o.scale.y);
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) paint.alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    if (paint.alpha <= 0.002f) return;
+    if (auto* b = o.GetComponent<Button>(); b && b->Enabled() && b->pressed && b->interactable) {
+        paint.shade *= kPressedShade;
+        paint.sinkY += kSinkPixels;
+    }
+    Rect drawn = r;
+    drawn.y += paint.sinkY;
+    if (o.isUI) {
+        SDL_Rect outer = Outer(drawn);
+        SDL_Rect visible = Intersect(outer, paint.clip);
+        bool onScreen = visible.w > 0 && visible.h > 0;
+        SetClip(paint.clip);
+        for (auto& c : o.Components()) {
+            if (!c->Enabled() || !onScreen) continue;
+            if (auto* image = dynamic_cast<const Image*>(c.get())) {
+                DrawImage(*image, drawn, paint, o.rotation);
+            } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
+                DrawLabel(*label, drawn, paint);
+            } else if (auto* slider = dynamic_cast<const Slider*>(c.get()); slider && o.ChildCount() == 0) {
+                DrawSlider(slider->Normalized(), slider->interactable, drawn, paint);
+            } else if (auto* bar = dynamic_cast<const Scrollbar*>(c.get()); bar && o.ChildCount() == 0) {
+                DrawScrollbar(bar->value, bar->size, drawn, paint);
+            }
+        }
+        // A scroll view shows its content only inside itself.
+        if (auto* s = o.GetComponent<ScrollRect>(); s && s->Enabled()) paint.clip = Intersect(paint.clip, outer);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) DrawCanvas(*o.GetChild(i), r, o.rect, o.isUI, paint);
+}
+
+void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& paint, float rotation) {
+    float alpha = image.color.a * paint.alpha;
+    if (alpha <= 0.002f) return;
+    float amount = std::clamp(image.fillAmount, 0.f, 1.f);
+    if (image.fillMethod != FillMethod::None && amount <= 0) return;
+    SDL_Color tint{Byte(image.color.r * paint.shade), Byte(image.color.g * paint.shade),
+                   Byte(image.color.b * paint.shade), Byte(alpha)};
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    const PictureTexture* pic = image.sprite.empty() ? nullptr : &PictureFor(image.sprite);
+    if (pic && !pic->texture) return;
+    if (pic && image.preserveAspect) {
+        float k = std::min(r.w / pic->picture->width, r.h / pic->picture->height);
+        dst = {r.x + (r.w - pic->picture->width * k) / 2, r.y + (r.h - pic->picture->height * k) / 2,
+               pic->picture->width * k, pic->picture->height * k};
+    }
+    if (image.fillMethod == FillMethod::Radial360 && amount < 1) {
+        DrawRadial(pic, dst, amount, tint);
+        return;
+    }
+    // Horizontal fills grow from the left, vertical ones from the bottom: a clip does both.
+    bool clipped = false;
+    if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
+        if (amount < 1) {
+            Rect part{dst.x, dst.y, dst.w, dst.h};
+            if (image.fillMethod == FillMethod::Horizontal) part.w *= amount;
+            else part.y += part.h * (1 - amount), part.h *= amount;
+            SDL_Rect c{static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
+                       static_cast<int>(std::lround(part.x + part.w)) - static_cast<int>(std::lround(part.x)),
+                       static_cast<int>(std::lround(part.y + part.h)) - static_cast<int>(std::lround(part.y))};
+            SetClip(Intersect(c, paint.clip));
+            clipped = true;
+        }
+    }
+    if (!pic) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+    } else {
+        SDL_SetTextureColorMod(pic->texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(pic->texture, tint.a);
+        const Picture& p = *pic->picture;
+        bool sameSize = std::fabs(dst.w - p.width) < 0.5f && std::fabs(dst.h - p.height) < 0.5f;
+        if (p.sliceBorder > 0 && !sameSize && rotation == 0) {
+            DrawNineSlice(*pic, dst, paint.scale);
+        } else {
+            SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+        }
+    }
+    if (clipped) SetClip(paint.clip);
+}
+
+void SceneRenderer::DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale) {
+    const Picture& p = *pic.picture;
+    float b = static_cast<float>(p.sliceBorder);
+    float db = std::min({b * std::max(scale, 0.01f), dst.w / 2, dst.h / 2});
+    float sb = std::min({b, p.width / 2.f, p.height / 2.f});
+    float sx[4] = {0, sb, p.width - sb, static_cast<float>(p.width)};
+    float sy[4] = {0, sb, p.height - sb, static_cast<float>(p.height)};
+    float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
+    float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
+                         static_cast<int>(sy[row + 1] - sy[row])};
+            SDL_FRect out{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || out.w <= 0 || out.h <= 0) continue;
+            SDL_RenderCopyF(renderer_, pic.texture, &src, &out);
+        }
+    }
+}
+
+// A clockwise sweep from twelve o'clock, as a fan of triangles clipped to the rect.
+void SceneRenderer::DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour) {
+    const double end = amount * 2 * M_PI;
+    std::vector<double> angles{0};
+    for (double a = M_PI / 36; a < end; a += M_PI / 36) angles.push_back(a);
+    // The rect's corners must be fan points, or the sweep would cut them off.
+    double corner = std::atan2(dst.w, dst.h);
+    for (double c : {corner, M_PI - corner, M_PI + corner, 2 * M_PI - corner})
+        if (c < end) angles.push_back(c);
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+    std::vector<SDL_Vertex> vertices;
+    SDL_FPoint centre{dst.x + dst.w / 2, dst.y + dst.h / 2};
+    auto vertex = [&](SDL_FPoint p) {
+        SDL_Vertex v;
+        v.position = p;
+        v.color = colour;
+        v.tex_coord = {dst.w > 0 ? (p.x - dst.x) / dst.w : 0, dst.h > 0 ? (p.y - dst.y) / dst.h : 0};
+        return v;
+    };
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
+        if (angles[i + 1] - angles[i] < 1e-6) continue;
+        vertices.push_back(vertex(centre));
+        vertices.push_back(vertex(RayToEdge(dst, angles[i])));
+        vertices.push_back(vertex(RayToEdge(dst, angles[i + 1])));
+    }
+    if (vertices.empty()) return;
+    SDL_Texture* t = pic ? pic->texture : nullptr;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& paint) {
+    if (label.text.empty()) return;
+    float alpha = label.color.a * paint.alpha;
+    if (alpha <= 0.002f) return;
+    const float scale = paint.scale > 0.01f ? paint.scale : 0.01f;
+    const float boxW = r.w / scale, boxH = r.h / scale;
+    TextStyle style;
+    style.bold = label.bold;
+    style.r = Byte(label.color.r), style.g = Byte(label.color.g), style.b = Byte(label.color.b);
+    style.language = language_;
+    style.wrapWidth = label.wrap ? std::max(1, static_cast<int>(boxW)) : 0;
+    style.align = label.align == HAlign::Left    ? TextStyle::Align::Left
+                  : label.align == HAlign::Right ? TextStyle::Align::Right
+                                                 : TextStyle::Align::Center;
+    std::string text = label.richText ? label.text : label.text;
+    int size = std::max(1, static_cast<int>(std::lround(label.fontSize)));
+    int smallest = label.minFontSize > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize))) : size;
+    const TextTexture* t = nullptr;
+    // The largest size from fontSize down to minFontSize at which the text fits its rect.
+    for (;;) {
+        style.pixelSize = size;
+        t = TextFor(text, style);
+        if (!t || size <= smallest || (t->w <= boxW + 0.5f && t->h <= boxH + 0.5f)) break;
+        size = std::max(smallest, size - std::max(1, size / 12));
+    }
+    if (!t) return;
+    float w = t->w * scale, h = t->h * scale;
+    float x = label.align == HAlign::Left    ? r.x
+              : label.align == HAlign::Right ? r.x + r.w - w
+                                             : r.x + (r.w - w) / 2;
+    float y = label.valign == VAlign::Top      ? r.y
+              : label.valign == VAlign::Bottom ? r.y + r.h - h
+                                               : r.y + (r.h - h) / 2;
+    // Whole pixels at scale 1 keep the glyphs crisp.
+    if (std::fabs(scale - 1) < 1e-3f) x = std::round(x), y = std::round(y);
+    SDL_SetTextureColorMod(t->texture, Byte(paint.shade), Byte(paint.shade), Byte(paint.shade));
+    SDL_SetTextureAlphaMod(t->texture, Byte(alpha));
+    SDL_FRect dst{x, y, w, h};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SceneRenderer::DrawSlider(float normalized, bool interactable, const Rect& r, const Paint& paint) {
+    Image track;
+    track.sprite = "UI/Bar";
+    track.color.a = 1;
+    DrawImage(track, r, paint, 0);
+    Image fill;
+    fill.sprite = "UI/BarFill";
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillAmount = normalized;
+    DrawImage(fill, r, paint, 0);
+    if (interactable) {
+        float d = r.h * 1.4f;
+        Image knob;
+        knob.sprite = "UI/Circle";
+        DrawImage(knob, {r.x + r.w * std::clamp(normalized, 0.f, 1.f) - d / 2, r.y + (r.h - d) / 2, d, d}, paint, 0);
+    }
+}
+
+void SceneRenderer::DrawScrollbar(float value, float size, const Rect& r, const Paint& paint) {
+    Image track;
+    track.color = Color::Hex(0x8A5A2E, 0.18f);
+    DrawImage(track, r, paint, 0);
+    float handle = std::max(24.f, r.h * std::clamp(size, 0.f, 1.f));
+    float y = r.y + (1 - std::clamp(value, 0.f, 1.f)) * (r.h - handle);
+    Image thumb;
+    thumb.color = Color::Hex(0x8A5A2E, 0.75f);
+    DrawImage(thumb, {r.x, y, r.w, handle}, paint, 0);
+}
+
+}  // namespace grovanta::platform::sdl

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/sdl/ArtBook.h"
+#include "platform/sdl/TextRenderer.h"
+
+namespace grovanta::platform {
+class Engine;
+class SceneObject;
+class Camera;
+class Image;
+class Label;
+}  // namespace grovanta::platform
+
+namespace grovanta::platform::sdl {
+
+// A read-only view of the scene graph: each frame it draws the world through
+// the main camera, then the canvas objects in child order. It never changes
+// the scene; pictures and texts become textures on first use and are kept.
+class SceneRenderer {
+public:
+    static constexpr int kWidth = 720, kHeight = 1280;
+
+    // The renderer must stay alive as long as this; `text` too.
+    SceneRenderer(SDL_Renderer* renderer, TextRenderer& text);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // The language decides the CJK cut and the direction of texts with no letters.
+    void SetLanguage(std::string language) { language_ = std::move(language); }
+    // Clears the 720 x 1280 frame and draws the engine's scene into it.
+    void Draw(Engine& engine);
+
+    ArtBook& Art() { return art_; }
+    size_t TextureCount() const { return pictures_.size() + texts_.size(); }
+
+private:
+    struct PictureTexture {
+        SDL_Texture* texture = nullptr;
+        const Picture* picture = nullptr;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastFrame = 0;
+    };
+    // What a canvas object passes down to its children.
+    struct Paint {
+        float alpha = 1;   // control groups multiply it
+        float shade = 1;   // a held button darkens itself and its children
+        float sinkY = 0;   // ... and sinks by 2 px
+        float scale = 1;   // accumulated object scale, for text and outlines
+        SDL_Rect clip{0, 0, kWidth, kHeight};
+    };
+
+    const PictureTexture& PictureFor(const std::string& path);
+    const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
+    void DrawBackground(const Camera& camera);
+    void DrawWorld(Engine& engine, const Camera& camera);
+    void DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal, bool parentIsUI, Paint paint);
+    void DrawImage(const Image& image, const Rect& r, const Paint& paint, float rotation);
+    void DrawLabel(const Label& label, const Rect& r, const Paint& paint);
+    void DrawSlider(float normalized, bool interactable, const Rect& r, const Paint& paint);
+    void DrawScrollbar(float value, float size, const Rect& r, const Paint& paint);
+    void DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale);
+    void DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour);
+    void SetClip(const SDL_Rect& clip);
+    void EvictTexts();
+
+    SDL_Renderer* renderer_;
+    TextRenderer& text_;
+    ArtBook art_;
+    std::string language_;
+    std::unordered_map<std::string, PictureTexture> pictures_;
+    std::unordered_map<std::string, TextTexture> texts_;
+    uint64_t frame_ = 0;
+};
+
+// Converts Cairo's premultiplied ARGB to the straight alpha SDL blends with.
+SDL_Texture* UploadPicture(SDL_Renderer* renderer, const Picture& picture, bool* opaque = nullptr);
+
+}  // namespace grovanta::platform::sdl
