@@ -103,8 +103,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
     if (afterGiven && options.screenshotFile.empty()) return error = "--after goes with --screenshot", false;
     if (!options.artSheetFile.empty() && (headless || !options.screenshotFile.empty()))
         return error = "--art-sheet goes alone", false;
-    options.mode = !options.artSheetFile.empty()   ? LaunchOptions::Mode::ArtSheet
-                   : headless                         ? LaunchOptions::Mode::Headless
+    options.mode = !options.artSheetFile.empty()    ? LaunchOptions::Mode::ArtSheet
+                   : headless                       ? LaunchOptions::Mode::Headless
                    : options.screenshotFile.empty() ? LaunchOptions::Mode::Window
                                                     : LaunchOptions::Mode::Screenshot;
     return true;

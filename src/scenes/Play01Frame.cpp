@@ -1,15 +1,40 @@
+// The main screen's frame: the board camera with its sky, the canvas and its
+// four areas with their backgrounds, the floating-text layer and the popup
+// layer. The other builders put their controls into these places.
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
+#include "scenes/SceneData.h"
 
 namespace grovanta {
 
 using namespace platform;
 
+namespace {
+
+SceneObject* Area(SceneObject* parent, const char* name, Rect r) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = r;
+    return o;
+}
+
+// A background picture that also keeps touches from reaching the board behind it.
+void Backdrop(SceneObject* area, const char* name, Rect r, const char* sprite) {
+    auto* image = Area(area, name, r)->AddComponent<Image>();
+    image->sprite = sprite;
+    image->raycastTarget = true;
+}
+
+}  // namespace
+
 void BuildPlay01Frame(Play01& s) {
     Engine& e = *s.engine;
+    SceneFile layout("layout.toml");
     s.camera = e.CreateObject("Main Camera");
     auto* cam = s.camera->AddComponent<Camera>();
     cam->orthographicSize = 8.5f;
+    cam->backgroundSprite = "UI/Sky";
     s.camera->position = {0, -0.5f, -100};
     s.world = e.CreateObject("World");
     s.controllers = e.CreateObject("Controllers");
@@ -17,16 +42,20 @@ void BuildPlay01Frame(Play01& s) {
     s.canvas = e.CreateObject("Canvas");
     s.canvas->isUI = true;
     s.canvas->rect = {0, 0, 720, 1280};
-    auto area = [&](const char* name, Rect r) {
-        SceneObject* o = s.canvas->CreateChild(name);
-        o->rect = r;
-        return o;
-    };
-    s.topBar = area("TopBar", {0, 0, 720, 110});
-    s.forestView = area("ForestView", {0, 110, 720, 590});
-    s.actionRow = area("ActionRow", {0, 700, 720, 130});
-    s.tabArea = area("TabArea", {0, 830, 720, 450});
-    s.popups = area("Popups", {0, 0, 720, 1280});
+    s.topBar = Area(s.canvas, "TopBar", LayoutRect(layout, "TopBar"));
+    s.forestView = Area(s.canvas, "ForestView", LayoutRect(layout, "ForestView"));
+    s.actionRow = Area(s.canvas, "ActionRow", LayoutRect(layout, "ActionRow"));
+    s.tabArea = Area(s.canvas, "TabArea", LayoutRect(layout, "TabArea"));
+    // Floating texts rise over the whole screen but under the popups.
+    Area(s.canvas, "CanvasText", {0, 0, 720, 1280});
+    s.popups = Area(s.canvas, "Popups", {0, 0, 720, 1280});
+
+    // The top bar's panel reaches above the screen, so only its lower corners round off;
+    // the bottom panel, behind the action row and the lists, likewise below it.
+    Backdrop(s.topBar, "TopBarBack", {-6, -40, s.topBar->rect.w + 12, s.topBar->rect.h + 44}, "UI/Panel");
+    Backdrop(s.actionRow, "BottomBack",
+             {-6, -6, s.actionRow->rect.w + 12, s.actionRow->rect.h + s.tabArea->rect.h + 60}, "UI/Panel");
+    Backdrop(s.tabArea, "ListBack", LayoutRect(layout, "ListBack"), "UI/Inset");
 }
 
 }  // namespace grovanta

@@ -146,6 +146,27 @@ void ZoomInIcon(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// Two arrows chasing each other round a circle: "do it again".
+void RepeatIcon(cairo_t* cr) {
+    for (int half = 0; half < 2; ++half) {
+        double turn = half * M_PI;
+        cairo_new_path(cr);
+        cairo_arc(cr, 48, 48, 28, turn + 0.35, turn + M_PI - 0.55);
+        InkLine(cr, 9);
+        // The arrow head at the end of the arc, pointing along it.
+        double a = turn + M_PI - 0.55;
+        double x = 48 + 28 * std::cos(a), y = 48 + 28 * std::sin(a);
+        double tx = -std::sin(a), ty = std::cos(a);  // direction of travel
+        double nx = std::cos(a), ny = std::sin(a);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + tx * 16, y + ty * 16);
+        cairo_line_to(cr, x + nx * 13 - tx * 2, y + ny * 13 - ty * 2);
+        cairo_line_to(cr, x - nx * 13 - tx * 2, y - ny * 13 - ty * 2);
+        cairo_close_path(cr);
+        InkFill(cr);
+    }
+}
+
 }  // namespace
 
 Picture PaintControlIcon(const std::string& name) {
@@ -156,6 +177,7 @@ Picture PaintControlIcon(const std::string& name) {
                              : n == "Close"    ? CloseIcon
                              : n == "Back"     ? BackIcon
                              : n == "ZoomIn"   ? ZoomInIcon
+                             : n == "Repeat"   ? RepeatIcon
                                                : nullptr;
     if (!draw) return {};
     Canvas canvas(kIcon, kIcon);

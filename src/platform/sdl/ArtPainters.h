@@ -33,6 +33,10 @@ Picture PaintUi(const std::string& name);
 // The white glyphs that sit on buttons: sound, settings, close, back, zoom.
 Picture PaintControlIcon(const std::string& name);
 Picture PaintEffect(const std::string& name);
+// The main screen's backdrop (720 x 1280: sky, clouds, far hills) and frame pieces.
+Picture PaintSky();
+Picture PaintChip();
+Picture PaintInset();
 
 extern const char* const kIconNames[];
 extern const int kIconCount;

@@ -176,7 +176,8 @@ Picture Shadow() {
 }  // namespace
 
 const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
-                                "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow"};
+                                "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow",
+                                "Sky",         "Chip",        "Inset"};
 const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
 
 Picture PaintUi(const std::string& name) {
@@ -193,6 +194,9 @@ Picture PaintUi(const std::string& name) {
     if (n == "Tab") return Tab(false);
     if (n == "TabOn") return Tab(true);
     if (n == "Shadow") return Shadow();
+    if (n == "Sky") return PaintSky();
+    if (n == "Chip") return PaintChip();
+    if (n == "Inset") return PaintInset();
     return {};
 }
 

@@ -19,12 +19,18 @@ constexpr double kDisplayShare = 0.9;
 std::string KeyName(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return "Escape";
-        case SDLK_LEFT: return "Left";
-        case SDLK_RIGHT: return "Right";
-        case SDLK_UP: return "Up";
-        case SDLK_DOWN: return "Down";
-        default: break;
+        case SDLK_AC_BACK:
+            return "Escape";
+        case SDLK_LEFT:
+            return "Left";
+        case SDLK_RIGHT:
+            return "Right";
+        case SDLK_UP:
+            return "Up";
+        case SDLK_DOWN:
+            return "Down";
+        default:
+            break;
     }
     if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('a' + (key - SDLK_a)));
     return "";
@@ -49,8 +55,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     int height = std::max(320, static_cast<int>(usable.h * kDisplayShare));
     int width = height * SceneRenderer::kWidth / SceneRenderer::kHeight;
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) return error = std::string("cannot open the window: ") + SDL_GetError(), nullptr;
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -96,7 +102,8 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
 void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
     // The renderer maps finger positions onto the logical frame, 0..1 across it.
     Vec2 p{finger.x * SceneRenderer::kWidth, finger.y * SceneRenderer::kHeight};
-    auto it = std::find_if(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.first == finger.fingerId; });
+    auto it =
+        std::find_if(fingers_.begin(), fingers_.end(), [&](auto& f) { return f.first == finger.fingerId; });
     if (finger.type == SDL_FINGERUP) {
         if (it != fingers_.end()) fingers_.erase(it);
     } else if (it != fingers_.end()) {
@@ -114,8 +121,12 @@ bool GameWindow::PumpEvents(Input& input) {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
-            case SDL_KEYDOWN: HandleKey(e.key, input); break;
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_KEYDOWN:
+                HandleKey(e.key, input);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     input.QueuePointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
@@ -135,8 +146,11 @@ bool GameWindow::PumpEvents(Input& input) {
             }
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
-            case SDL_FINGERUP: HandleFinger(e.tfinger, input); break;
-            default: break;
+            case SDL_FINGERUP:
+                HandleFinger(e.tfinger, input);
+                break;
+            default:
+                break;
         }
     }
     return open;

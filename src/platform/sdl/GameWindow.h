@@ -23,7 +23,7 @@ namespace grovanta::platform::sdl {
 // display's height, resizable with the aspect kept (letterboxed), F11 for full
 // screen. It turns SDL's events into the engine's input queue and draws frames.
 class GameWindow {
-public:
+  public:
     enum class Failure { None, NoDisplay, Other };
     // Null with a one-line reason; `failure` tells a missing display apart.
     static std::unique_ptr<GameWindow> Open(const std::string& title, std::string& error, Failure& failure);
@@ -38,7 +38,7 @@ public:
     bool VSync() const { return vsync_; }
     SDL_Window* Window() const { return window_; }
 
-private:
+  private:
     GameWindow() = default;
     void HandleKey(const SDL_KeyboardEvent& key, Input& input);
     void HandleFinger(const SDL_TouchFingerEvent& finger, Input& input);

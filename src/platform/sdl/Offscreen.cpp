@@ -9,13 +9,20 @@ namespace grovanta::platform::sdl {
 
 std::string RenderLanguage(Engine& engine, const std::string& fallback) {
     switch (engine.Prefs().GetInt("LanguageCode_SAVE", 0)) {
-        case SystemLanguage::kArabic: return "ar";
-        case SystemLanguage::kJapanese: return "ja";
-        case SystemLanguage::kKorean: return "ko";
-        case SystemLanguage::kRussian: return "ru";
-        case SystemLanguage::kSpanish: return "es";
-        case 0: return fallback;
-        default: return "en";
+        case SystemLanguage::kArabic:
+            return "ar";
+        case SystemLanguage::kJapanese:
+            return "ja";
+        case SystemLanguage::kKorean:
+            return "ko";
+        case SystemLanguage::kRussian:
+            return "ru";
+        case SystemLanguage::kSpanish:
+            return "es";
+        case 0:
+            return fallback;
+        default:
+            return "en";
     }
 }
 
@@ -27,7 +34,8 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(std::string& error) {
                                                      SDL_PIXELFORMAT_ARGB8888);
     if (!frame->surface_) return error = std::string("cannot make the frame: ") + SDL_GetError(), nullptr;
     frame->renderer_ = SDL_CreateSoftwareRenderer(frame->surface_);
-    if (!frame->renderer_) return error = std::string("cannot start the software renderer: ") + SDL_GetError(), nullptr;
+    if (!frame->renderer_)
+        return error = std::string("cannot start the software renderer: ") + SDL_GetError(), nullptr;
     frame->scene_ = std::make_unique<SceneRenderer>(frame->renderer_, *frame->text_);
     return frame;
 }

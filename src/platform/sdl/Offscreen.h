@@ -21,7 +21,7 @@ std::string RenderLanguage(Engine& engine, const std::string& fallback);
 // A 720 x 1280 frame drawn by SDL's software renderer into memory. It needs no
 // display, and the same scene gives the same pixels on every run.
 class OffscreenFrame {
-public:
+  public:
     // Null with a reason (a missing font package names the package to install).
     static std::unique_ptr<OffscreenFrame> Create(std::string& error);
     ~OffscreenFrame();
@@ -36,7 +36,7 @@ public:
     TextRenderer& Text() { return *text_; }
     SceneRenderer& Scene() { return *scene_; }
 
-private:
+  private:
     OffscreenFrame() = default;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

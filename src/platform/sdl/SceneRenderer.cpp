@@ -14,6 +14,9 @@ namespace {
 // A held button darkens by this much, and sinks by kSinkPixels.
 constexpr float kPressedShade = 0.82f;
 constexpr float kSinkPixels = 2;
+// Labels lighter than this get a drop shadow of this strength.
+constexpr float kShadowFromLuminance = 0.75f;
+constexpr float kShadowAlpha = 0.45f;
 // Text textures not drawn for this many frames are let go.
 constexpr uint64_t kTextIdleFrames = 180;
 
@@ -33,8 +36,8 @@ SDL_Rect Outer(const Rect& r) {
 
 std::string TextKey(const std::string& utf8, const TextStyle& s) {
     char head[96];
-    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g, s.b,
-                  s.wrapWidth, static_cast<int>(s.align), s.language.c_str());
+    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g,
+                  s.b, s.wrapWidth, static_cast<int>(s.align), s.language.c_str());
     return head + utf8;
 }
 
@@ -42,7 +45,8 @@ std::string TextKey(const std::string& utf8, const TextStyle& s) {
 SDL_FPoint RayToEdge(const SDL_FRect& r, double angle) {
     double dx = std::sin(angle), dy = -std::cos(angle);
     double hw = r.w / 2, hh = r.h / 2;
-    double t = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e30, std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e30);
+    double t = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e30,
+                        std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e30);
     return {static_cast<float>(r.x + hw + dx * t), static_cast<float>(r.y + hh + dy * t)};
 }
 
@@ -60,13 +64,16 @@ SDL_Texture* UploadPicture(SDL_Renderer* renderer, const Picture& picture, bool*
             straight[i] = a == 0 ? 0 : p;
             continue;
         }
-        auto channel = [&](int shift) { return std::min<uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a); };
+        auto channel = [&](int shift) {
+            return std::min<uint32_t>(255, ((p >> shift & 0xFF) * 255 + a / 2) / a);
+        };
         straight[i] = a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, picture.width,
-                                       picture.height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       picture.width, picture.height);
     if (!t) {
-        std::fprintf(stderr, "render: cannot make a %dx%d texture: %s\n", picture.width, picture.height, SDL_GetError());
+        std::fprintf(stderr, "render: cannot make a %dx%d texture: %s\n", picture.width, picture.height,
+                     SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, straight.data(), picture.width * 4);
@@ -158,8 +165,8 @@ void SceneRenderer::DrawBackground(const Camera& camera) {
     SDL_Rect view = Outer(camera.viewport);
     SetClip(view);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(camera.background.r), Byte(camera.background.g), Byte(camera.background.b),
-                           255);
+    SDL_SetRenderDrawColor(renderer_, Byte(camera.background.r), Byte(camera.background.g),
+                           Byte(camera.background.b), 255);
     SDL_RenderFillRect(renderer_, &view);
     if (!camera.backgroundSprite.empty()) {
         const PictureTexture& sky = PictureFor(camera.backgroundSprite);
@@ -191,7 +198,8 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         if (!root->isUI) visit(visit, *root, 0);
     // By sorting order; within one order, what stands further back (higher on the board) first.
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
+        if (a.sprite->sortingOrder != b.sprite->sortingOrder)
+            return a.sprite->sortingOrder < b.sprite->sortingOrder;
         if (a.position.y != b.position.y) return a.position.y > b.position.y;
         return a.sequence < b.sequence;
     });
@@ -205,14 +213,16 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         if (!pic.texture) continue;
         const Picture& p = *pic.picture;
         float worldW = s.pixelsPerUnit > 0 ? p.width / s.pixelsPerUnit : s.width;
-        float worldH = s.pixelsPerUnit > 0 ? p.height / s.pixelsPerUnit : s.width * p.height / std::max(1, p.width);
+        float worldH =
+            s.pixelsPerUnit > 0 ? p.height / s.pixelsPerUnit : s.width * p.height / std::max(1, p.width);
         float w = worldW * std::fabs(item.scale.x) * ppu, h = worldH * std::fabs(item.scale.y) * ppu;
         float ax = s.pictureAnchor ? p.pivotX : s.pivot.x;
         float ay = s.pictureAnchor ? p.pivotY : 1 - s.pivot.y;  // from the top
         if (s.flipX) ax = 1 - ax;
         Vec2 at = camera.WorldToCanvas(item.position);
         SDL_FRect dst{at.x - ax * w, at.y - ay * h, w, h};
-        if (dst.x > view.x + view.w || dst.y > view.y + view.h || dst.x + w < view.x || dst.y + h < view.y) continue;
+        if (dst.x > view.x + view.w || dst.y > view.y + view.h || dst.x + w < view.x || dst.y + h < view.y)
+            continue;
         SDL_SetTextureColorMod(pic.texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
         SDL_SetTextureAlphaMod(pic.texture, Byte(s.color.a));
         SDL_FPoint centre{ax * w, ay * h};
@@ -221,8 +231,8 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     }
 }
 
-void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal, bool parentIsUI,
-                               Paint paint) {
+void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal,
+                               bool parentIsUI, Paint paint) {
     if (!o.ActiveSelf() || o.Destroying()) return;
     // The same rect rule as SceneObject::WorldRect, worked out once per frame down the tree.
     Rect r = o.rect;
@@ -239,7 +249,8 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
         r.y = c.y - r.h / 2;
     }
     paint.scale *= std::fabs(o.scale.y);
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) paint.alpha *= std::clamp(g->alpha, 0.f, 1.f);
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled())
+        paint.alpha *= std::clamp(g->alpha, 0.f, 1.f);
     if (paint.alpha <= 0.002f) return;
     if (auto* b = o.GetComponent<Button>(); b && b->Enabled() && b->pressed && b->interactable) {
         paint.shade *= kPressedShade;
@@ -265,7 +276,8 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
             }
         }
         // A scroll view shows its content only inside itself.
-        if (auto* s = o.GetComponent<ScrollRect>(); s && s->Enabled()) paint.clip = Intersect(paint.clip, outer);
+        if (auto* s = o.GetComponent<ScrollRect>(); s && s->Enabled())
+            paint.clip = Intersect(paint.clip, outer);
     }
     for (size_t i = 0; i < o.ChildCount(); ++i) DrawCanvas(*o.GetChild(i), r, o.rect, o.isUI, paint);
 }
@@ -280,7 +292,8 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& pa
     SDL_FRect dst{r.x, r.y, r.w, r.h};
     const PictureTexture* pic = image.sprite.empty() ? nullptr : &PictureFor(image.sprite);
     if (pic && !pic->texture) return;
-    if (pic && image.preserveAspect) {
+    // A 9-sliced picture (a button face, a panel) stretches to its rect whatever its aspect.
+    if (pic && image.preserveAspect && pic->picture->sliceBorder == 0) {
         float k = std::min(r.w / pic->picture->width, r.h / pic->picture->height);
         dst = {r.x + (r.w - pic->picture->width * k) / 2, r.y + (r.h - pic->picture->height * k) / 2,
                pic->picture->width * k, pic->picture->height * k};
@@ -294,11 +307,14 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& pa
     if (image.fillMethod == FillMethod::Horizontal || image.fillMethod == FillMethod::Vertical) {
         if (amount < 1) {
             Rect part{dst.x, dst.y, dst.w, dst.h};
-            if (image.fillMethod == FillMethod::Horizontal) part.w *= amount;
-            else part.y += part.h * (1 - amount), part.h *= amount;
-            SDL_Rect c{static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
-                       static_cast<int>(std::lround(part.x + part.w)) - static_cast<int>(std::lround(part.x)),
-                       static_cast<int>(std::lround(part.y + part.h)) - static_cast<int>(std::lround(part.y))};
+            if (image.fillMethod == FillMethod::Horizontal)
+                part.w *= amount;
+            else
+                part.y += part.h * (1 - amount), part.h *= amount;
+            SDL_Rect c{
+                static_cast<int>(std::lround(part.x)), static_cast<int>(std::lround(part.y)),
+                static_cast<int>(std::lround(part.x + part.w)) - static_cast<int>(std::lround(part.x)),
+                static_cast<int>(std::lround(part.y + part.h)) - static_cast<int>(std::lround(part.y))};
             SetClip(Intersect(c, paint.clip));
             clipped = true;
         }
@@ -328,21 +344,27 @@ void SceneRenderer::DrawNineSlice(const PictureTexture& pic, const SDL_FRect& ds
     float sb = std::min({b, p.width / 2.f, p.height / 2.f});
     float sx[4] = {0, sb, p.width - sb, static_cast<float>(p.width)};
     float sy[4] = {0, sb, p.height - sb, static_cast<float>(p.height)};
-    float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
-    float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+    // Whole-pixel edges shared by neighbouring pieces, so no seam opens between them.
+    int dx[4] = {static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.x + db)),
+                 static_cast<int>(std::lround(dst.x + dst.w - db)),
+                 static_cast<int>(std::lround(dst.x + dst.w))};
+    int dy[4] = {static_cast<int>(std::lround(dst.y)), static_cast<int>(std::lround(dst.y + db)),
+                 static_cast<int>(std::lround(dst.y + dst.h - db)),
+                 static_cast<int>(std::lround(dst.y + dst.h))};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]), static_cast<int>(sx[col + 1] - sx[col]),
-                         static_cast<int>(sy[row + 1] - sy[row])};
-            SDL_FRect out{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
+                         static_cast<int>(sx[col + 1] - sx[col]), static_cast<int>(sy[row + 1] - sy[row])};
+            SDL_Rect out{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (src.w <= 0 || src.h <= 0 || out.w <= 0 || out.h <= 0) continue;
-            SDL_RenderCopyF(renderer_, pic.texture, &src, &out);
+            SDL_RenderCopy(renderer_, pic.texture, &src, &out);
         }
     }
 }
 
 // A clockwise sweep from twelve o'clock, as a fan of triangles clipped to the rect.
-void SceneRenderer::DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour) {
+void SceneRenderer::DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount,
+                               SDL_Color colour) {
     const double end = amount * 2 * M_PI;
     std::vector<double> angles{0};
     for (double a = M_PI / 36; a < end; a += M_PI / 36) angles.push_back(a);
@@ -393,7 +415,8 @@ void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& pa
                                                  : TextStyle::Align::Center;
     std::string text = label.richText ? label.text : label.text;
     int size = std::max(1, static_cast<int>(std::lround(label.fontSize)));
-    int smallest = label.minFontSize > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize))) : size;
+    int smallest =
+        label.minFontSize > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize))) : size;
     const TextTexture* t = nullptr;
     // The largest size from fontSize down to minFontSize at which the text fits its rect.
     for (;;) {
@@ -412,6 +435,14 @@ void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& pa
                                                : r.y + (r.h - h) / 2;
     // Whole pixels at scale 1 keep the glyphs crisp.
     if (std::fabs(scale - 1) < 1e-3f) x = std::round(x), y = std::round(y);
+    // Light text gets a soft dark shadow, so white counters read on green, amber and sky alike.
+    float luminance = 0.3f * label.color.r + 0.59f * label.color.g + 0.11f * label.color.b;
+    if (luminance > kShadowFromLuminance) {
+        SDL_SetTextureColorMod(t->texture, 40, 26, 12);
+        SDL_SetTextureAlphaMod(t->texture, Byte(alpha * kShadowAlpha));
+        SDL_FRect shadow{x, y + std::max(1.f, std::round(2 * scale)), w, h};
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+    }
     SDL_SetTextureColorMod(t->texture, Byte(paint.shade), Byte(paint.shade), Byte(paint.shade));
     SDL_SetTextureAlphaMod(t->texture, Byte(alpha));
     SDL_FRect dst{x, y, w, h};
@@ -432,7 +463,8 @@ void SceneRenderer::DrawSlider(float normalized, bool interactable, const Rect& 
         float d = r.h * 1.4f;
         Image knob;
         knob.sprite = "UI/Circle";
-        DrawImage(knob, {r.x + r.w * std::clamp(normalized, 0.f, 1.f) - d / 2, r.y + (r.h - d) / 2, d, d}, paint, 0);
+        DrawImage(knob, {r.x + r.w * std::clamp(normalized, 0.f, 1.f) - d / 2, r.y + (r.h - d) / 2, d, d},
+                  paint, 0);
     }
 }
 

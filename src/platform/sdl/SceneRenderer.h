@@ -26,7 +26,7 @@ namespace grovanta::platform::sdl {
 // the main camera, then the canvas objects in child order. It never changes
 // the scene; pictures and texts become textures on first use and are kept.
 class SceneRenderer {
-public:
+  public:
     static constexpr int kWidth = 720, kHeight = 1280;
 
     // The renderer must stay alive as long as this; `text` too.
@@ -43,7 +43,7 @@ public:
     ArtBook& Art() { return art_; }
     size_t TextureCount() const { return pictures_.size() + texts_.size(); }
 
-private:
+  private:
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         const Picture* picture = nullptr;
@@ -55,10 +55,10 @@ private:
     };
     // What a canvas object passes down to its children.
     struct Paint {
-        float alpha = 1;   // control groups multiply it
-        float shade = 1;   // a held button darkens itself and its children
-        float sinkY = 0;   // ... and sinks by 2 px
-        float scale = 1;   // accumulated object scale, for text and outlines
+        float alpha = 1;  // control groups multiply it
+        float shade = 1;  // a held button darkens itself and its children
+        float sinkY = 0;  // ... and sinks by 2 px
+        float scale = 1;  // accumulated object scale, for text and outlines
         SDL_Rect clip{0, 0, kWidth, kHeight};
     };
 
@@ -66,7 +66,8 @@ private:
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
     void DrawBackground(const Camera& camera);
     void DrawWorld(Engine& engine, const Camera& camera);
-    void DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal, bool parentIsUI, Paint paint);
+    void DrawCanvas(SceneObject& o, const Rect& parentWorld, const Rect& parentLocal, bool parentIsUI,
+                    Paint paint);
     void DrawImage(const Image& image, const Rect& r, const Paint& paint, float rotation);
     void DrawLabel(const Label& label, const Rect& r, const Paint& paint);
     void DrawSlider(float normalized, bool interactable, const Rect& r, const Paint& paint);

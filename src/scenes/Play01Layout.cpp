@@ -1,0 +1,18 @@
+#include "scenes/Play01Layout.h"
+
+namespace grovanta {
+
+platform::Rect LayoutRect(const SceneFile& layout, const char* name) {
+    const toml::table& t = layout.Table(layout.Root(), name);
+    // Off-screen positions are allowed (panels that slide in), but nothing absurd.
+    return {static_cast<float>(layout.Number(t, "x", -2000, 2000)),
+            static_cast<float>(layout.Number(t, "y", -2000, 2000)),
+            static_cast<float>(layout.Number(t, "w", 0, 2000)),
+            static_cast<float>(layout.Number(t, "h", 0, 2000))};
+}
+
+float LayoutNumber(const SceneFile& layout, const char* name, const char* key) {
+    return static_cast<float>(layout.Number(layout.Table(layout.Root(), name), key, 0, 2000));
+}
+
+}  // namespace grovanta

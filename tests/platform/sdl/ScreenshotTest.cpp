@@ -1,0 +1,121 @@
+// The main screen rendered offscreen: through the driver's screenshot command,
+// and through the real executable's --screenshot, as checks and tools use it.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "platform/TempFolder.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::TempFolder;
+
+struct PictureStats {
+    int width = 0, height = 0;
+    size_t colours = 0;
+    double largestShare = 0;  // share of the pixels taken by the most common colour
+};
+
+PictureStats Inspect(const std::string& file) {
+    PictureStats stats;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return stats;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    stats.width = s->w;
+    stats.height = s->h;
+    std::map<uint32_t, size_t> counts;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) ++counts[row[x]];
+    }
+    size_t largest = 0;
+    for (auto& [colour, n] : counts) largest = std::max(largest, n);
+    stats.colours = counts.size();
+    stats.largestShare = static_cast<double>(largest) / (s->w * s->h);
+    SDL_FreeSurface(s);
+    return stats;
+}
+
+void ExpectMainScreen(const PictureStats& stats) {
+    EXPECT_EQ(stats.width, 720);
+    EXPECT_EQ(stats.height, 1280);
+    // Sky, panels, buttons, icons and text: thousands of colours, no colour anywhere near the whole frame.
+    EXPECT_GT(stats.colours, 2000u);
+    EXPECT_LT(stats.largestShare, 0.4);
+}
+
+TEST(Screenshot, DriverCommandWritesTheMainScreen) {
+    TempFolder folder;
+    Harness game;
+    game.Frames(30);
+    ASSERT_EQ(game.Command("screenshot " + folder.File("a.png")), "ok");
+    ExpectMainScreen(Inspect(folder.File("a.png")));
+}
+
+TEST(Screenshot, SameFrameGivesTheSameBytes) {
+    TempFolder folder;
+    Harness game;
+    game.Frames(10);
+    ASSERT_EQ(game.Command("screenshot " + folder.File("a.png")), "ok");
+    ASSERT_EQ(game.Command("screenshot " + folder.File("b.png")), "ok");
+    std::string first = ReadBytes(folder.File("a.png"));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, ReadBytes(folder.File("b.png")));
+}
+
+TEST(Screenshot, UnwritableFileIsAnError) {
+    Harness game;
+    std::string answer = game.Command("screenshot /nonexistent-folder/for/sure/a.png");
+    EXPECT_EQ(answer.rfind("error:", 0), 0u) << answer;
+}
+
+std::string Shell(const std::string& command, int& status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return status = -1, out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, p)) out += buffer;
+    int raw = pclose(p);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+// Two separate runs of the game: the same seed and start time give the same picture.
+TEST(Screenshot, ExecutableRendersTheSameBytesOnEveryRun) {
+    TempFolder folder;
+    std::string files[2] = {folder.File("one.png"), folder.File("two.png")};
+    for (int run = 0; run < 2; ++run) {
+        int status = 0;
+        std::string out = Shell(std::string("SDL_VIDEODRIVER=offscreen ") + GROVANTA_EXE + " --data-dir " +
+                                    folder.File("data" + std::to_string(run)) +
+                                    " --seed 3 --now \"2024-03-01 12:00:00\" --lang en --screenshot " +
+                                    files[run] + " --after 1.5",
+                                status);
+        ASSERT_EQ(status, 0) << out;
+    }
+    ExpectMainScreen(Inspect(files[0]));
+    EXPECT_EQ(ReadBytes(files[0]), ReadBytes(files[1]));
+}
+
+// With no display the windowed game says so in one line and stops; it never waits for one.
+TEST(Window, NoDisplayIsOneLineAndStatusTwo) {
+    TempFolder folder;
+    int status = 0;
+    std::string out = Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 ") +
+                                GROVANTA_EXE + " --data-dir " + folder.File("data"),
+                            status);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+}
+
+}  // namespace
+}  // namespace grovanta
