@@ -27,33 +27,8 @@ constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
 // The item prompt's offers, and what its diamond offer buys.
 constexpr int32_t kOfferBlueVideo = 0, kOfferDiamond = 4, kUseBluePotion = 2;
 
-TreeCoolMaker* SceneMaker() {
-    Engine* engine = Engine::Current();
-    return engine ? engine->FindComponent<TreeCoolMaker>() : nullptr;
-}
-
-void SetUsable(SceneObject* o, bool usable) {
-    if (auto* button = o ? o->GetComponent<Button>() : nullptr) button->interactable = usable;
-}
-
-// Auto-merge presses the create button at the end of every step, uses a blue
-// potion when the charges run out, and makes both buttons unusable for the player while it runs.
-const bool kAutoMergeHooks = [] {
-    ForLoopCtrlHooks& hooks = ForLoopCtrl::Hooks();
-    hooks.treeCoolMake = [] {
-        if (TreeCoolMaker* maker = SceneMaker()) maker->TreeCoolMake();
-    };
-    hooks.autoZeroTreeCheck = [] {
-        if (TreeCoolMaker* maker = SceneMaker()) maker->AutoZeroTreeCheck();
-    };
-    hooks.setCreateButtonsUsable = [](bool usable) {
-        if (TreeCoolMaker* maker = SceneMaker()) {
-            SetUsable(&maker->Object(), usable);
-            SetUsable(maker->ItemBtnBlue, usable);
-        }
-    };
-    return true;
-}();
+// Auto-merge presses the create button, uses a blue potion when the charges run out
+// and makes both buttons unusable while it runs; ForLoopCtrl calls those itself.
 
 std::string Counter(const DataController& data) {
     return std::to_string(data.currentCoolTree()) + "/" + std::to_string(data.maxCoolTree());

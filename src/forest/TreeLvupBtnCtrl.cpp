@@ -15,15 +15,7 @@ namespace {
 
 constexpr int kWarnAutoInUse = 7;
 
-// While the level-up waits for its tree, a touch on a tree chooses it instead of picking it up.
-const bool kChoosingHook = [] {
-    DragAndDrop::Hooks().levelUpChoosing = [] {
-        Engine* engine = Engine::Current();
-        auto* ctrl = engine ? engine->FindComponent<TreeLvupBtnCtrl>() : nullptr;
-        return ctrl && ctrl->TreeLvupbool;
-    };
-    return true;
-}();
+// While the level-up waits for its tree, the drag controller reads TreeLvupbool and leaves the touch to it.
 
 }  // namespace
 

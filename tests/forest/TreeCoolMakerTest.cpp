@@ -190,6 +190,8 @@ int LevelOneTrees(Harness& game) { return std::stoi(game.Get("ForLoopCtrl.InfoIn
 
 TEST(TreeCoolMaker, ThreePressesPlantThreeSaplingsThenTheFourthIsRefused) {
     Harness game(WithCharges(3));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     // The free tiles are known half a second after start.
     game.Wait(0.6);
     ASSERT_EQ(LevelOneTrees(game), 1);

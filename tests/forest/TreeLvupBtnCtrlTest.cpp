@@ -61,6 +61,8 @@ TEST(TreeLvupBtnCtrl, ALockedButtonCannotBePressed) {
 
 TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
     Harness game(WithDiamonds(300));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     game.Frames(1);
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "true");
@@ -76,6 +78,8 @@ TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
 
 TEST(TreeLvupBtnCtrl, RefusedDuringAutoMerge) {
     Harness game(WithDiamonds(300));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     game.Frames(1);
     ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
     game.Tap(kLvupX, kLvupY);
@@ -115,6 +119,8 @@ Harness::Options WithBoard(int diamonds, const std::string& tileList) {
 // Presses the level-up button and touches the tree on tile (3, 3).
 void ChooseTreeOnThreeThree(Harness& game) {
     game.Tap(kLvupX, kLvupY);
+    // Every release recounts the board; a level raised since the last one opens its popup.
+    game.Call("TreeLevelPopup.Close");
     std::string at = game.Command("tile 3 3");
     float x = std::stof(at.substr(0, at.find(' '))), y = std::stof(at.substr(at.find(' ') + 1));
     game.Tap(x, y);
@@ -122,6 +128,8 @@ void ChooseTreeOnThreeThree(Harness& game) {
 
 TEST(TreeLvupBtnCtrl, TouchingATreeChoosesItInsteadOfPickingItUp) {
     Harness game(WithBoard(300, "3.3.4"));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     ChooseTreeOnThreeThree(game);
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "shown");
@@ -141,6 +149,8 @@ TEST(TreeLvupBtnCtrl, ASpecialTreeShowsItsSpecialPicture) {
 
 TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
     Harness game(WithBoard(1000, "3.3.1"));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     const struct { int price, diamondsAfter, level; } steps[] = {{250, 750, 2}, {260, 490, 3}, {270, 220, 4}};
     for (auto step : steps) {
@@ -159,6 +169,8 @@ TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
 
 TEST(TreeLvupBtnCtrl, ATreeAtTheTopLevelIsNotRaisedAndCostsNothing) {
     Harness game(WithBoard(300, "3.3.60"));
+    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
+    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     ChooseTreeOnThreeThree(game);
     game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes");
