@@ -27,9 +27,6 @@ constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
 // The item prompt's offers, and what its diamond offer buys.
 constexpr int32_t kOfferBlueVideo = 0, kOfferDiamond = 4, kUseBluePotion = 2;
 
-// Auto-merge presses the create button, uses a blue potion when the charges run out
-// and makes both buttons unusable while it runs; ForLoopCtrl calls those itself.
-
 std::string Counter(const DataController& data) {
     return std::to_string(data.currentCoolTree()) + "/" + std::to_string(data.maxCoolTree());
 }

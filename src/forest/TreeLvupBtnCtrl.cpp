@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kWarnAutoInUse = 7;
 
-// While the level-up waits for its tree, the drag controller reads TreeLvupbool and leaves the touch to it.
-
 }  // namespace
 
 int32_t TreeLvupBtnCtrl::Price() const { return kBasePrice + DataController::Instance()->TreeLvDia(); }

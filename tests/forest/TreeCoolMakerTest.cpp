@@ -190,10 +190,10 @@ int LevelOneTrees(Harness& game) { return std::stoi(game.Get("ForLoopCtrl.InfoIn
 
 TEST(TreeCoolMaker, ThreePressesPlantThreeSaplingsThenTheFourthIsRefused) {
     Harness game(WithCharges(3));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     // The free tiles are known half a second after start.
     game.Wait(0.6);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     ASSERT_EQ(LevelOneTrees(game), 1);
     for (int press = 1; press <= 3; ++press) {
         game.Tap(kCreateX, kCreateY);

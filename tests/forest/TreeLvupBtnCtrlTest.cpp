@@ -51,6 +51,8 @@ TEST(TreeLvupBtnCtrl, LockShowsWhileTheDiamondsDoNotCoverThePrice) {
 TEST(TreeLvupBtnCtrl, ALockedButtonCannotBePressed) {
     Harness game(WithDiamonds(249));
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "false");
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.Choicetext"), "hidden");
@@ -61,9 +63,9 @@ TEST(TreeLvupBtnCtrl, ALockedButtonCannotBePressed) {
 
 TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
     Harness game(WithDiamonds(300));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "true");
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.Choicetext"), "shown");
@@ -78,9 +80,9 @@ TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
 
 TEST(TreeLvupBtnCtrl, RefusedDuringAutoMerge) {
     Harness game(WithDiamonds(300));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(ShownWarning(game), 7);
@@ -92,6 +94,8 @@ TEST(TreeLvupBtnCtrl, RefusedDuringAutoMerge) {
 TEST(TreeLvupBtnCtrl, TouchingEmptyGroundKeepsWaitingForATree) {
     Harness game(WithDiamonds(300));
     game.Frames(1);
+    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     game.Call("CamZoomInOut.CamCurrentState", 3);
     game.Call("TreeLvupBtnCtrl.BtnChoice");
     // Far corner of the board, tile (9, 0): nothing grows there on a fresh board.
@@ -118,8 +122,9 @@ Harness::Options WithBoard(int diamonds, const std::string& tileList) {
 
 // Presses the level-up button and touches the tree on tile (3, 3).
 void ChooseTreeOnThreeThree(Harness& game) {
+    game.Call("TreeLevelPopup.Close");
     game.Tap(kLvupX, kLvupY);
-    // Every release recounts the board; a level raised since the last one opens its popup.
+    // A level reached by the last level-up announces itself over the board meanwhile.
     game.Call("TreeLevelPopup.Close");
     std::string at = game.Command("tile 3 3");
     float x = std::stof(at.substr(0, at.find(' '))), y = std::stof(at.substr(at.find(' ') + 1));
@@ -128,8 +133,6 @@ void ChooseTreeOnThreeThree(Harness& game) {
 
 TEST(TreeLvupBtnCtrl, TouchingATreeChoosesItInsteadOfPickingItUp) {
     Harness game(WithBoard(300, "3.3.4"));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     ChooseTreeOnThreeThree(game);
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "shown");
@@ -149,8 +152,6 @@ TEST(TreeLvupBtnCtrl, ASpecialTreeShowsItsSpecialPicture) {
 
 TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
     Harness game(WithBoard(1000, "3.3.1"));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     const struct { int price, diamondsAfter, level; } steps[] = {{250, 750, 2}, {260, 490, 3}, {270, 220, 4}};
     for (auto step : steps) {
@@ -169,8 +170,6 @@ TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
 
 TEST(TreeLvupBtnCtrl, ATreeAtTheTopLevelIsNotRaisedAndCostsNothing) {
     Harness game(WithBoard(300, "3.3.60"));
-    // A first-seen tree level shows its popup over the screen at start; closed, so taps reach the buttons.
-    game.Call("TreeLevelPopup.Close");
     game.Wait(0.6);
     ChooseTreeOnThreeThree(game);
     game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes");
