@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/DataController.h"
+#include "forest/AutoMakeCooltimer.h"
 #include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/LoadForest_Ctrl.h"
@@ -13,6 +14,7 @@
 #include "platform/Iso.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
 #include "scenes/SceneData.h"
 
 namespace grovanta {
@@ -137,6 +139,63 @@ SceneObject* BuildTile(Engine& e, SceneObject* parent, int32_t x, int32_t y) {
     return tile;
 }
 
+SceneObject* CanvasChild(SceneObject* parent, const std::string& name, Rect rect) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
+Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointer,
+                     Color color = {1, 1, 1, 1}) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = takesPointer;
+    image->preserveAspect = true;
+    return image;
+}
+
+// The purple auto potion: its button starts a run; a ring on it shows what is
+// left of the run, a thin bar under it the refill of the next auto item.
+void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
+    SceneFile layout("layout.toml");
+    Rect r = LayoutRect(layout, "AutoItemButton");
+    SceneObject* button = CanvasChild(s.actionRow, "AutoItemButton", r);
+    CanvasPicture(button, "UI/ButtonAmber", true)->preserveAspect = false;
+    button->AddComponent<Button>()->Bind("ForLoopCtrl.AutoItemOn");
+    CanvasPicture(CanvasChild(button, "Icon", {14, 10, r.w - 28, r.h - 28}), "Icon/PotionPurple", false);
+    auto* count = CanvasChild(button, "CountText", {r.w - 64, r.h - 36, 60, 30})->AddComponent<Label>();
+    count->fontSize = 22;
+    count->color = {1, 1, 1, 1};
+    count->bold = true;
+    count->align = HAlign::Right;
+    count->minFontSize = 14;
+    loop.AutoItemText = count;
+
+    SceneObject* run = CanvasChild(button, "AutoCooltimer", {4, 4, r.w - 8, r.h - 8});
+    Image* ring = CanvasPicture(run, "UI/Circle", false, Color{0.75f, 0.45f, 1, 0.45f});
+    ring->fillMethod = FillMethod::Radial360;
+    ring->fillAmount = 0;
+    run->SetActive(false);
+    loop.AutoCoolTimer = run;
+
+    SceneObject* refill = CanvasChild(button, "AutoMakeCooltimer", {8, r.h - 10, r.w - 16, 6});
+    Image* bar = CanvasPicture(refill, "UI/BarFill", false, Color::Hex(0xB070FF));
+    bar->preserveAspect = false;
+    bar->fillMethod = FillMethod::Horizontal;
+    bar->fillAmount = 0;
+    refill->AddComponent<AutoMakeCooltimer>()->itemSlider = bar;
+    refill->SetActive(false);
+    loop.AutoMakeTimer = refill;
+
+    // Shown over the board while a run lasts.
+    SceneObject* running = CanvasChild(s.forestView, "AutoModeIng", {330, 110, 60, 60});
+    CanvasPicture(running, "Icon/PotionPurple", false, Color{1, 1, 1, 0.85f});
+    running->SetActive(false);
+    loop.AutoModeIng = running;
+}
+
 }  // namespace
 
 void BuildPlay01Forest(Play01& s) {
@@ -173,6 +232,8 @@ void BuildPlay01Forest(Play01& s) {
         data->tileSavePosition = board;
         data->forLoopCtrl = loop;
     }
+
+    BuildAutoButton(s, *loop);
 
     // The loading view, shown by whoever loads: one of twelve forest pictures.
     SceneObject* loading = e.CreateObject("LoadForest", s.popups);

@@ -80,12 +80,12 @@ TEST(AutoMakeCooltimer, AddsOneAutoItemPerRefillTimeUpToTheCapacity) {
     o.prefill = [](platform::PreferenceStore& p) { p.SetInt("AutoItem", 0); };
     Harness game(o);
     game.Frames(1);
-    SceneObject* holder = nullptr;
-    auto* gauge = AddGauge<AutoMakeCooltimer>(game, &holder);
-    gauge->itemSlider = holder->AddComponent<Image>();
-    game.Frames(1);
+    // The auto potion's own refill gauge, which the scene already holds.
+    auto* gauge = game.Find<AutoMakeCooltimer>();
+    ASSERT_NE(gauge, nullptr);
+    SceneObject* holder = &gauge->Object();
     EXPECT_TRUE(gauge->canSlider);
-    game.Wait(119.9);
+    game.Wait(119.9 - 1.0 / 60);
     EXPECT_EQ(game.Get("DataController.AutoItem"), "0");
     game.Wait(0.2);
     EXPECT_EQ(game.Get("DataController.AutoItem"), "1");
