@@ -1,56 +1,186 @@
-// The main screen controller's objects: the controller itself, the item
-// prompt, the fever timer, the option, exit, tutorial and privacy windows,
-// and the holder of spare trees.
+// The main screen controller's objects: the controller itself with the holder
+// of spare trees, and the windows it opens (the item prompt, the option
+// window, the exit question, the tutorial panel and the privacy window).
 
-#include "economy/RedCooltimer.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01GmParts.h"
 #include "ui/GM.h"
 
 namespace grovanta {
 
+namespace gmbuild {
+
 using namespace platform;
 
+namespace {
+
+constexpr int kPromptOffers = 5;
+
+// The item prompt: the dim is the panel itself, so that its children are
+// exactly the five offers, child N for offer N.
+void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
+    SceneObject* prompt = Ui(s.popups, "AdsPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    Picture(prompt, "UI/Dim", true)->preserveAspect = false;
+    const Rect box = data.Place("ItemPromptBox");
+    for (int i = 0; i < kPromptOffers; ++i) {
+        const std::string n = std::to_string(i);
+        SceneObject* offer = Ui(prompt, "AdsPanel_" + n, box);
+        Picture(offer, "UI/Panel", true)->preserveAspect = false;
+        const std::string slot = "AdsPanelTextbar_" + n;
+        Text(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 28, kBrown,
+             true);
+        const float bw = box.w / 2 - 48;
+        const std::string confirm = i == kPromptOffers - 1 ? "GM.DiaItemUse" : "GM.AdsPanelVideo " + n;
+        SceneObject* yes = LabelButton(offer, "YesBtn", {32, box.h - 120, bw, 88}, "UI/ButtonGreen", confirm,
+                                       texts.Slot("gm", "Yes"));
+        if (i == kPromptOffers - 1) Picture(Ui(yes, "Icon", {10, 24, 40, 40}), "Icon/Diamond", false);
+        LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey", "GM.AdsPanelOff",
+                    texts.Slot("gm", "No"));
+        offer->SetActive(false);
+    }
+    prompt->SetActive(false);
+    gm.AdsPanel = prompt;
+}
+
+void BuildExitPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
+    SceneObject* panel = Ui(s.popups, "ExitPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    const Rect r = data.Place("ExitPanelBox");
+    SceneObject* box = Window(panel, r);
+    Text(Ui(box, "ExitText", {24, 24, r.w - 48, r.h - 150}), texts.Slot("main", "ExitText"), 28, kBrown,
+         true);
+    const float bw = r.w / 2 - 48;
+    LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", "GM.ExitPanel_Yes",
+                texts.Slot("gm", "Yes"));
+    LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey", "GM.ExitPanel_No",
+                texts.Slot("gm", "No"));
+    panel->SetActive(false);
+    gm.ExitPanel = panel;
+}
+
+// The option window. Its upper part ("Languages", "Sound") is left for the
+// language buttons and the sound switch, which their own builders add.
+void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
+    SceneObject* panel = Ui(s.popups, "OptionPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    const Rect r = data.Place("OptionPanelBox");
+    SceneObject* box = Window(panel, r);
+    Text(Ui(box, "OptionTitle", {24, 16, r.w - 120, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true);
+    SceneObject* close = Ui(box, "CloseBtn", {r.w - 84, 12, 68, 68});
+    Picture(close, "Icon/Close", true);
+    ButtonOn(close, "GM.OptionWindow_Close");
+    Ui(box, "Languages", {24, 96, r.w - 48, 300});
+    Ui(box, "Sound", {24, 408, r.w - 48, 96});
+    const float bw = r.w - 96;
+    LabelButton(box, "TutoBtn", {48, 520, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
+                texts.Slot("gm", "TutorialButton"));
+    // The privacy button's label is named for the language controller's slot "PrivacyText".
+    SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 620, bw / 2 - 8, 96});
+    Picture(privacy, "UI/ButtonAmber", true)->preserveAspect = false;
+    ButtonOn(privacy, "GM.PrivacyLinkurl");
+    Text(Ui(privacy, "PrivacyText", {8, 0, bw / 2 - 24, 96}), texts.Slot("main", "PrivacyText"), 24, kWhite,
+         true);
+    LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 620, bw / 2 - 8, 96}, "UI/ButtonGreen",
+                "GM.ReviewLinkurl", texts.Slot("gm", "ReviewButton"), 24);
+    panel->SetActive(false);
+    gm.OptionPanel = panel;
+}
+
+// The tutorial panel. Its dialogue is filled in by the tutorial's own
+// builder under "Dialogue"; until then the panel can be closed for this run
+// and opens again at the next start, as an unfinished tutorial does.
+void BuildTutoPanel(Play01& s, GM& gm, const GmData& data) {
+    SceneObject* panel = Ui(s.popups, "TutoPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    // A light dim that lets presses through: the tutorial points at the
+    // controls and the player tries them while it talks.
+    Picture(panel, "UI/Dim", false, Color{1, 1, 1, 0.35f})->preserveAspect = false;
+    const Rect r = data.Place("TutoPanelBox");
+    SceneObject* box = Ui(panel, "Dialogue", r);
+    Picture(box, "UI/Panel", true)->preserveAspect = false;
+    SceneObject* close = Ui(box, "CloseBtn", {r.w - 76, 8, 64, 64});
+    Picture(close, "Icon/Close", true);
+    ButtonOn(close, "GM.TutoPanel_Off");
+    panel->SetActive(false);
+    gm.TutoPanel = panel;
+
+    SceneObject* finger = Ui(s.popups, "EndFinger", data.Place("EndFinger"));
+    Picture(finger, "Icon/Back", false);
+    finger->rotation = 90;
+    finger->SetActive(false);
+    gm.EndFinger = finger;
+}
+
+void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
+    SceneObject* bar = Ui(s.popups, "Privacybar", {0, 0, s.popups->rect.w, s.popups->rect.h});
+    const Rect r = data.Place("PrivacyBox");
+    SceneObject* box = Window(bar, r);
+    Text(Ui(box, "PrivacyTitle", {24, 16, r.w - 120, 60}), texts.Slot("privacy", "title"), 32, kBrown, true);
+    SceneObject* close = Ui(box, "CloseBtn", {r.w - 84, 12, 68, 68});
+    Picture(close, "Icon/Close", true);
+    ButtonOn(close, "GM.PrivacyLinkurl_Off");
+
+    const float tabW = (r.w - 72) / 2;
+    auto tab = [&](const char* name, float x, const char* call, const char* label, SceneObject*& marker,
+                   const char* markerName) {
+        SceneObject* t = Ui(box, name, {x, 88, tabW, 64});
+        Picture(t, "UI/Tab", true)->preserveAspect = false;
+        ButtonOn(t, call);
+        marker = Ui(t, markerName, {0, 0, tabW, 64});
+        Picture(marker, "UI/TabOn", false)->preserveAspect = false;
+        Text(Ui(t, "Text", {0, 0, tabW, 64}), texts.Slot("gm", label), 26, kBrown, true);
+    };
+    tab("KrTab", 24, "GM.Privacy_Korea", "KoreanTab", gm.KrChoice, "KrChoice");
+    tab("EnTab", 48 + tabW, "GM.Privacy_English", "EnglishTab", gm.EnChoice, "EnChoice");
+
+    const Rect view{24, 168, r.w - 48, r.h - 192};
+    SceneObject* viewport = Ui(box, "PrivacyView", view);
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    Picture(viewport, "", true, Color{1, 1, 1, 0})->preserveAspect = false;
+    const float contentH = static_cast<float>(data.Number("privacy", "contentHeight", 100, 20000));
+    const float size = static_cast<float>(data.Number("privacy", "fontSize", 10, 60));
+    SceneObject* content = Ui(viewport, "Content", {0, 0, view.w - 24, contentH});
+    scroll->content = content;
+    auto policy = [&](const char* name, const char* file) {
+        SceneObject* o = Ui(content, name, {0, 0, view.w - 24, contentH});
+        Label* label = Text(o, "", size, kBrown);
+        label->align = HAlign::Left;
+        label->valign = VAlign::Top;
+        label->richText = false;
+        label->minFontSize = 0;
+        platform::DataFile table = platform::DataFile::Load(file);
+        label->text = table.RequireString(table.RequireTable("privacy"), "policy");
+        return o;
+    };
+    // Both texts are always there, whatever the game's language: the tabs switch between them.
+    gm.PrivacyKrText = policy("PrivacyKrText", "text/ko.toml");
+    gm.PrivacyEnText = policy("PrivacyEnText", "text/en.toml");
+    SceneObject* bar2 = Ui(viewport, "PrivacyScroll", {view.w - 16, 0, 12, view.h});
+    Picture(bar2, "UI/Bar", false)->preserveAspect = false;
+    gm.PrivacyScroll = bar2->AddComponent<Scrollbar>();
+    scroll->verticalScrollbar = gm.PrivacyScroll;
+    bar->SetActive(false);
+    gm.Privacybar = bar;
+}
+
+}  // namespace
+
+}  // namespace gmbuild
+
 void BuildPlay01Gm(Play01& s) {
-    Engine& e = *s.engine;
+    using namespace gmbuild;
+    const GmData data;
+    const GmTexts texts(*s.engine);
     // A builder that ran before may already have asked for the controller.
     GM* gm = GM::Instance();
     if (gm->Object().Parent() != s.controllers) gm->Object().SetParent(s.controllers);
+    gm->defaultStoreUrl = data.Text("store", "defaultUrl");
+    gm->TileDestroy = s.engine->CreateObject("TileDestroy", s.world);
 
-    gm->TileDestroy = e.CreateObject("TileDestroy", s.world);
-
-    SceneObject* prompt = s.popups->CreateChild("AdsPanel");
-    for (int i = 0; i < 5; ++i) prompt->CreateChild("AdsPanel_" + std::to_string(i))->SetActive(false);
-    prompt->SetActive(false);
-    gm->AdsPanel = prompt;
-
-    SceneObject* fever = s.actionRow->CreateChild("RedCooltimer");
-    auto* timer = fever->AddComponent<RedCooltimer>();
-    timer->itemSlider = fever->CreateChild("itemSlider")->AddComponent<Image>();
-    timer->feverbar = s.forestView->CreateChild("feverbar");
-    timer->feverbar->SetActive(false);
-    fever->SetActive(false);
-    gm->redCooltimer = timer;
-
-    auto panel = [&](const char* name) {
-        SceneObject* o = s.popups->CreateChild(name);
-        o->SetActive(false);
-        return o;
-    };
-    gm->OptionPanel = panel("OptionPanel");
-    gm->ExitPanel = panel("ExitPanel");
-    gm->TutoPanel = panel("TutoPanel");
-    gm->EndFinger = panel("EndFinger");
-    gm->Privacybar = panel("Privacybar");
-    gm->PrivacyKrText = gm->Privacybar->CreateChild("PrivacyKrText");
-    gm->PrivacyEnText = gm->Privacybar->CreateChild("PrivacyEnText");
-    gm->PrivacyScroll = gm->Privacybar->CreateChild("PrivacyScroll")->AddComponent<Scrollbar>();
-    gm->KrChoice = gm->Privacybar->CreateChild("KrChoice");
-    gm->EnChoice = gm->Privacybar->CreateChild("EnChoice");
-
-    gm->AutoDiaOn = s.actionRow->CreateChild("AutoDiaOn");
-    gm->AutoDiaOff = s.actionRow->CreateChild("AutoDiaOff");
-    gm->AutoDiaCheckOff();
+    BuildGmScreen(s, data, texts);
+    BuildItemPrompt(s, *gm, data, texts);
+    BuildOptionPanel(s, *gm, data, texts);
+    BuildExitPanel(s, *gm, data, texts);
+    BuildPrivacy(s, *gm, data, texts);
+    BuildTutoPanel(s, *gm, data);
 }
 
 }  // namespace grovanta

@@ -104,6 +104,8 @@ void GM::TutoOpen() {
     OptionWindow_Close();
 }
 
+void GM::TutoPanel_Off() { Show(TutoPanel, false); }
+
 void GM::ExitPanel_Yes() { GetEngine().Quit(); }
 void GM::ExitPanel_No() { Show(ExitPanel, false); }
 
@@ -121,7 +123,13 @@ void GM::Privacy_Korea() { ShowPrivacy(true); }
 void GM::Privacy_English() { ShowPrivacy(false); }
 
 void GM::ShowPrivacy(bool korean) {
-    if (PrivacyScroll) PrivacyScroll->value = 1;
+    if (PrivacyScroll) {
+        PrivacyScroll->value = 1;
+        // The scroll view under the bar follows it back to the top.
+        if (SceneObject* view = PrivacyScroll->Object().Parent())
+            if (auto* scroll = view->GetComponent<platform::ScrollRect>(); scroll && scroll->content)
+                scroll->content->rect.y = 0;
+    }
     Show(PrivacyKrText, korean);
     Show(KrChoice, korean);
     Show(PrivacyEnText, !korean);
@@ -166,6 +174,7 @@ GROVANTA_REGISTER(GM) {
     r.Op("OptionWindow_Open", &GM::OptionWindow_Open);
     r.Op("OptionWindow_Close", &GM::OptionWindow_Close);
     r.Op("TutoOpen", &GM::TutoOpen);
+    r.Op("TutoPanel_Off", &GM::TutoPanel_Off);
     r.Op("ExitPanel_Yes", &GM::ExitPanel_Yes);
     r.Op("ExitPanel_No", &GM::ExitPanel_No);
     r.Op("ReviewLinkurl", &GM::ReviewLinkurl);

@@ -98,6 +98,9 @@ class GM : public platform::Component {
     void OptionWindow_Open();
     void OptionWindow_Close();
     void TutoOpen();
+    // Closes the tutorial panel for this run only; it opens again at the next
+    // start until the tutorial has been completed.
+    void TutoPanel_Off();
     void ExitPanel_Yes();
     void ExitPanel_No();
     void ReviewLinkurl();

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "core/DataController.h"
+#include "economy/RedCooltimer.h"
+#include "forest/WarningbarShown.h"
+#include "platform/PreferenceStore.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -13,31 +19,161 @@ int ShownOffer(Harness& game) {
     return -1;
 }
 
-TEST(RedItemUse, WithoutPotionOrDiamondsOffersTheRedVideo) {
-    Harness game;
-    game.Frames(1);
-    game.Set("DataController.ItemRed", "0");
-    game.Set("DataController.Dia", "0");
-    EXPECT_EQ(game.Call("GM.RedItemUse"), "ok");
-    EXPECT_EQ(ShownOffer(game), 1);
-    EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+long Gold(Harness& game) { return std::stol(game.Get("DataController.gold")); }
+
+Harness::Options Potions(int red, int dia) {
+    Harness::Options o;
+    o.prefill = [=](platform::PreferenceStore& p) {
+        p.SetInt("ItemRed", red);
+        p.SetInt("DiaCount_", dia);
+        p.SetInt("ReviewYesCheck", 1);
+    };
+    return o;
 }
 
-TEST(RedItemUse, WithoutPotionButWithDiamondsOffersOneDiamondAndConfirmStartsFever) {
-    Harness game;
-    game.Frames(1);
-    game.Set("DataController.ItemRed", "0");
-    game.Set("DataController.Dia", "5");
-    game.Call("GM.RedItemUse");
-    EXPECT_EQ(ShownOffer(game), 4);
-    EXPECT_EQ(game.Get("GM.Useitem"), "3");
+TEST(RedItemUse, MissingPotionShowsWarningFiveAndTheMatchingOffer) {
+    struct Case {
+        int dia;
+        int offer;
+        const char* useitem;
+    };
+    for (const Case& c : {Case{0, 1, "0"}, Case{5, 4, "3"}}) {
+        SCOPED_TRACE("Dia " + std::to_string(c.dia));
+        Harness game(Potions(0, c.dia));
+        game.Frames(1);
+        EXPECT_EQ(game.Call("GM.RedItemUse"), "ok");
+        EXPECT_EQ(ShownWarning(game), 5);
+        EXPECT_EQ(ShownOffer(game), c.offer);
+        EXPECT_EQ(game.Get("GM.Useitem"), c.useitem);
+        EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+        EXPECT_EQ(game.Get("DataController.Dia"), std::to_string(c.dia));
+    }
+}
 
+TEST(RedItemUse, ConfirmingTheDiamondOfferSpendsOneDiamondAndStartsFever) {
+    Harness game(Potions(0, 5));
+    game.Frames(1);
+    game.Call("GM.RedItemUse");
     game.Call("GM.DiaItemUse");
     EXPECT_EQ(game.Get("DataController.Dia"), "4");
     EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
+    EXPECT_EQ(game.Get("DataController.ItemRedText"), "x0");
     EXPECT_EQ(game.Get("DataController.feverbool"), "true");
+    EXPECT_EQ(game.Shown("GM.redCooltimer"), "shown");
+    EXPECT_EQ(game.Shown("RedCooltimer.feverbar"), "shown");
     EXPECT_EQ(game.Get("GM.Useitem"), "0");
     EXPECT_EQ(ShownOffer(game), -1);
+}
+
+TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
+    Harness game(Potions(1, 0));
+    game.Frames(1);
+    // The red potion: the action row's left end (700-830 px).
+    game.Tap(106, 765);
+    EXPECT_EQ(game.Get("DataController.feverbool"), "true");
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
+}
+
+TEST(DiaItemUse, WithoutDiamondsDoesNothingAndKeepsTheChoice) {
+    Harness game(Potions(0, 0));
+    game.Frames(1);
+    game.Call("GM.SetUseitem", 3);
+    game.Call("GM.AdsPanelOpen", 4);
+    game.Call("GM.DiaItemUse");
+    EXPECT_EQ(game.Get("GM.Useitem"), "3");
+    EXPECT_EQ(ShownOffer(game), 4);
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
+}
+
+TEST(DiaItemUse, BuysTheAutoItemWithOneDiamond) {
+    Harness game(Potions(0, 3));
+    game.Frames(1);
+    game.Set("DataController.AutoItem", "0");
+    game.Call("GM.SetUseitem", 1);
+    game.Call("GM.AdsPanelOpen", 4);
+    game.Call("GM.DiaItemUse");
+    EXPECT_EQ(game.Get("DataController.Dia"), "2");
+    EXPECT_EQ(ShownOffer(game), -1);
+    EXPECT_EQ(game.Get("GM.Useitem"), "0");
+}
+
+TEST(AdsPanel, AVideoOfferClosesAndGrantsNothingWithoutAnAdController) {
+    Harness game(Potions(0, 0));
+    game.Frames(1);
+    game.Call("GM.RedItemUse");
+    ASSERT_EQ(ShownOffer(game), 1);
+    game.Call("GM.AdsPanelVideo", 1);
+    EXPECT_EQ(ShownOffer(game), -1);
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
+    EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+}
+
+TEST(Fever, PaysThreeTimesTheTotalWhileTheRowsPayNothing) {
+    Harness game(Potions(2, 0));
+    game.Frames(1);
+    game.Set("DataController.FeverTimer", "10");
+    // Two seedlings on the board, as the board recount hands them over.
+    game.Find<DataController>()->ItemButtonsCount({0, 2});
+    ASSERT_EQ(game.Command("call DataController.GetGoldPerSec"), "20");
+    game.Wait(0.5);
+
+    game.Call("GM.RedItemUse");
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "1");
+    const long start = Gold(game);
+    game.Wait(1);
+    EXPECT_EQ(Gold(game) - start, 60) << "three times the total, and nothing from the rows";
+    // A second press during fever neither uses a potion nor extends it.
+    game.Call("GM.RedItemUse");
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "1");
+    game.Wait(8.9);
+    EXPECT_EQ(Gold(game) - start, 600) << "ten fever seconds";
+    game.Wait(0.2);
+    EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+    EXPECT_EQ(game.Shown("RedCooltimer.feverbar"), "hidden");
+    EXPECT_EQ(game.Shown("GM.redCooltimer"), "hidden");
+    const long after = Gold(game);
+    game.Wait(1);
+    EXPECT_EQ(Gold(game) - after, 20) << "the rows pay again once fever is over";
+}
+
+TEST(Fever, TheGaugeFillsWithTheEasedCurve) {
+    Harness game(Potions(1, 0));
+    game.Frames(1);
+    game.Set("DataController.FeverTimer", "10");
+    game.Call("GM.RedItemUse");
+    game.Wait(5);
+    const platform::Image* bar = game.Find<RedCooltimer>()->itemSlider;
+    EXPECT_NEAR(bar->fillAmount, 0.5f, 0.01f);
+    game.Wait(2.5);
+    // u = 0.75: 3u^2 - 2u^3 = 0.84375
+    EXPECT_NEAR(bar->fillAmount, 0.84375f, 0.01f);
+}
+
+TEST(Fever, ARestartDuringFeverEndsItAndKeepsThePotionUsed) {
+    Harness game(Potions(2, 0));
+    game.Frames(1);
+    game.Call("GM.RedItemUse");
+    ASSERT_EQ(game.Get("DataController.feverbool"), "true");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+    EXPECT_EQ(game.Shown("RedCooltimer.feverbar"), "hidden");
+    EXPECT_EQ(game.Get("DataController.ItemRed"), "1");
+}
+
+TEST(AutoRepeatToggle, ShowsOneFaceAndStartsOff) {
+    Harness game(Potions(0, 0));
+    game.Frames(1);
+    EXPECT_EQ(game.Get("GM.AutoLoopbool"), "false");
+    EXPECT_EQ(game.Shown("GM.AutoDiaOff"), "shown");
+    EXPECT_EQ(game.Shown("GM.AutoDiaOn"), "hidden");
+    game.Call("GM.AutoDiaCheckOn");
+    EXPECT_EQ(game.Get("GM.AutoLoopbool"), "true");
+    EXPECT_EQ(game.Shown("GM.AutoDiaOn"), "shown");
+    EXPECT_EQ(game.Shown("GM.AutoDiaOff"), "hidden");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("GM.AutoLoopbool"), "false") << "the toggle is not stored";
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include "scenes/Play01GmParts.h"
+
+#include "platform/PreferenceStore.h"
+#include "platform/SystemLanguage.h"
+
+namespace grovanta::gmbuild {
+
+using namespace platform;
+
+GmTexts::GmTexts(Engine& engine) {
+    int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
+    if (code == 0) code = DeviceSystemLanguage();
+    korean_ = code == SystemLanguage::kKorean;
+    english_ = DataFile::Load("text/en.toml");
+    if (korean_) chosen_ = DataFile::Load("text/ko.toml");
+}
+
+std::string GmTexts::Slot(const char* section, const char* slot) const {
+    if (chosen_)
+        if (const toml::node* n = chosen_->Table().at_path(std::string(section) + "." + slot).node())
+            if (auto text = n->value_exact<std::string>()) return *text;
+    return english_->RequireString(english_->RequireTable(section), slot);
+}
+
+Rect GmData::Place(const char* name) const {
+    const toml::table& t = layout.Table(layout.Root(), name);
+    return {static_cast<float>(layout.Number(t, "x", -2000, 2000)),
+            static_cast<float>(layout.Number(t, "y", -2000, 2000)),
+            static_cast<float>(layout.Number(t, "w", 0, 2000)),
+            static_cast<float>(layout.Number(t, "h", 0, 2000))};
+}
+
+double GmData::Number(const char* table, const char* key, double min, double max) const {
+    return values.Number(values.Table(values.Root(), table), key, min, max);
+}
+
+std::string GmData::Text(const char* table, const char* key) const {
+    return values.Text(values.Table(values.Root(), table), key);
+}
+
+SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
+Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = takesPointer;
+    image->preserveAspect = true;
+    return image;
+}
+
+Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold) {
+    auto* label = o->AddComponent<Label>();
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->minFontSize = size * 0.6f;
+    return label;
+}
+
+Button* ButtonOn(SceneObject* o, const std::string& call) {
+    auto* button = o->AddComponent<Button>();
+    button->Bind(call);
+    return button;
+}
+
+SceneObject* Window(SceneObject* dim, Rect box) {
+    Picture(dim, "UI/Dim", true)->preserveAspect = false;
+    SceneObject* panel = Ui(dim, "Box", box);
+    Picture(panel, "UI/Panel", true)->preserveAspect = false;
+    return panel;
+}
+
+SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect, const char* sprite,
+                         const std::string& call, const std::string& label, float size) {
+    SceneObject* button = Ui(parent, name, rect);
+    Picture(button, sprite, true)->preserveAspect = false;
+    ButtonOn(button, call);
+    Text(Ui(button, "Text", {8, 0, rect.w - 16, rect.h}), label, size, kWhite, true);
+    return button;
+}
+
+SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {
+    SceneObject* lock = Ui(parent, name, rect);
+    Picture(lock, "UI/Dim", true, Color{1, 1, 1, 0.7f})->preserveAspect = false;
+    const float side = std::min(rect.w, rect.h) * 0.5f;
+    Picture(Ui(lock, "Icon", {(rect.w - side) / 2, (rect.h - side) / 2, side, side}), "Icon/Lock", false);
+    return lock;
+}
+
+}  // namespace grovanta::gmbuild

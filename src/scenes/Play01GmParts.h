@@ -1,0 +1,63 @@
+#pragma once
+
+// Helpers shared by the main screen controller's scene builders
+// (Play01Gm.cpp, Play01GmScreen.cpp).
+
+#include <optional>
+#include <string>
+
+#include "platform/DataFile.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "scenes/Play01.h"
+#include "scenes/SceneData.h"
+
+namespace grovanta::gmbuild {
+
+using platform::Color;
+using platform::Rect;
+using platform::SceneObject;
+
+inline const Color kWhite{1, 1, 1, 1};
+inline const Color kBrown = Color::Hex(0x8A5A2E);
+inline const Color kCyan = Color::Hex(0x38CFFF);
+
+// The texts the main screen starts with, in the language chosen (or the
+// device's on a first start); the language controller replaces them later.
+// A slot the chosen language lacks is taken from English.
+class GmTexts {
+  public:
+    explicit GmTexts(platform::Engine& engine);
+    std::string Slot(const char* section, const char* slot) const;
+    bool Korean() const { return korean_; }
+
+  private:
+    bool korean_ = false;
+    std::optional<platform::DataFile> chosen_, english_;
+};
+
+// The files the builders read once.
+struct GmData {
+    SceneFile layout{"layout.toml"};
+    SceneFile values{"gm.toml"};
+    Rect Place(const char* name) const;
+    double Number(const char* table, const char* key, double min, double max) const;
+    std::string Text(const char* table, const char* key) const;
+};
+
+SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect);
+platform::Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite);
+platform::Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold = false);
+platform::Button* ButtonOn(SceneObject* o, const std::string& call);
+// A full-screen dim that takes every press, with a centred box; returns the box.
+SceneObject* Window(SceneObject* dim, Rect box);
+// A button with a sprite and a label, bound to `call`.
+SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect, const char* sprite,
+                         const std::string& call, const std::string& label, float size = 26);
+// A cover over a control that takes its presses: the control cannot be used.
+SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect);
+
+void BuildGmScreen(Play01& s, const GmData& data, const GmTexts& texts);
+void BuildGmWindows(Play01& s, const GmData& data, const GmTexts& texts);
+
+}  // namespace grovanta::gmbuild
