@@ -95,7 +95,7 @@ void BuildTutoPanel(Play01& s, GM& gm, const GmData& data) {
     Picture(panel, "UI/Dim", false, Color{1, 1, 1, 0.35f})->preserveAspect = false;
     const Rect r = data.Place("TutoPanelBox");
     SceneObject* box = Ui(panel, "Dialogue", r);
-    Picture(box, "UI/Panel", true)->preserveAspect = false;
+    Picture(box, "UI/Panel", false)->preserveAspect = false;
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 76, 8, 64, 64});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.TutoPanel_Off");

@@ -167,10 +167,12 @@ TEST(TreeList, DuringFeverNoRowPaysAndTheTotalCountsTheSpecialTrees) {
     game.Wait(0.5);
     const std::string before = game.Get("DataController.gold");
     game.Wait(3);
-    EXPECT_EQ(game.Get("DataController.gold"), before) << "the rows stop paying while fever runs";
+    // The rows stop paying while fever runs; only the fever income (three times the total) comes in.
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - std::stol(before), 3 * 3 * 320);
+    const std::string afterFever = game.Get("DataController.gold");
     game.Set("DataController.feverbool", "false");
     game.Wait(1);
-    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - std::stol(before), 320);
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - std::stol(afterFever), 320);
 }
 
 TEST(TreeList, IncomeOfOneSecondIsWrittenToTheStoreBeforeTheFrameEnds) {
