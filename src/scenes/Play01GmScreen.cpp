@@ -54,7 +54,8 @@ void BuildTopBar(Play01& s, const GmData& data, UIManager& ui) {
     const Rect r = data.Place("TreeCountDisplayer");
     SceneObject* count = Ui(s.forestView, "TreeCount", r);
     Picture(Ui(count, "Icon", {0, 0, r.h, r.h}), "Icon/Tree", false);
-    ui.TreeCountDisplayer = Text(Ui(count, "TreeCountDisplayer", {r.h + 6, 0, r.w - r.h - 6, r.h}), "", 20, kBrown, true);
+    ui.TreeCountDisplayer =
+        Text(Ui(count, "TreeCountDisplayer", {r.h + 6, 0, r.w - r.h - 6, r.h}), "", 20, kBrown, true);
     ui.TreeCountDisplayer->align = HAlign::Left;
 }
 
@@ -84,7 +85,8 @@ void BuildPotions(Play01& s, const GmData& data, const GmTexts& texts, GM& gm, U
 
     SceneObject* banner = Ui(s.forestView, "feverbar", data.Place("feverbar"));
     Picture(banner, "UI/ButtonAmber", false)->preserveAspect = false;
-    Text(Ui(banner, "Text", {0, 0, banner->rect.w, banner->rect.h}), texts.Slot("gm", "FeverBanner"), 28, kWhite, true);
+    Text(Ui(banner, "Text", {0, 0, banner->rect.w, banner->rect.h}), texts.Slot("gm", "FeverBanner"), 28,
+         kWhite, true);
     banner->SetActive(false);
     const Rect g = data.Place("RedCooltimer");
     SceneObject* gauge = Ui(s.forestView, "RedCooltimer", g);
@@ -152,7 +154,8 @@ void BuildTabs(Play01& s, const GmData& data, const GmTexts& texts) {
     tabs->fakeRoot = Ui(s.tabArea, "fakeRoot", {0, 0, 0, 0});
     std::array<SceneObject**, 4> views{&tabs->scrollview_A, &tabs->scrollview_B, &tabs->scrollview_C,
                                        &tabs->scrollview_D};
-    std::array<TabAnimation**, 4> anims{&tabs->animTap_A, &tabs->animTap_B, &tabs->animTap_C, &tabs->animTap_D};
+    std::array<TabAnimation**, 4> anims{&tabs->animTap_A, &tabs->animTap_B, &tabs->animTap_C,
+                                        &tabs->animTap_D};
     const float lift = static_cast<float>(data.Number("tabs", "lift", 0, 40));
     const float seconds = static_cast<float>(data.Number("tabs", "seconds", 0, 5));
     for (int i = 0; i < 4; ++i) {

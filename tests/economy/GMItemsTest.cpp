@@ -68,6 +68,8 @@ TEST(RedItemUse, ConfirmingTheDiamondOfferSpendsOneDiamondAndStartsFever) {
 TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
     Harness game(Potions(1, 0));
     game.Frames(1);
+    // The starter tree's new-level popup covers the screen until closed.
+    game.Call("TreeLevelPopup.Close");
     // The red potion: the action row's left end (700-830 px).
     game.Tap(106, 765);
     EXPECT_EQ(game.Get("DataController.feverbool"), "true");
