@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/DataController.h"
+#include "platform/DeviceClock.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -277,6 +281,38 @@ TEST(DataController, InstanceIsTheSceneStoreNamedDataCountroller) {
     EXPECT_EQ(data, game.Find<DataController>());
     EXPECT_EQ(data->Object().name, "DataCountroller");
     EXPECT_EQ(game.Engine().FindComponentsByClass("DataController").size(), 1u);
+}
+
+// A scene without the game's own builders: only what a test puts in it.
+struct BareScene {
+    platform::MemoryPreferenceStore prefs;
+    platform::VirtualDeviceClock clock{platform::DateTime{2024, 3, 1, 12, 0, 0}};
+    platform::Engine engine{platform::EngineServices{&prefs, &clock, 1}};
+    explicit BareScene(std::function<void(platform::Engine&)> build) {
+        engine.RegisterScene("Bare", std::move(build));
+        engine.LoadSceneNow("Bare");
+    }
+};
+
+TEST(DataController, InstanceCreatesTheStoreWhenTheSceneHasNone) {
+    BareScene scene([](platform::Engine&) {});
+    DataController* data = DataController::Instance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Object().name, "DataCountroller");
+    EXPECT_EQ(DataController::Instance(), data);
+    EXPECT_EQ(scene.engine.FindComponentsByClass("DataController").size(), 1u);
+    // It reads the same store as any other.
+    scene.prefs.SetInt("DiaCount_", 12);
+    EXPECT_EQ(data->Dia(), 12);
+}
+
+TEST(DataController, InstanceRegistersTheStoreAlreadyInTheScene) {
+    BareScene scene([](platform::Engine& e) { e.CreateObject("Holder")->AddComponent<DataController>(); });
+    DataController* data = DataController::Instance();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->Object().name, "Holder");
+    EXPECT_EQ(DataController::instance, data);
+    EXPECT_EQ(scene.engine.FindObject("DataCountroller"), nullptr);
 }
 
 TEST(DataController, ResetSceneStartsAgainFromTheStore) {
