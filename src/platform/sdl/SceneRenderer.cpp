@@ -1,8 +1,11 @@
 #include "platform/sdl/SceneRenderer.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -122,15 +125,77 @@ const SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& utf8
     return stored.texture ? &stored : nullptr;
 }
 
-void SceneRenderer::EvictTexts() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > kTextIdleFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+void SceneRenderer::EvictIdle() {
+    for (auto* cache : {&texts_, &sized_}) {
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (frame_ - it->second.lastFrame > kTextIdleFrames) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+}
+
+SDL_Texture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, int w, int h) {
+    std::string key = path + "#" + std::to_string(w) + "x" + std::to_string(h);
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p.argbPremultiplied.data())),
+        CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(target);
+    // One piece: the source rect (sx, sy, sw, sh) painted into the target rect (dx, dy, dw, dh).
+    auto piece = [&](double sx, double sy, double sw, double sh, double dx, double dy, double dw, double dh) {
+        if (sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0) return;
+        cairo_save(cr);
+        cairo_rectangle(cr, dx, dy, dw, dh);
+        cairo_clip(cr);
+        cairo_translate(cr, dx, dy);
+        cairo_scale(cr, dw / sw, dh / sh);
+        cairo_set_source_surface(cr, source, -sx, -sy);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    if (p.sliceBorder > 0) {
+        double b = std::min({static_cast<double>(p.sliceBorder), p.width / 2.0, p.height / 2.0});
+        double db = std::min({b, w / 2.0, h / 2.0});
+        double sx[4] = {0, b, p.width - b, static_cast<double>(p.width)};
+        double sy[4] = {0, b, p.height - b, static_cast<double>(p.height)};
+        double dx[4] = {0, std::round(db), std::round(w - db), static_cast<double>(w)};
+        double dy[4] = {0, std::round(db), std::round(h - db), static_cast<double>(h)};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                piece(sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row], dx[col], dy[row],
+                      dx[col + 1] - dx[col], dy[row + 1] - dy[row]);
+    } else {
+        piece(0, 0, p.width, p.height, 0, 0, w, h);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    Picture sized;
+    sized.width = w;
+    sized.height = h;
+    sized.argbPremultiplied.resize(static_cast<size_t>(w) * h);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    int stride = cairo_image_surface_get_stride(target);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(sized.argbPremultiplied.data() + static_cast<size_t>(y) * w, data + y * stride,
+                    static_cast<size_t>(w) * 4);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(source);
+    TextTexture entry;
+    entry.texture = UploadPicture(renderer_, sized);
+    entry.w = w;
+    entry.h = h;
+    entry.lastFrame = frame_;
+    return sized_.emplace(std::move(key), entry).first->second.texture;
 }
 
 void SceneRenderer::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(renderer_, &clip); }
@@ -158,7 +223,7 @@ void SceneRenderer::Draw(Engine& engine) {
     for (auto& root : engine.Roots())
         if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 60 == 0) EvictTexts();
+    if (frame_ % 60 == 0) EvictIdle();
 }
 
 void SceneRenderer::DrawBackground(const Camera& camera) {
@@ -223,11 +288,23 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         SDL_FRect dst{at.x - ax * w, at.y - ay * h, w, h};
         if (dst.x > view.x + view.w || dst.y > view.y + view.h || dst.x + w < view.x || dst.y + h < view.y)
             continue;
-        SDL_SetTextureColorMod(pic.texture, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
-        SDL_SetTextureAlphaMod(pic.texture, Byte(s.color.a));
+        SDL_RendererFlip flip = s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        // Still sprites at rest come from the sized cache; spinning or pulsing ones are scaled live.
+        bool still = item.rotation == 0 && item.scale.x == 1 && item.scale.y == 1;
+        SDL_Texture* t =
+            still ? SizedFor(s.sprite, p, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))
+                  : pic.texture;
+        if (!t) t = pic.texture;
+        SDL_SetTextureColorMod(t, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
+        SDL_SetTextureAlphaMod(t, Byte(s.color.a));
+        if (still && t != pic.texture) {
+            SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                        static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+            SDL_RenderCopyEx(renderer_, t, nullptr, &at, 0, nullptr, flip);
+            continue;
+        }
         SDL_FPoint centre{ax * w, ay * h};
-        SDL_RenderCopyExF(renderer_, pic.texture, nullptr, &dst, -item.rotation, &centre,
-                          s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -item.rotation, &centre, flip);
     }
 }
 
@@ -324,9 +401,20 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& pa
         SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRectF(renderer_, &dst);
     } else {
+        const Picture& p = *pic->picture;
+        int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        if (rotation == 0 && std::fabs(paint.scale - 1) < 1e-3f && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+            if (SDL_Texture* t = SizedFor(image.sprite, p, w, h)) {
+                SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(t, tint.a);
+                SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
+                SDL_RenderCopy(renderer_, t, nullptr, &at);
+                if (clipped) SetClip(paint.clip);
+                return;
+            }
+        }
         SDL_SetTextureColorMod(pic->texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(pic->texture, tint.a);
-        const Picture& p = *pic->picture;
         bool sameSize = std::fabs(dst.w - p.width) < 0.5f && std::fabs(dst.h - p.height) < 0.5f;
         if (p.sliceBorder > 0 && !sameSize && rotation == 0) {
             DrawNineSlice(*pic, dst, paint.scale);

@@ -41,7 +41,7 @@ class SceneRenderer {
     void Draw(Engine& engine);
 
     ArtBook& Art() { return art_; }
-    size_t TextureCount() const { return pictures_.size() + texts_.size(); }
+    size_t TextureCount() const { return pictures_.size() + texts_.size() + sized_.size(); }
 
   private:
     struct PictureTexture {
@@ -63,6 +63,9 @@ class SceneRenderer {
     };
 
     const PictureTexture& PictureFor(const std::string& path);
+    // The picture redrawn by Cairo at exactly w x h (9-sliced if it has slices), so it is
+    // copied without scaling: sharper, and far cheaper for the software renderer.
+    SDL_Texture* SizedFor(const std::string& path, const Picture& picture, int w, int h);
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
     void DrawBackground(const Camera& camera);
     void DrawWorld(Engine& engine, const Camera& camera);
@@ -75,7 +78,7 @@ class SceneRenderer {
     void DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale);
     void DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour);
     void SetClip(const SDL_Rect& clip);
-    void EvictTexts();
+    void EvictIdle();
 
     SDL_Renderer* renderer_;
     TextRenderer& text_;
@@ -83,6 +86,7 @@ class SceneRenderer {
     std::string language_;
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::unordered_map<std::string, TextTexture> texts_;
+    std::unordered_map<std::string, TextTexture> sized_;
     uint64_t frame_ = 0;
 };
 

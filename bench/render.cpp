@@ -1,0 +1,101 @@
+// What drawing the main screen costs with SDL's software renderer (the slowest
+// renderer the game may get), and how long a start takes until the first frame.
+// Goals: a median frame of at most 8 ms; launch to first frame at most 1.5 s.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "platform/MemoryPreferenceStore.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/sdl/Offscreen.h"
+
+namespace {
+
+using grovanta::GameSession;
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<GameSession> NewSession() {
+    GameSession::Config config;
+    config.seed = 1;
+    config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
+    config.language = "en";
+    return std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(),
+                                         config);
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+grovanta::platform::sdl::OffscreenFrame& Frame() {
+    static std::unique_ptr<grovanta::platform::sdl::OffscreenFrame> frame = [] {
+        std::string error;
+        auto f = grovanta::platform::sdl::OffscreenFrame::Create(error);
+        if (!f) throw std::runtime_error(error);
+        return f;
+    }();
+    return *frame;
+}
+
+// One frame of the main screen as it stands a few seconds into a game.
+void BM_RenderMainScreen(benchmark::State& state) {
+    auto session = NewSession();
+    session->Wait(3);
+    Frame().Render(session->GetEngine());  // pictures and texts drawn once, as after the first frame
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        Frame().Render(session->GetEngine());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(ms);
+}
+BENCHMARK(BM_RenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A game frame and its picture together: the leaves counter changes every second, so texts re-render.
+void BM_StepAndRenderMainScreen(benchmark::State& state) {
+    auto session = NewSession();
+    session->Wait(3);
+    Frame().Render(session->GetEngine());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        session->Step();
+        Frame().Render(session->GetEngine());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(ms);
+}
+BENCHMARK(BM_StepAndRenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// From nothing to the first frame in a window: the game built on a fresh store, the
+// window and its renderer opened, fonts found, every picture of the screen drawn.
+// Runs with SDL_VIDEODRIVER as set (offscreen here, or a real or virtual display).
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        auto start = Clock::now();
+        auto session = NewSession();
+        std::string error;
+        grovanta::platform::sdl::GameWindow::Failure failure;
+        auto window = grovanta::platform::sdl::GameWindow::Open("Grovanta", error, failure);
+        if (!window) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        window->PumpEvents(session->GetEngine().GetInput());
+        session->Step();
+        window->Present(session->GetEngine(), "en");
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+}  // namespace
