@@ -1,5 +1,5 @@
-// The economy at its heaviest: every tree level on the board, 100 trees,
-// six special trees, leaves of 850 digits, auto-merge and fever flags on.
+// The economy at its heaviest: a full board of 100 trees with every level
+// on it, six special trees, leaves of 850 digits, auto-merge and fever on.
 // Figures: one frame of the main scene's game logic, and the frame in which
 // a second of income is paid and written to a real SQLite store.
 #include <benchmark/benchmark.h>
@@ -36,6 +36,16 @@ class HardestState {
         std::string error;
         auto store = grovanta::platform::SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
         if (!store) throw std::runtime_error(error);
+        // A full board: one tree of each of the 60 levels and 40 more on the low levels.
+        std::string tiles;
+        for (int t = 0; t < 100; ++t) {
+            int level = t < 60 ? t + 1 : t - 59;
+            if (!tiles.empty()) tiles += ',';
+            tiles += std::to_string(t % 10) + "." + std::to_string(t / 10) + "." + std::to_string(level);
+        }
+        store->SetString("TileList", tiles);
+        store->SetInt("ObjChildCount", 100);
+        store->SetInt("maxAllTree", 100);
         // Every special tree bought before this run.
         for (const char* name :
              {"Ruby Tree", "Amber Tree", "Topaz Tree", "Peridot Tree", "Emerald Tree", "Jade Tree"})
@@ -46,21 +56,18 @@ class HardestState {
         session->Frames(2);
         data = session->GetEngine().FindComponent<DataController>();
         data->SetGold(*BigInteger::Parse(LongGold()));
-        // One tree of each of the 60 levels and 40 more on the low levels: 100 trees.
-        std::vector<int32_t> counts(61, 1);
-        counts[0] = 0;
-        for (int k = 1; k <= 40; ++k) counts[k] += 1;
-        data->ItemButtonsCount(counts);
-        data->AutoRutinebool = true;
+        grovanta::platform::Value ignored;
+        std::string why;
+        auto& engine = session->GetEngine();
         if (fever) {
-            grovanta::platform::Value ignored;
-            std::string why;
             // The red potion, where the potions are in the scene; the flag itself otherwise.
-            if (!grovanta::platform::Registry::Call(session->GetEngine(), "GM.RedItemUse", {}, ignored, why))
+            if (!grovanta::platform::Registry::Call(engine, "GM.RedItemUse", {}, ignored, why))
                 data->feverbool = true;
         }
-        // Past the popups of the first recount.
-        session->Wait(3);
+        // Auto-merge: the purple potion, where the board has it; the flag itself otherwise.
+        if (!grovanta::platform::Registry::Call(engine, "ForLoopCtrl.AutoItemOn", {}, ignored, why))
+            data->AutoRutinebool = true;
+        session->Frames(1);
     }
     ~HardestState() {
         session.reset();
@@ -75,17 +82,30 @@ class HardestState {
     std::string folder_;
 };
 
+// An auto item runs 10 s and merges as it goes, so the board is built anew
+// every 9 s of game time; only the frames themselves are timed.
 void BM_MainSceneFrame(benchmark::State& state) {
-    HardestState game(/*fever=*/true);
+    constexpr int kFramesPerBoard = 540;
+    auto game = std::make_unique<HardestState>(/*fever=*/true);
+    if (game->data->AllTreeCount != 100) state.SkipWithError("the board is not full");
     const BigInteger one(1);
+    int frames = 0;
     for (auto _ : state) {
+        if (++frames > kFramesPerBoard) {
+            // One game at a time: the old one ends before the new one starts.
+            game.reset();
+            game = std::make_unique<HardestState>(/*fever=*/true);
+            frames = 1;
+        }
+        auto start = std::chrono::steady_clock::now();
         // Leaves that change every frame, so every label that shows them is rebuilt.
-        game.data->SetGold(game.data->gold() + one);
-        game.session->Step();
+        game->data->SetGold(game->data->gold() + one);
+        game->session->Step();
+        auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    if (game.data->AllTreeCount != 100) state.SkipWithError("the board is not at its hardest");
 }
-BENCHMARK(BM_MainSceneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The frame of a full second's income: 60 rows and 6 special trees pay,
 // and the sum reaches the SQLite store before the frame ends.

@@ -7,6 +7,7 @@
 #include "economy/ForestLinks.h"
 #include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
+#include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -111,6 +112,7 @@ GROVANTA_REGISTER(ItemButton) {
     r.Field("upgradePow", &B::upgradePow);
     r.Field("costPow", &B::costPow);
     r.Field("isPurchased", &B::isPurchased);
+    r.Field("tileSavePosition", &B::tileSavePosition);
     r.Field("titleString", &B::titleString);
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("ItemTreeLockOff", &B::ItemTreeLockOff);

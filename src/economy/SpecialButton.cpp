@@ -5,6 +5,7 @@
 #include "economy/ForestLinks.h"
 #include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
+#include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "ui/Warnings.h"
@@ -93,7 +94,12 @@ void SpecialButton::PurchaseItem() {
     CreateTree(itemNum);
 }
 
-void SpecialButton::CreateTree(int32_t number) { ForestPlantSpecialTree(number); }
+void SpecialButton::CreateTree(int32_t number) {
+    if (tileSavePosition)
+        tileSavePosition->SpecialTreeInstantiate(number);
+    else
+        ForestPlantSpecialTree(number);
+}
 
 void SpecialButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
@@ -135,6 +141,7 @@ GROVANTA_REGISTER(SpecialButton) {
     r.Field("costPow", &B::costPow);
     r.Field("isPurchased", &B::isPurchased);
     r.Field("titleString", &B::titleString);
+    r.Field("tileSavePosition", &B::tileSavePosition);
     r.Op("isPurchasedCheck", &B::isPurchasedCheck);
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("PurchaseItem", &B::PurchaseItem);

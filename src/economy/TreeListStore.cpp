@@ -8,6 +8,7 @@
 #include "economy/ItemButton.h"
 #include "economy/SpecialButton.h"
 #include "economy/StoredValues.h"
+#include "forest/ForLoopCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -48,7 +49,12 @@ const bool kHooked = [] {
 
 }  // namespace
 
-void DataController::ItemButtonsCount() { ItemButtonsCount(ForestLevelCounts()); }
+void DataController::ItemButtonsCount() {
+    if (forLoopCtrl)
+        ItemButtonsCount(forLoopCtrl->InfoIntFind);
+    else
+        ItemButtonsCount(ForestLevelCounts());
+}
 
 void DataController::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
     AllTreeCount = 0;

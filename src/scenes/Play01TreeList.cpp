@@ -13,6 +13,7 @@
 #include "economy/SpecialButton.h"
 #include "economy/TreeLevelPopup.h"
 #include "economy/UpgradeButton.h"
+#include "forest/TileSavePosition.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -128,6 +129,7 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
     TotalLabel(v.header, "goldPerSecDisplayer", l);
     store.Root_A = v.content;
 
+    TileSavePosition* board = s.engine->FindComponent<TileSavePosition>();
     const float cardW = (kTabAreaWidth - (kRowsPerBar + 1) * l.gap) / kRowsPerBar;
     const float cardH = l.treeBarHeight;
     for (int b = 0; b < kTreeBarCount; ++b) {
@@ -144,6 +146,7 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
             row->level = d.level;
             row->startGoldPerSecStr = d.startGoldPerSecStr;
             row->titleString = At(texts.treeNames, i);
+            row->tileSavePosition = board;
             row->Treeimage = Picture(card, "Treeimage", {cardW / 2 - 45, 10, 90, 84},
                                      "Tree/Tree_" + std::to_string(d.level));
             row->LevelText = Text(card, "LevelText", {10, 6, 80, 24}, 18, HAlign::Left, true);
@@ -194,6 +197,8 @@ void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data,
 }
 
 void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+    // The board the bought trees are planted on, built before the lists.
+    TileSavePosition* board = s.engine->FindComponent<TileSavePosition>();
     const ListLayout& l = data.layout;
     const float barStep = l.specialBarHeight + l.gap;
     const size_t count = data.specials.size();
@@ -219,6 +224,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         row->startGoldPerSecStr = d.startGoldPerSecStr;
         row->TreeCount = d.TreeCount;
         row->titleString = At(texts.specialNames, i);
+        row->tileSavePosition = board;
         Picture(bar, "Treeimage", {12, 8, h - 16, h - 16}, "Special/Special_" + std::to_string(d.itemNum));
         row->NameText = Text(bar, "NameText", {h + 8, 10, buyX - h - 16, 40}, 24, HAlign::Left, true);
         row->GoldPerSecText =
@@ -245,21 +251,19 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
 }
 
 void BuildNewLevelPopup(Play01& s, DataController& store, const EconomyData& data) {
-    SceneObject* popup = Ui(s.popups, "popupAni", {0, 0, 720, 1280});
+    // An announcement, not a question: it takes no pointer input, so play
+    // goes on under it, and it hides itself after a moment.
+    SceneObject* popup = Ui(s.popups, "popupAni", {160, 300, 400, 420});
     auto* timer = popup->AddComponent<TreeLevelPopup>();
     timer->seconds = data.popupSeconds;
-    // The whole screen takes the tap that closes it.
-    Image* catcher = popup->AddComponent<Image>();
-    catcher->color = {0, 0, 0, 0.25f};
-    popup->AddComponent<Button>()->Bind("TreeLevelPopup.Close");
-    SceneObject* panel = Ui(popup, "NewLevel", {160, 380, 400, 420});
+    SceneObject* panel = Ui(popup, "NewLevel", {0, 0, 400, 420});
     Picture(panel, "Background", {0, 0, 400, 420}, "UI/Panel")->preserveAspect = false;
     Picture(panel, "Glow", {60, 30, 280, 280}, "FX/LevelUp");
     store.popupTreeImage = &Picture(panel, "popupTreeImage", {100, 50, 200, 240}, "Tree/Tree_1")->Object();
     Label* title = Text(panel, "popupTreeLvText", {20, 320, 360, 64}, 34, HAlign::Center, true);
     store.popupTreeLvText = &title->Object();
     // Child 1: the special-tree variant of the popup; the new-level announcement keeps it hidden.
-    Ui(popup, "SpecialNotice", {160, 380, 400, 420})->SetActive(false);
+    Ui(popup, "SpecialNotice", {0, 0, 400, 420})->SetActive(false);
     store.popupAni = popup;
     popup->SetActive(false);
 }

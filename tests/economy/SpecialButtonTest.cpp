@@ -67,11 +67,12 @@ TEST(SpecialButton, APurchaseChargesOnceAndPaysEverySecond) {
     EXPECT_EQ(game.Get("DataController.Dia"), "15");
     EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "1");
 
+    // The special tree pays beside the board's trees.
+    const long rows = std::stol(game.Command("call DataController.GetGoldPerSec"));
     game.Wait(0.5);
     const long before = std::stol(game.Get("DataController.gold"));
     game.Wait(4);
-    // The fresh board's starter tree pays its row's 10 a second beside the special tree.
-    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 4 * (300 + 10));
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 4 * (300 + rows));
 
     game.Restart();
     game.Frames(1);

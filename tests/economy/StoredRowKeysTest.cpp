@@ -31,7 +31,6 @@ TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
          "ItemButton[0].goldPerSec", "10"},
         {"Seedling_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "12ab"); },
          "ItemButton[0].currentCost", "1"},
-        // Row 2: row 1 is unlocked at start by the fresh board's starter tree.
         {"Sprout_isPurchased", [](PreferenceStore& p, const char* k) { Text(p, k, "yes"); },
          "ItemButton[1].isPurchased", "false"},
         {"Ruby Tree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "cheap"); },
@@ -63,13 +62,13 @@ TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
 TEST(StoredRowKeys, ADamagedRowStillWorksAndItsNextSaveRepairsTheKey) {
     platform::ScopedLogCapture log;
     Harness::Options o;
-    o.prefill = [](PreferenceStore& p) { p.SetString("Seedling_isPurchased", "yes"); };
+    o.prefill = [](PreferenceStore& p) { p.SetString("Sprout_isPurchased", "yes"); };
     Harness game(o);
     game.Frames(1);
-    game.Command("call DataController.ItemButtonsCount 0 1");
-    EXPECT_EQ(game.Command("pref get Seedling_isPurchased"), "1");
+    game.Command("call DataController.ItemButtonsCount 0 0 1");
+    EXPECT_EQ(game.Command("pref get Sprout_isPurchased"), "1");
     game.Frames(1);
-    EXPECT_EQ(game.Get("ItemButton[0].GoldPerSecText"), "10/s");
+    EXPECT_EQ(game.Get("ItemButton[1].GoldPerSecText"), "25/s");
 }
 
 TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {

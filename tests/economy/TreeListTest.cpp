@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Widgets.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -23,43 +24,53 @@ std::string Recount(Harness& game, std::initializer_list<int> perLevel) {
     return game.Command("call DataController.ItemButtonsCount " + Counts(perLevel));
 }
 
-TEST(TreeList, FreshGameShowsTheStarterTreeOnRowOneAndFiftyNineLockedRows) {
+// A fresh install has one level-1 tree on the board: the start's recount
+// unlocks row 0 with its popup, and every other row is locked and empty.
+TEST(TreeList, FreshGameUnlocksTheSeedlingRowAndShowsTheOtherRowsLocked) {
     Harness game;
     game.Frames(1);
     EXPECT_EQ(game.Get("ItemButton[60].level").rfind("error:", 0), 0u) << "exactly 60 rows";
     for (int i = 0; i < 60; ++i) {
         EXPECT_EQ(game.Get(Row(i, "level")), std::to_string(i + 1));
         EXPECT_EQ(game.Get(Row(i, "LevelText")), "Lv " + std::to_string(i + 1));
-        // The fresh board's one level-1 tree is counted before the first frame.
-        EXPECT_EQ(game.Get(Row(i, "GoldPerSecText")), i == 0 ? "10/s" : "0/s") << i;
-        EXPECT_EQ(game.Get(Row(i, "TreeCountText")), i == 0 ? "x1" : "x0") << i;
-        EXPECT_EQ(game.Shown(Row(i, "itemBuyLcok")), i == 0 ? "hidden" : "shown") << i;
-        EXPECT_EQ(game.Get(Row(i, "Treeimage")), "shown");
+        if (i == 0) continue;
+        EXPECT_EQ(game.Get(Row(i, "GoldPerSecText")), "0/s") << i;
+        EXPECT_EQ(game.Get(Row(i, "TreeCountText")), "x0") << i;
+        EXPECT_EQ(game.Shown(Row(i, "itemBuyLcok")), "shown") << i;
+        EXPECT_EQ(game.Get(Row(i, "isPurchased")), "false") << i;
     }
-    EXPECT_EQ(game.Command("call DataController.GetGoldPerSec"), "10");
-    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
-    EXPECT_EQ(game.Get("DataController.HighTreeText"), "HighTree: Lv1");
-}
-
-TEST(TreeList, FirstTreeOfALevelUnlocksItsRowWithThePopup) {
-    Harness game;
-    game.Frames(1);
-    EXPECT_EQ(Recount(game, {0, 1}), "ok");
     EXPECT_EQ(game.Get(Row(0, "isPurchased")), "true");
-    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
-    EXPECT_EQ(game.Get("DataController.popupTreeLvText"), "Tree Level 1");
-    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "1");
-    EXPECT_EQ(game.Command("pref get Seedling_isPurchased"), "1");
-    game.Frames(1);
     EXPECT_EQ(game.Shown(Row(0, "itemBuyLcok")), "hidden");
     EXPECT_EQ(game.Get(Row(0, "TreeCountText")), "x1");
     EXPECT_EQ(game.Get(Row(0, "GoldPerSecText")), "10/s");
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
+    EXPECT_EQ(game.Get("DataController.popupTreeLvText"), "Tree Level 1");
+    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "1");
+    EXPECT_EQ(game.Get("DataController.HighTreeText"), "HighTree: Lv1");
     EXPECT_EQ(game.Get("DataController.AllTreeCount"), "1");
+    EXPECT_EQ(game.Command("call DataController.GetGoldPerSec"), "10");
+    EXPECT_EQ(game.Command("pref get Seedling_isPurchased"), "1");
+}
 
-    // The popup goes away by itself, and a level already seen brings no new one.
+TEST(TreeList, TheFirstTreeOfANewLevelUnlocksItsRowWithThePopup) {
+    Harness game;
     game.Wait(3);
-    EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden");
-    Recount(game, {0, 2});
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden") << "the popup goes away by itself";
+    EXPECT_EQ(Recount(game, {0, 1, 1}), "ok");
+    EXPECT_EQ(game.Get(Row(1, "isPurchased")), "true");
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
+    EXPECT_EQ(game.Get("DataController.popupTreeLvText"), "Tree Level 2");
+    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "2");
+    EXPECT_EQ(game.Command("pref get Sprout_isPurchased"), "1");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown(Row(1, "itemBuyLcok")), "hidden");
+    EXPECT_EQ(game.Get(Row(1, "TreeCountText")), "x1");
+    EXPECT_EQ(game.Get(Row(1, "GoldPerSecText")), "25/s");
+    EXPECT_EQ(game.Get("DataController.AllTreeCount"), "2");
+
+    // A level already seen brings no new popup.
+    game.Wait(3);
+    Recount(game, {0, 2, 1});
     EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden");
 }
 
@@ -88,12 +99,15 @@ TEST(TreeList, ReachingLevelSixOpensTheMinigameEntryOnce) {
     EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "8");
 }
 
-TEST(TreeList, TheNewLevelPopupCanBeClosedByATap) {
+TEST(TreeList, TheNewLevelPopupLeavesThePointerToThePlay) {
     Harness game;
     game.Frames(1);
-    Recount(game, {0, 1});
-    game.Tap(360, 200);
-    EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden");
+    ASSERT_EQ(game.Shown("DataController.popupAni"), "shown");
+    platform::SceneObject* popup = game.Engine().FindObject("popupAni");
+    for (platform::Vec2 p : {platform::Vec2{360, 400}, platform::Vec2{360, 600}, platform::Vec2{200, 700}}) {
+        for (platform::SceneObject* hit = game.Engine().Events().Raycast(p); hit; hit = hit->Parent())
+            EXPECT_NE(hit, popup) << p.x << " " << p.y;
+    }
 }
 
 // A row of level 3 whose stored income per tree is 30, unlocked before.

@@ -126,8 +126,6 @@ TEST(UpgradeButton, TooLittleGoldBuysNothingAndTheLockFollowsGold) {
 TEST(UpgradeButton, TheBuyButtonIsPressedByTapping) {
     Harness game;
     game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
     game.Set("DataController.gold", "100");
     // The upgrade tab in front, as its tab button puts it.
     game.Engine().FindObject("scrollview_B")->SetAsLastSibling();
