@@ -22,7 +22,7 @@ int32_t TreeLvupBtnCtrl::Price() const { return kBasePrice + DataController::Ins
 void TreeLvupBtnCtrl::ShowPrice() {
     std::string price = std::to_string(Price());
     if (LvDiatext) LvDiatext->text = price;
-    if (panelPriceText) panelPriceText->text = price;
+    for (Label* copy : priceCopies) copy->text = price;
 }
 
 void TreeLvupBtnCtrl::Start() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -31,8 +32,8 @@ class TreeLvupBtnCtrl : public platform::Component {
     int32_t pointerId = 0;
     // The level-up button, unusable while DiaLock is shown.
     platform::Button* lvupButton = nullptr;
-    // The price again, on the panel's confirm button.
-    platform::Label* panelPriceText = nullptr;
+    // The price again: on the lock and on the panel's confirm button.
+    std::vector<platform::Label*> priceCopies;
 
     // 250 + TreeLvDia.
     int32_t Price() const;

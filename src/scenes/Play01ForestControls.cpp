@@ -74,11 +74,17 @@ SceneObject* Ui(SceneObject* parent, const char* name, Rect rect) {
     return o;
 }
 
+// Panels, buttons and bars stretch to their rect; icons and trees keep their shape (Icon()).
 Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite) {
     auto* image = o->AddComponent<Image>();
     image->sprite = sprite;
     image->color = color;
     image->raycastTarget = takesPointer;
+    return image;
+}
+
+Image* Icon(SceneObject* o, const char* sprite) {
+    Image* image = Picture(o, sprite, false);
     image->preserveAspect = true;
     return image;
 }
@@ -102,7 +108,7 @@ Button* ButtonOn(SceneObject* o, const char* call) {
 // A one-shot effect, hidden until its button plays it.
 SceneObject* Effect(SceneObject* parent, const char* name, Rect rect) {
     SceneObject* fx = Ui(parent, name, rect);
-    Picture(fx, "FX/LevelUp", false);
+    Icon(fx, "FX/LevelUp");
     fx->SetActive(false);
     return fx;
 }
@@ -117,11 +123,11 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     Picture(button, "UI/ButtonGreen", true);
     ButtonOn(button, "TreeCoolMaker.TreeCoolMake");
     auto* maker = button->AddComponent<TreeCoolMaker>();
-    Picture(Ui(button, "Icon", {r.w / 2 - 36, 8, 72, 72}), "Icon/Tree", false);
+    Icon(Ui(button, "Icon", {r.w / 2 - 36, 8, 72, 72}), "Icon/Tree");
 
     // The refill gauge: a ring sweeping round over the button.
     SceneObject* gauge = Ui(button, "DownCooltimer", Inside(r, 4));
-    Image* ring = Picture(gauge, "UI/Circle", false, Color{1, 1, 1, 0.35f});
+    Image* ring = Picture(gauge, "UI/Circle", false, Color{1, 1, 1, 0.45f});
     ring->fillMethod = FillMethod::Radial360;
     ring->fillAmount = 0;
     ring->preserveAspect = true;
@@ -143,7 +149,7 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     ButtonOn(blue, "TreeCoolMaker.ItemTreeMax");
     auto* press = blue->AddComponent<ButtonPressColor>();
     press->TileColorList = {kWhite, Color{0.7f, 0.7f, 0.7f, 1}};
-    Picture(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue", false);
+    Icon(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue");
     SceneObject* blueCount = Ui(blue, "CountText", {b.w - 56, b.h - 34, 52, 30});
     Label* blueLabel = Text(blueCount, "", 22, kWhite, true);
     blueLabel->align = HAlign::Right;
@@ -172,7 +178,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     SceneObject* button = Ui(s.forestView, "ZoomButton", r);
     Picture(button, "UI/ButtonAmber", true);
     ButtonOn(button, "CamZoomInOut.ZoomInBtn");
-    Picture(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/ZoomIn", false);
+    Icon(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/ZoomIn");
     zoom->countText = Text(Ui(button, "countText", {0, r.h - 32, r.w, 28}), "1", 22, kWhite, true);
 
     // The drag area covers the forest view but takes no pointer itself, so
@@ -196,13 +202,15 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     Picture(button, "UI/ButtonAmber", true);
     auto* ctrl = button->AddComponent<TreeLvupBtnCtrl>();
     ctrl->lvupButton = ButtonOn(button, "TreeLvupBtnCtrl.BtnChoice");
-    Picture(Ui(button, "Icon", {14, 6, r.w - 28, r.h - 40}), "Icon/Tree", false);
-    Picture(Ui(button, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond", false);
+    Icon(Ui(button, "Icon", {14, 6, r.w - 28, r.h - 40}), "Icon/Tree");
+    Icon(Ui(button, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond");
     ctrl->LvDiatext = Text(Ui(button, "LvDiatext", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true);
     // The lock takes the press itself, so the button under it cannot be used.
     SceneObject* lock = Ui(button, "DiaLock", {0, 0, r.w, r.h});
-    Picture(lock, "", true, Color{0, 0, 0, 0.45f});
-    Picture(Ui(lock, "Icon", Inside(r, 22)), "Icon/Lock", false);
+    Picture(lock, "UI/ButtonGrey", true, Color{1, 1, 1, 0.85f});
+    Icon(Ui(lock, "Icon", {r.w / 2 - 24, 10, 48, 48}), "Icon/Lock");
+    Icon(Ui(lock, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond");
+    ctrl->priceCopies.push_back(Text(Ui(lock, "Price", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true));
     ctrl->DiaLock = lock;
 
     Rect c = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupChoice"));
@@ -218,7 +226,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
         controls.Number(controls.Table(controls.Root(), "coolTimer"), "coolTime", 0.1, 60));
     choice->SetActive(false);
     SceneObject* cancel = Ui(s.forestView, "CancelBtn", {c.x + c.w - 60, c.y + 8, 48, 48});
-    Picture(cancel, "Icon/Close", true);
+    Icon(cancel, "Icon/Close")->raycastTarget = true;
     ctrl->CancelBtn = ButtonOn(cancel, "TreeLvupBtnCtrl.TreeLvupPanel_No");
     cancel->SetActive(false);
 
@@ -229,18 +237,17 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     Picture(box, "UI/Panel", true);
     Text(Ui(box, "TreeLvupPanelText", {24, 20, p.w - 48, 96}), texts.Slot("TreeLvupPanelText"), 26, kBrown,
          true);
-    ctrl->TreePanelImage =
-        Picture(Ui(box, "TreePanelImage", {p.w / 2 - 110, 124, 220, 220}), "Tree/Tree_1", false);
+    ctrl->TreePanelImage = Icon(Ui(box, "TreePanelImage", {p.w / 2 - 110, 124, 220, 220}), "Tree/Tree_1");
     ctrl->targetLvtext = Text(Ui(box, "targetLvtext", {0, 350, p.w, 40}), "", 30, kBrown, true);
     SceneObject* yes = Ui(box, "YesBtn", {40, p.h - 120, p.w / 2 - 60, 90});
     Picture(yes, "UI/ButtonGreen", true);
     ButtonOn(yes, "TreeLvupBtnCtrl.TreeLvupPanel_Yes");
-    Picture(Ui(yes, "Icon", {16, 25, 40, 40}), "Icon/Diamond", false);
-    ctrl->panelPriceText = Text(Ui(yes, "Price", {56, 0, p.w / 2 - 124, 90}), "", 30, kWhite, true);
+    Icon(Ui(yes, "Icon", {16, 25, 40, 40}), "Icon/Diamond");
+    ctrl->priceCopies.push_back(Text(Ui(yes, "Price", {56, 0, p.w / 2 - 124, 90}), "", 30, kWhite, true));
     SceneObject* no = Ui(box, "NoBtn", {p.w / 2 + 20, p.h - 120, p.w / 2 - 60, 90});
     Picture(no, "UI/ButtonGrey", true);
     ButtonOn(no, "TreeLvupBtnCtrl.TreeLvupPanel_No");
-    Picture(Ui(no, "Icon", {(p.w / 2 - 60) / 2 - 24, 21, 48, 48}), "Icon/Close", false);
+    Icon(Ui(no, "Icon", {(p.w / 2 - 60) / 2 - 24, 21, 48, 48}), "Icon/Close");
     ctrl->TreeLvupPanel = panel;
     panel->SetActive(false);
     if (auto* drag = s.engine->FindComponent<DragAndDrop>()) drag->treeLvipBtnCtrl = ctrl;
@@ -265,7 +272,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
     for (size_t i = 0; i < markers.size(); ++i) {
         std::string name = "Marker_" + std::to_string(i);
         SceneObject* marker = Ui(points, name.c_str(), ReadRect(layout, *markers.get(i)->as_table()));
-        Picture(marker, "UI/Circle", false, kCoral);
+        Icon(marker, "UI/Circle")->color = kCoral;
         marker->SetActive(false);
     }
 
