@@ -106,6 +106,11 @@ void TreeInfo::Merge(TreeInfo& b) {
     if (b.LeafAni) b.LeafAni->SetActive(false);
     TileDestroy::Park(b.Object());
 
+    // The survivor rises before the edit mode ends, because ending it saves the
+    // board: a save in between would hold one tree fewer and the old level.
+    TreeNum += 1;
+    SetUp();
+
     DataController* data = DataController::Instance();
     ForLoopCtrl* loop =
         data && data->forLoopCtrl ? data->forLoopCtrl : GetEngine().FindComponent<ForLoopCtrl>();
@@ -114,9 +119,6 @@ void TreeInfo::Merge(TreeInfo& b) {
         drag->TileNotbool = false;
         drag->EditMode_Off();
     }
-
-    TreeNum += 1;
-    SetUp();
     if (!BoardOffScreen()) {
         Replay(TreeAniRoot);
         Replay(Object().GetChild(0));

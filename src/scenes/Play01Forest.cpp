@@ -31,6 +31,7 @@ struct ForestData {
     int32_t newTileCount = 0;
     int32_t templateX = 3, templateY = 3, templateLevel = 1;
     float treeWidth = 1.5f, treePivotY = 0.12f;
+    float originY = 3.6f;
     std::vector<std::pair<int32_t, int32_t>> tiles;
     std::vector<int32_t> loadingLevels;
 };
@@ -44,6 +45,7 @@ ForestData ReadForestData() {
     d.templateX = file.Int(tree, "x", 0, 9);
     d.templateY = file.Int(tree, "y", 0, 9);
     d.templateLevel = file.Int(tree, "level", 1, 60);
+    d.originY = static_cast<float>(file.Number(file.Table(root, "projection"), "originY", -50, 50));
     const toml::table& art = file.Table(root, "treeArt");
     d.treeWidth = static_cast<float>(file.Number(art, "width", 0.2, 4));
     d.treePivotY = static_cast<float>(file.Number(art, "pivotY", 0, 1));
@@ -201,6 +203,7 @@ void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
 void BuildPlay01Forest(Play01& s) {
     Engine& e = *s.engine;
     const ForestData d = ReadForestData();
+    e.Iso().origin = {0, d.originY};
 
     SceneObject* tileMap = e.CreateObject("TileMap", s.world);
     for (auto [x, y] : d.tiles) BuildTile(e, tileMap, x, y);
