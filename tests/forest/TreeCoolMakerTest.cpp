@@ -209,6 +209,26 @@ TEST(TreeCoolMaker, ThreePressesPlantThreeSaplingsThenTheFourthIsRefused) {
     EXPECT_EQ(LevelOneTrees(game), 4);
 }
 
+TEST(TreeCoolMaker, AFullBoardRefusesAndKeepsTheCharge) {
+    Harness::Options o;
+    o.prefill = [](platform::PreferenceStore& p) {
+        p.SetInt("currentCoolTree", 3);
+        // Five ordinary trees fill the default limit of five; the special tree does not count.
+        p.SetString("TileList", "3.3.1,4.4.2,5.5.3,4.3.4,3.4.5,0.9.101");
+        p.SetInt("ObjChildCount", 6);
+    };
+    Harness game(o);
+    game.Wait(0.6);
+    ASSERT_EQ(game.Get("DataController.AllTreeCount"), "5");
+    EXPECT_EQ(game.Call("TreeCoolMaker.TreeCoolMake"), "ok");
+    EXPECT_EQ(ShownWarning(game), 1);
+    EXPECT_EQ(game.Get("WarningbarFade.Warningbar/1"), "The holding tree is max.");
+    EXPECT_EQ(ShownMarker(game), 1);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    game.Wait(0.3);
+    EXPECT_EQ(game.Command("pref get ObjChildCount"), "6");
+}
+
 TEST(TreeCoolMaker, APressWhileATreeIsStillBeingPlantedDoesNothing) {
     Harness game(WithCharges(3));
     game.Wait(0.6);
