@@ -1,14 +1,11 @@
 #include "forest/TreeCoolMaker.h"
 
-#include <vector>
-
 #include "core/DataController.h"
 #include "forest/DownCooltimer.h"
 #include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "ui/ButtonPressColor.h"
 #include "ui/GM.h"
