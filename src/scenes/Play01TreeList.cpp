@@ -87,9 +87,10 @@ Label* Text(SceneObject* parent, const char* name, Rect rect, float size, HAlign
     return label;
 }
 
-// A dim cover over a rect; it also takes the pointer, so what it covers cannot be pressed.
-SceneObject* Cover(SceneObject* parent, const char* name, Rect rect, float alpha) {
-    Image* dim = Picture(parent, name, rect, "UI/Dim", true);
+// A cover over a card or a button, rounded like what it covers; it also
+// takes the pointer, so what it covers cannot be pressed.
+SceneObject* Cover(SceneObject* parent, const char* name, Rect rect, const char* sprite, float alpha) {
+    Image* dim = Picture(parent, name, rect, sprite, true);
     dim->preserveAspect = false;
     dim->color = {1, 1, 1, alpha};
     return &dim->Object();
@@ -103,13 +104,13 @@ struct ListView {
 };
 
 ListView MakeListView(SceneObject* tabArea, const char* viewName, const char* rootName, const ListLayout& l,
-                      float contentHeight) {
+                      float contentHeight, bool withHeader = true) {
     const float height = kTabAreaHeight - l.viewTop;
+    const float headerHeight = withHeader ? l.headerHeight : 0;
     ListView v;
     v.view = Ui(tabArea, viewName, {0, l.viewTop, kTabAreaWidth, height});
-    v.header = Ui(v.view, "Header", {0, 0, kTabAreaWidth, l.headerHeight});
-    SceneObject* scroll =
-        Ui(v.view, "Scroll View", {0, l.headerHeight, kTabAreaWidth, height - l.headerHeight});
+    v.header = Ui(v.view, "Header", {0, 0, kTabAreaWidth, headerHeight});
+    SceneObject* scroll = Ui(v.view, "Scroll View", {0, headerHeight, kTabAreaWidth, height - headerHeight});
     auto* rect = scroll->AddComponent<ScrollRect>();
     v.content = Ui(scroll, rootName, {0, 0, kTabAreaWidth, contentHeight});
     rect->content = v.content;
@@ -157,7 +158,7 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
             row->GoldPerSecText =
                 Text(card, "GoldPerSecText", {6, 126, cardW - 12, 34}, 22, HAlign::Center, true);
             row->GoldPerSecText->color = Color::Hex(0x2E7D32);
-            row->itemBuyLcok = Cover(card, "itemBuyLcok", {0, 0, cardW, cardH}, 0.55f);
+            row->itemBuyLcok = Cover(card, "itemBuyLcok", {0, 0, cardW, cardH}, "UI/PanelDark", 0.6f);
             Picture(row->itemBuyLcok, "Lock", {cardW / 2 - 24, 30, 48, 48}, "Icon/Lock");
         }
     }
@@ -166,7 +167,8 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
 void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
     const ListLayout& l = data.layout;
     const float barStep = l.upgradeBarHeight + l.gap;
-    ListView v = MakeListView(s.tabArea, "scrollview_B", "Root_B", l, kUpgradeCount * barStep + l.gap);
+    // The upgrades have no total to show: their rows start at the top.
+    ListView v = MakeListView(s.tabArea, "scrollview_B", "Root_B", l, kUpgradeCount * barStep + l.gap, false);
     store.Root_B = v.content;
     const float w = kTabAreaWidth - 2 * l.gap, h = l.upgradeBarHeight;
     const float buyW = 200, buyH = h - 28, buyX = w - buyW - 14;
@@ -188,7 +190,7 @@ void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data,
         buy->preserveAspect = false;
         buy->Object().AddComponent<Button>()->Bind("UpgradeButton[" + std::to_string(i) +
                                                    "].PurchaseUpgrade");
-        row->UpgradeLock = Cover(holder, "UpgradeLock", {buyX, 14, buyW, buyH}, 0.6f);
+        row->UpgradeLock = Cover(holder, "UpgradeLock", {buyX, 14, buyW, buyH}, "UI/ButtonGrey", 1.0f);
         Picture(holder, "LeafIcon", {buyX + 12, 14 + buyH / 2 - 16, 32, 32}, "Icon/Leaf");
         row->upgradeBuy =
             Text(holder, "upgradeBuy", {buyX + 48, 14, buyW - 56, buyH}, 24, HAlign::Center, true);
@@ -233,7 +235,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         Image* buy = Picture(bar, "BuyButton", {buyX, 14, buyW, buyH}, "UI/ButtonAmber", true);
         buy->preserveAspect = false;
         buy->Object().AddComponent<Button>()->Bind("SpecialButton[" + std::to_string(i) + "].PurchaseItem");
-        row->itemBuyLcok = Cover(bar, "itemBuyLcok", {buyX, 14, buyW, buyH}, 0.6f);
+        row->itemBuyLcok = Cover(bar, "itemBuyLcok", {buyX, 14, buyW, buyH}, "UI/ButtonGrey", 1.0f);
         const float line = buyH / 2;
         Picture(bar, "DiaIcon", {buyX + 12, 14 + line / 2 - 14, 28, 28}, "Icon/Diamond");
         row->DiaCostText = Text(bar, "DiaCostText", {buyX + 46, 14, buyW - 56, line}, 22, HAlign::Left, true);
@@ -243,7 +245,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         // Once bought: the whole row dims under a star, and a shine runs over the picture.
         row->sliderMaskAni = &Picture(bar, "sliderMaskAni", {12, 8, h - 16, h - 16}, "FX/LevelUp")->Object();
         row->sliderMaskAni->SetActive(false);
-        row->itemClear = Cover(bar, "itemClear", {0, 0, w, h}, 0.45f);
+        row->itemClear = Cover(bar, "itemClear", {0, 0, w, h}, "UI/PanelDark", 0.45f);
         Picture(row->itemClear, "Star", {buyX + buyW / 2 - 28, h / 2 - 28, 56, 56}, "Icon/Star");
         row->itemClear->SetActive(false);
         store.specialButtons.push_back(row);

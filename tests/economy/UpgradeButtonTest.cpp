@@ -131,7 +131,7 @@ TEST(UpgradeButton, TheBuyButtonIsPressedByTapping) {
     game.Engine().FindObject("scrollview_B")->SetAsLastSibling();
     game.Frames(1);
     // Tab area at 830; the upgrade view below its tab bar; the first bar's buy button at the right.
-    game.Tap(600, 830 + 64 + 40 + 8 + 48);
+    game.Tap(600, 830 + 64 + 8 + 48);
     EXPECT_EQ(game.Get("DataController.maxAllTree"), "6");
 }
 
