@@ -152,6 +152,31 @@ TEST(UpgradeButton, AtTheTopLevelItShowsMaxAndBuysNothing) {
     EXPECT_EQ(game.Shown(Up(3, "UpgradeLock")), "shown");
 }
 
+// More capacity means there is something to refill again: the gauge shows and runs.
+TEST(UpgradeButton, CapacityUpgradesStartTheirRefillGauges) {
+    struct Gauge {
+        int upgrade;
+        const char* full;  // fills the capacity, so the gauge stops
+        const char* gauge;
+        const char* object;
+    };
+    const Gauge gauges[] = {
+        {1, "DataController.currentCoolTree", "DownCooltimer", "DataController.downCoolSliderObj"},
+        {3, "DataController.AutoItem", "AutoMakeCooltimer", "ForLoopCtrl.AutoMakeTimer"},
+    };
+    for (const Gauge& g : gauges) {
+        Harness game;
+        game.Frames(1);
+        game.Set(g.full, "3");
+        game.Wait(0.5);
+        game.Set(std::string(g.gauge) + ".canSlider", "false");
+        game.Set("DataController.gold", "100000");
+        Buy(game, g.upgrade);
+        EXPECT_EQ(game.Get(std::string(g.gauge) + ".canSlider"), "true") << g.gauge;
+        EXPECT_EQ(game.Shown(g.object), "shown") << g.object;
+    }
+}
+
 struct Limit {
     const char* field;
     double start;
