@@ -1,60 +1,94 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace grovanta::platform {
 
-// Sound as the game asks for it: one music stream (play from the start, stop,
-// mute, pitch), one-shot clips over it, and the global volume. Clips are named
-// ("Music", "Pop", "Chime", "Click"); the front end knows what they sound like.
+class Engine;
+
+// Sound as the game asks for it. Every sound source owns one voice: one clip
+// at a time from its beginning, looping or not, with its own mute and pitch;
+// one-shot clips play over a voice with its mute and pitch of the moment; and
+// a global volume over everything. Clips are named ("Music", "Pop", "Chime",
+// "Click"); the output knows what they sound like.
+//
+// This class keeps what every voice is doing, so a newly installed output can
+// take over the sound of the one before it; implementations only make noise.
 class AudioOutput {
-public:
+  public:
+    struct Voice {
+        std::string clip;
+        bool loop = false;
+        bool playing = false;  // started and not stopped (a clip that is not looped may have ended since)
+        bool mute = false;
+        float pitch = 1;
+    };
+
     virtual ~AudioOutput() = default;
-    // Starts `clip` as the music from its beginning, replacing any music playing.
-    virtual void PlayMusic(const std::string& clip, bool loop) = 0;
-    virtual void StopMusic() = 0;
-    // A muted music stream keeps running silently, so unmuting resumes it in place.
-    virtual void SetMusicMute(bool mute) = 0;
-    virtual void SetPitch(float pitch) = 0;
-    virtual void PlayClip(const std::string& clip) = 0;
-    // The global volume, 0 to 1, over music and clips alike.
-    virtual void SetVolume(float volume) = 0;
-    virtual float Volume() const = 0;
+
+    // Starts `clip` on the voice from its beginning, replacing what it played.
+    void Play(uint64_t voice, const std::string& clip, bool loop);
+    void Stop(uint64_t voice);
+    // A muted voice keeps running silently, so unmuting resumes it in place.
+    void SetMute(uint64_t voice, bool mute);
+    // Applies from the voice's next start and to its next one-shots.
+    void SetPitch(uint64_t voice, float pitch);
+    // One clip over the voice; a muted voice plays none.
+    void PlayOneShot(uint64_t voice, const std::string& clip);
+    // The voice's source is gone: its sound stops and its state is forgotten.
+    void Release(uint64_t voice);
+    // The global volume, 0 to 1, over every voice and one-shot.
+    void SetVolume(float volume);
+    float Volume() const { return volume_; }
+
+    const Voice* FindVoice(uint64_t voice) const;
+    const std::map<uint64_t, Voice>& Voices() const { return voices_; }
+
+    // Goes on with what `previous` is playing: its volume, and every voice
+    // that loops (restarted here from its beginning) with its mute and pitch.
+    void TakeOver(const AudioOutput& previous);
+
+  protected:
+    virtual void DoPlay(uint64_t voice, const Voice& state) = 0;
+    virtual void DoStop(uint64_t voice) = 0;
+    virtual void DoMute(uint64_t voice, bool mute) = 0;
+    virtual void DoOneShot(uint64_t voice, const std::string& clip, float pitch) = 0;
+    virtual void DoVolume(float volume) = 0;
+
+  private:
+    std::map<uint64_t, Voice> voices_;
+    float volume_ = 1;
 };
 
 // Plays nothing and remembers what it was asked: the sound of headless runs,
-// and what tests look at.
+// of a machine without an audio device, and what tests look at.
 class SilentAudio : public AudioOutput {
-public:
-    void PlayMusic(const std::string& clip, bool loop) override;
-    void StopMusic() override;
-    void SetMusicMute(bool mute) override;
-    void SetPitch(float pitch) override;
-    void PlayClip(const std::string& clip) override;
-    void SetVolume(float volume) override;
-    float Volume() const override { return volume_; }
-
-    // Every call in order, as text: "PlayMusic Music loop", "PlayClip Pop", "SetMusicMute 1", ...
+  public:
+    // Every request in order, as text: "Play Music loop", "Stop", "Mute 1",
+    // "OneShot Pop", "Volume 0", ...
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // How many times `clip` was played as a one-shot.
-    int ClipCount(const std::string& clip) const;
-    // How many times music was started from its beginning.
-    int MusicStarts() const;
+    int OneShotCount(const std::string& clip) const;
+    // How many times `clip` was started on a voice from its beginning.
+    int StartCount(const std::string& clip) const;
 
-    bool MusicPlaying() const { return musicPlaying_; }
-    bool MusicMuted() const { return musicMuted_; }
-    const std::string& MusicClip() const { return musicClip_; }
-    float Pitch() const { return pitch_; }
+  protected:
+    void DoPlay(uint64_t voice, const Voice& state) override;
+    void DoStop(uint64_t voice) override;
+    void DoMute(uint64_t voice, bool mute) override;
+    void DoOneShot(uint64_t voice, const std::string& clip, float pitch) override;
+    void DoVolume(float volume) override;
 
-private:
+  private:
     std::vector<std::string> calls_;
-    std::string musicClip_;
-    bool musicPlaying_ = false;
-    bool musicMuted_ = false;
-    float pitch_ = 1;
-    float volume_ = 1;
 };
+
+// Makes `output` the engine's sound, going on with what plays now; null puts
+// the engine's own silent output back (before `output` itself goes away).
+void InstallAudio(Engine& engine, AudioOutput* output);
 
 }  // namespace grovanta::platform

@@ -1,0 +1,225 @@
+#include "platform/sdl/SdlAudioSynth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace grovanta::platform {
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+double MidiHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+// A deterministic noise source, so every start sounds the same.
+class Noise {
+  public:
+    float Next() {
+        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<float>((state_ >> 40) & 0xFFFFFF) / 8388607.5f - 1.f;
+    }
+
+  private:
+    uint64_t state_ = 0x9E3779B97F4A7C15ull;
+};
+
+// Adds into a looping buffer: a note's tail that runs past the end comes in
+// again at the beginning, so the loop has no seam.
+struct LoopBuffer {
+    std::vector<float> s;
+    void Add(size_t i, float v) { s[i % s.size()] += v; }
+};
+
+// A plucked, bell-like note: a few harmonics under a quick attack and a long decay.
+void Pluck(LoopBuffer& b, int sr, double start, int note, float amp) {
+    const double f = MidiHz(note);
+    const size_t n = static_cast<size_t>(1.4 * sr);
+    const size_t at = static_cast<size_t>(start * sr);
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / sr;
+        double env = std::min(1.0, t / 0.006) * std::exp(-t / 0.32);
+        double v = std::sin(kTwoPi * f * t) + 0.35 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t / 0.12) +
+                   0.12 * std::sin(kTwoPi * 3 * f * t) * std::exp(-t / 0.06);
+        b.Add(at + i, static_cast<float>(amp * env * v));
+    }
+}
+
+// A round bass note.
+void Bass(LoopBuffer& b, int sr, double start, int note, float amp) {
+    const double f = MidiHz(note);
+    const size_t n = static_cast<size_t>(1.3 * sr);
+    const size_t at = static_cast<size_t>(start * sr);
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / sr;
+        double env = std::min(1.0, t / 0.012) * std::exp(-t / 0.45);
+        double v = std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t);
+        b.Add(at + i, static_cast<float>(amp * env * v));
+    }
+}
+
+// A soft held chord tone: two slightly detuned sines that swell in and fade out.
+void Pad(LoopBuffer& b, int sr, double start, double length, int note, float amp) {
+    const double f = MidiHz(note);
+    const double release = 0.7;
+    const size_t n = static_cast<size_t>((length + release) * sr);
+    const size_t at = static_cast<size_t>(start * sr);
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / sr;
+        double env = std::min(1.0, t / 0.45);
+        if (t > length) env *= std::max(0.0, 1 - (t - length) / release);
+        double v = std::sin(kTwoPi * (f - 0.7) * t) + std::sin(kTwoPi * (f + 0.7) * t);
+        b.Add(at + i, static_cast<float>(amp * env * v));
+    }
+}
+
+// A faint shaker on the off-beats: a short burst of brightened noise.
+void Shaker(LoopBuffer& b, int sr, double start, float amp, Noise& noise) {
+    const size_t n = static_cast<size_t>(0.05 * sr);
+    const size_t at = static_cast<size_t>(start * sr);
+    float last = 0;
+    for (size_t i = 0; i < n; ++i) {
+        double t = static_cast<double>(i) / sr;
+        float x = noise.Next();
+        float hp = x - last;  // differencing takes the rumble out
+        last = x;
+        b.Add(at + i, static_cast<float>(amp * std::exp(-t / 0.012) * hp));
+    }
+}
+
+void Normalize(std::vector<float>& s, float peak) {
+    float m = 0;
+    for (float v : s) m = std::max(m, std::fabs(v));
+    if (m <= 0) return;
+    for (float& v : s) v *= peak / m;
+}
+
+// The last few milliseconds of a one-shot fade to nothing, so it never ends in a click.
+void FadeTail(std::vector<float>& s, int sr) {
+    const size_t n = std::min(s.size(), static_cast<size_t>(0.005 * sr));
+    for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / n;
+}
+
+std::vector<float> Music(int sr) {
+    constexpr double kBeat = 60.0 / 96;  // 96 beats a minute: unhurried, for an idle game
+    constexpr int kBars = 8;
+    LoopBuffer b{std::vector<float>(static_cast<size_t>(kBars * 4 * kBeat * sr), 0.f)};
+    // I - vi - IV - V twice: roots, then the chord tones of the pad.
+    const int roots[kBars] = {48, 45, 41, 43, 48, 45, 41, 43};
+    const int chords[kBars][3] = {{60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62},
+                                  {60, 64, 67}, {57, 60, 64}, {57, 60, 65}, {55, 59, 62}};
+    // The tune in eighths, -1 a rest; mostly the pentatonic scale, so it stays sunny.
+    const int melody[kBars][8] = {
+        {67, -1, 64, 67, 72, -1, 69, 67}, {69, -1, 64, -1, 60, 62, 64, -1}, {69, 72, 69, 67, 65, -1, 64, -1},
+        {67, -1, 62, 64, 67, -1, -1, -1}, {72, -1, 76, 74, 72, -1, 67, -1}, {69, 72, 76, -1, 74, 72, 69, -1},
+        {65, 69, 72, -1, 69, -1, 67, -1}, {71, -1, 74, -1, 67, -1, -1, -1},
+    };
+    Noise noise;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const double t0 = bar * 4 * kBeat;
+        Bass(b, sr, t0, roots[bar], 0.24f);
+        Bass(b, sr, t0 + 2 * kBeat, roots[bar], 0.18f);
+        for (int note : chords[bar]) Pad(b, sr, t0, 4 * kBeat - 0.3, note, 0.035f);
+        for (int e = 0; e < 8; ++e) {
+            if (melody[bar][e] >= 0) Pluck(b, sr, t0 + e * kBeat / 2, melody[bar][e], 0.2f);
+            if (e % 2 == 1) Shaker(b, sr, t0 + e * kBeat / 2, 0.05f, noise);
+        }
+    }
+    Normalize(b.s, 0.55f);
+    return std::move(b.s);
+}
+
+std::vector<float> Pop(int sr) {
+    std::vector<float> s(static_cast<size_t>(0.16 * sr));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        // A quick downward sweep is what makes it a "pop" and not a beep.
+        double f = 170 + 380 * std::exp(-t / 0.022);
+        phase += kTwoPi * f / sr;
+        double env = std::min(1.0, t / 0.002) * std::exp(-t / 0.038);
+        s[i] = static_cast<float>(env * (std::sin(phase) + 0.2 * std::sin(2 * phase)));
+    }
+    Normalize(s, 0.8f);
+    FadeTail(s, sr);
+    return s;
+}
+
+std::vector<float> Chime(int sr) {
+    std::vector<float> s(static_cast<size_t>(1.4 * sr), 0.f);
+    // Two bell strokes a fifth apart, the second just after the first.
+    const struct { double start, hz; } strokes[] = {{0.0, 880.0}, {0.09, 1318.5}};
+    const struct {
+        double ratio, amp, decay;
+    } partials[] = {{1.0, 1.0, 0.5}, {2.0, 0.4, 0.3}, {3.0, 0.18, 0.18}, {4.16, 0.1, 0.1}};
+    for (auto stroke : strokes) {
+        const size_t at = static_cast<size_t>(stroke.start * sr);
+        for (size_t i = at; i < s.size(); ++i) {
+            double t = static_cast<double>(i - at) / sr;
+            double attack = std::min(1.0, t / 0.003);
+            double v = 0;
+            for (auto p : partials)
+                v += p.amp * std::exp(-t / p.decay) * std::sin(kTwoPi * stroke.hz * p.ratio * t);
+            s[i] += static_cast<float>(attack * v);
+        }
+    }
+    Normalize(s, 0.6f);
+    FadeTail(s, sr);
+    return s;
+}
+
+std::vector<float> Click(int sr) {
+    std::vector<float> s(static_cast<size_t>(0.035 * sr));
+    Noise noise;
+    float last = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / sr;
+        float x = noise.Next();
+        float hp = x - last;
+        last = x;
+        double tone = std::sin(kTwoPi * 1900 * t) * std::exp(-t / 0.005);
+        s[i] = static_cast<float>(0.7 * tone + 0.35 * hp * std::exp(-t / 0.002));
+    }
+    Normalize(s, 0.5f);
+    FadeTail(s, sr);
+    return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SynthClipNames() {
+    static const std::vector<std::string> names = {"Music", "Pop", "Chime", "Click"};
+    return names;
+}
+
+std::vector<float> SynthesizeClip(const std::string& name, int sampleRate) {
+    if (name == "Music") return Music(sampleRate);
+    if (name == "Pop") return Pop(sampleRate);
+    if (name == "Chime") return Chime(sampleRate);
+    if (name == "Click") return Click(sampleRate);
+    return {};
+}
+
+std::vector<SynthClip> SynthesizeClips(int sampleRate) {
+    std::vector<SynthClip> clips;
+    for (const std::string& name : SynthClipNames())
+        clips.push_back({name, SynthesizeClip(name, sampleRate)});
+    return clips;
+}
+
+std::vector<float> Repitch(const std::vector<float>& samples, float pitch) {
+    if (samples.empty() || !(pitch > 0)) return samples;
+    const size_t n = static_cast<size_t>(std::floor((samples.size() - 1) / static_cast<double>(pitch))) + 1;
+    std::vector<float> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        double x = i * static_cast<double>(pitch);
+        size_t k = static_cast<size_t>(x);
+        double frac = x - k;
+        float a = samples[std::min(k, samples.size() - 1)];
+        float b = samples[std::min(k + 1, samples.size() - 1)];
+        out[i] = static_cast<float>(a + (b - a) * frac);
+    }
+    return out;
+}
+
+}  // namespace grovanta::platform
