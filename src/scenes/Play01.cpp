@@ -13,8 +13,10 @@ void RegisterScenes(platform::Engine& engine) {
         BuildPlay01Forest(scene);
         BuildPlay01ForestControls(scene);
         BuildPlay01Screen(scene);
+        BuildPlay01Sound(scene);
         BuildPlay01Economy(scene);
         BuildPlay01Ui(scene);
+        BuildPlay01SoundFinish(scene);
     });
 }
 

@@ -26,8 +26,13 @@ void BuildPlay01Core(Play01& scene);    // game state store and number formatter
 void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
 void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
 void BuildPlay01Screen(Play01& scene);  // the main screen's widgets, sound and effects
+void BuildPlay01Sound(Play01& scene);   // the sound controller "SoundCtrl" and its music
 void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, exchange
 void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages
 void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
+
+// The sound switch in the option window and the click of every button: last,
+// once every builder has made its buttons.
+void BuildPlay01SoundFinish(Play01& scene);
 
 }  // namespace grovanta

@@ -12,7 +12,7 @@ namespace grovanta {
 // The main screen's sound: background music, the merge and draw-result
 // effects, and the player's stored sound switch ("soundMuteCheck", 1 = off).
 class BGSoundCtrl : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(BGSoundCtrl)
 
     static constexpr const char* kMuteKey = "soundMuteCheck";
@@ -37,7 +37,7 @@ public:
     void RandomResultSound_On();
     void BGSound_Off();
 
-private:
+  private:
     // The start step: silent and showing the off face when switched off,
     // else the music from its beginning.
     void StartSound();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
 
@@ -11,22 +12,33 @@ namespace grovanta {
 
 using namespace platform;
 
-namespace {
-
 // Every press gets its own routine, so two quick presses each restore the
 // normal colour 0.15 s after themselves.
-Routine Flash(Image* image, Color pressed, Color normal) {
+Routine ButtonPressColor::Flash(Color pressed, Color normal) {
+    auto* image = Object().GetComponent<Image>();
+    if (!image) co_return;
+    ++flashing_;
     image->color = pressed;
-    co_await Seconds(ButtonPressColor::kFlashSeconds);
+    co_await Seconds(kFlashSeconds);
     image->color = normal;
+    --flashing_;
 }
 
-}  // namespace
-
 void ButtonPressColor::PressBtn() {
-    auto* image = Object().GetComponent<Image>();
-    if (!image || TileColorList.size() < 2) return;
-    StartRoutine(Flash(image, TileColorList[1], TileColorList[0]));
+    if (TileColorList.size() < 2) {
+        // A scene fault, not the player's: say so once and leave the colour alone.
+        if (!warned_)
+            LogLine("ButtonPressColor on \"" + Object().name + "\" needs a normal and a pressed colour");
+        warned_ = true;
+        return;
+    }
+    StartRoutine(Flash(TileColorList[1], TileColorList[0]));
+}
+
+void ButtonPressColor::OnDisable() {
+    if (flashing_ == 0) return;
+    flashing_ = 0;
+    if (auto* image = Object().GetComponent<Image>()) image->color = TileColorList[0];
 }
 
 std::vector<std::string> ButtonPressColor::ColorTexts() const {

@@ -6,7 +6,7 @@ namespace grovanta {
 
 // Lets a one-shot effect hide its own object when its animation ends.
 class FXfalseCtrl : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(FXfalseCtrl)
 
     void FXfalse();

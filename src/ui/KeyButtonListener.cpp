@@ -22,11 +22,14 @@ void KeyButtonListener::OnPointerDown() {
 }
 
 // The press belongs to the nearest object above the hit that takes pointer
-// events, as the event system routes it; a disabled control group takes none.
+// events, as the event system routes it; a control group above it that takes
+// no input keeps it from everyone.
 bool KeyButtonListener::PressedHere() const {
     Engine& e = GetEngine();
     Input& in = e.GetInput();
     if (!in.GetMouseButtonDown()) return false;
+    // Most buttons are nowhere near the pointer; only those under it look closer.
+    if (!Object().WorldRect().Contains(in.MousePosition())) return false;
     SceneObject* hit = e.Events().Raycast(in.MousePosition());
     SceneObject* owner = nullptr;
     for (SceneObject* o = hit; o && !owner; o = o->Parent()) {

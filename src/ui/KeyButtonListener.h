@@ -11,7 +11,7 @@ namespace grovanta {
 // The click of a button: plays `aclip` through the sound controller's source
 // when the pointer goes down on the button, unless sound is switched off.
 class KeyButtonListener : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(KeyButtonListener)
 
     platform::AudioSource* audioSource = nullptr;
@@ -24,7 +24,7 @@ public:
     void Update() override;
     void OnPointerDown();
 
-private:
+  private:
     bool PressedHere() const;
 };
 

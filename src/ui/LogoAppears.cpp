@@ -29,6 +29,8 @@ void LogoAppears::SetSpriteColor(Color c) {
     if (auto* i = Object().GetComponent<Image>()) i->color = c;
 }
 
+std::vector<float> LogoAppears::ColorValues() const { return {color.r, color.g, color.b, color.a}; }
+
 void LogoAppears::Start() {
     TweenOptions options;
     options.time = 1;
@@ -55,6 +57,7 @@ void LogoAppears::Update() {
 
 GROVANTA_REGISTER(LogoAppears) {
     r.Op("PlaySound", &LogoAppears::PlaySound);
+    r.ReadOnly("color", &LogoAppears::ColorValues);
     r.Field("finished", &LogoAppears::finished);
     r.Field("loadScene", &LogoAppears::loadScene);
     r.Field("timeToLoad", &LogoAppears::timeToLoad);

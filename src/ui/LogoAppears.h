@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -10,7 +11,7 @@ namespace grovanta {
 // A logo that fades in from its sprite's alpha, punches once, and plays its
 // object's sound when fully shown.
 class LogoAppears : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(LogoAppears)
 
     static constexpr float kFadePerSecond = 0.5f;
@@ -26,8 +27,10 @@ public:
     void Update() override;
     // The punch's completion; it has nothing to do.
     void PlaySound() {}
+    // The colour as r, g, b, a, for tools.
+    std::vector<float> ColorValues() const;
 
-private:
+  private:
     platform::Color SpriteColor() const;
     void SetSpriteColor(platform::Color c);
 };

@@ -9,7 +9,7 @@ namespace grovanta {
 // A button that switches the global volume between 0 and 1 and shows which it
 // is. Its state is the volume itself: not stored, so a restart is loud again.
 class MuteButton : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(MuteButton)
 
     // The button's pictures while sound is on (normal, pressed) and off (normal, pressed).
@@ -21,7 +21,7 @@ public:
     void SwapSpriteIn();
     void SwapSpriteOut();
 
-private:
+  private:
     bool Muted() const;
     void Show(const std::string& sprite);
 };

@@ -8,7 +8,7 @@ namespace grovanta {
 // The scene graph turns objects about z only (they are flat), so the turns
 // about x and y are counted in rotationX/rotationY for whoever wants them.
 class RotateOverTime : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(RotateOverTime)
 
     float angle_x = 0, angle_y = 0, angle_z = 0;

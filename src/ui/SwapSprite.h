@@ -9,7 +9,7 @@ namespace grovanta {
 
 // Puts another picture on an image, for controls that change face.
 class SwapSprite : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(SwapSprite)
 
     platform::Image* image = nullptr;  // the object's own image unless the scene names another

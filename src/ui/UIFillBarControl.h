@@ -10,7 +10,7 @@ namespace grovanta {
 // Drives a fill bar: its child image "FillImage" shows `fillAmount` and its
 // child label "FillText" shows `label`, every frame.
 class UIFillBarControl : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(UIFillBarControl)
 
     bool showLabel = true;  // scene data nothing reads

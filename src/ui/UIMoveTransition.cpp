@@ -12,14 +12,23 @@ SceneObject& UIMoveTransition::Target() {
     return *target;
 }
 
+// Canvas objects measure against their canvas; world objects against the 720 x 1280 screen.
+Vec2 UIMoveTransition::ScreenSize() {
+    SceneObject* root = &Target();
+    while (root->Parent()) root = root->Parent();
+    if (root->isUI && root->rect.w > 0 && root->rect.h > 0) return {root->rect.w, root->rect.h};
+    return {720, 1280};
+}
+
 void UIMoveTransition::Start() {
     SceneObject& t = Target();
     if (!useInitialStartPosition) return;
     Vec2 start = PlanePosition(t);
     startPosition_x = start.x;
     startPosition_y = start.y;
-    float dx = useScreenPercent ? offset_x * kScreenWidth : offset_x;
-    float dy = useScreenPercent ? offset_y * kScreenHeight : offset_y;
+    Vec2 screen = ScreenSize();
+    float dx = useScreenPercent ? offset_x * screen.x : offset_x;
+    float dy = useScreenPercent ? offset_y * screen.y : offset_y;
     endPosition_x = start.x + dx;
     endPosition_y = start.y + dy;
     useInitialStartPosition = false;

@@ -8,12 +8,11 @@
 namespace grovanta {
 
 // Slides a panel between a start and an end position, one way per call.
-// Positions are the target's plane position (canvas pixels for canvas objects).
+// Positions are the target's plane position: for canvas objects the top-left
+// corner of its rect in canvas pixels (y down), relative to its parent.
 class UIMoveTransition : public platform::Component {
-public:
+  public:
     GROVANTA_COMPONENT(UIMoveTransition)
-
-    static constexpr float kScreenWidth = 720, kScreenHeight = 1280;
 
     float transitionTime = 0.5f;
     float offset_x = 0, offset_y = 0;
@@ -32,8 +31,10 @@ public:
     void MoveReward();
     void OnTransitionUpdate(float x, float y);
 
-private:
+  private:
     platform::SceneObject& Target();
+    // The screen the percentages of useScreenPercent refer to.
+    platform::Vec2 ScreenSize();
     void MoveTowards(float x, float y);
     uint64_t tween_ = 0;
 };
