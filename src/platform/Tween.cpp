@@ -2,6 +2,7 @@
 
 #include <tweeny/easing.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -22,37 +23,68 @@ float Run01(const Curve&, float t) {
 
 float Raw(Ease ease, float t) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return Run01(E::quadraticIn, t);
-        case Ease::OutQuad: return Run01(E::quadraticOut, t);
-        case Ease::InOutQuad: return Run01(E::quadraticInOut, t);
-        case Ease::InCubic: return Run01(E::cubicIn, t);
-        case Ease::OutCubic: return Run01(E::cubicOut, t);
-        case Ease::InOutCubic: return Run01(E::cubicInOut, t);
-        case Ease::InQuart: return Run01(E::quarticIn, t);
-        case Ease::OutQuart: return Run01(E::quarticOut, t);
-        case Ease::InOutQuart: return Run01(E::quarticInOut, t);
-        case Ease::InQuint: return Run01(E::quinticIn, t);
-        case Ease::OutQuint: return Run01(E::quinticOut, t);
-        case Ease::InOutQuint: return Run01(E::quinticInOut, t);
-        case Ease::InSine: return Run01(E::sinusoidalIn, t);
-        case Ease::OutSine: return Run01(E::sinusoidalOut, t);
-        case Ease::InOutSine: return Run01(E::sinusoidalInOut, t);
-        case Ease::InExpo: return Run01(E::exponentialIn, t);
-        case Ease::OutExpo: return Run01(E::exponentialOut, t);
-        case Ease::InOutExpo: return Run01(E::exponentialInOut, t);
-        case Ease::InCirc: return Run01(E::circularIn, t);
-        case Ease::OutCirc: return Run01(E::circularOut, t);
-        case Ease::InOutCirc: return Run01(E::circularInOut, t);
-        case Ease::InBack: return Run01(E::backIn, t);
-        case Ease::OutBack: return Run01(E::backOut, t);
-        case Ease::InOutBack: return Run01(E::backInOut, t);
-        case Ease::InElastic: return Run01(E::elasticIn, t);
-        case Ease::OutElastic: return Run01(E::elasticOut, t);
-        case Ease::InOutElastic: return Run01(E::elasticInOut, t);
-        case Ease::InBounce: return Run01(E::bounceIn, t);
-        case Ease::OutBounce: return Run01(E::bounceOut, t);
-        case Ease::InOutBounce: return Run01(E::bounceInOut, t);
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return Run01(E::quadraticIn, t);
+        case Ease::OutQuad:
+            return Run01(E::quadraticOut, t);
+        case Ease::InOutQuad:
+            return Run01(E::quadraticInOut, t);
+        case Ease::InCubic:
+            return Run01(E::cubicIn, t);
+        case Ease::OutCubic:
+            return Run01(E::cubicOut, t);
+        case Ease::InOutCubic:
+            return Run01(E::cubicInOut, t);
+        case Ease::InQuart:
+            return Run01(E::quarticIn, t);
+        case Ease::OutQuart:
+            return Run01(E::quarticOut, t);
+        case Ease::InOutQuart:
+            return Run01(E::quarticInOut, t);
+        case Ease::InQuint:
+            return Run01(E::quinticIn, t);
+        case Ease::OutQuint:
+            return Run01(E::quinticOut, t);
+        case Ease::InOutQuint:
+            return Run01(E::quinticInOut, t);
+        case Ease::InSine:
+            return Run01(E::sinusoidalIn, t);
+        case Ease::OutSine:
+            return Run01(E::sinusoidalOut, t);
+        case Ease::InOutSine:
+            return Run01(E::sinusoidalInOut, t);
+        case Ease::InExpo:
+            return Run01(E::exponentialIn, t);
+        case Ease::OutExpo:
+            return Run01(E::exponentialOut, t);
+        case Ease::InOutExpo:
+            return Run01(E::exponentialInOut, t);
+        case Ease::InCirc:
+            return Run01(E::circularIn, t);
+        case Ease::OutCirc:
+            return Run01(E::circularOut, t);
+        case Ease::InOutCirc:
+            return Run01(E::circularInOut, t);
+        case Ease::InBack:
+            return Run01(E::backIn, t);
+        case Ease::OutBack:
+            return Run01(E::backOut, t);
+        case Ease::InOutBack:
+            return Run01(E::backInOut, t);
+        case Ease::InElastic:
+            return Run01(E::elasticIn, t);
+        case Ease::OutElastic:
+            return Run01(E::elasticOut, t);
+        case Ease::InOutElastic:
+            return Run01(E::elasticInOut, t);
+        case Ease::InBounce:
+            return Run01(E::bounceIn, t);
+        case Ease::OutBounce:
+            return Run01(E::bounceOut, t);
+        case Ease::InOutBounce:
+            return Run01(E::bounceInOut, t);
     }
     return t;
 }
@@ -92,17 +124,36 @@ float EaseValue(Ease ease, float t) {
 bool ParseEase(const std::string& name, Ease& out) {
     static const std::map<std::string, Ease> names = {
         {"linear", Ease::Linear},
-        {"easeInQuad", Ease::InQuad}, {"easeOutQuad", Ease::OutQuad}, {"easeInOutQuad", Ease::InOutQuad},
-        {"easeInCubic", Ease::InCubic}, {"easeOutCubic", Ease::OutCubic}, {"easeInOutCubic", Ease::InOutCubic},
-        {"easeInQuart", Ease::InQuart}, {"easeOutQuart", Ease::OutQuart}, {"easeInOutQuart", Ease::InOutQuart},
-        {"easeInQuint", Ease::InQuint}, {"easeOutQuint", Ease::OutQuint}, {"easeInOutQuint", Ease::InOutQuint},
-        {"easeInSine", Ease::InSine}, {"easeOutSine", Ease::OutSine}, {"easeInOutSine", Ease::InOutSine},
-        {"easeInExpo", Ease::InExpo}, {"easeOutExpo", Ease::OutExpo}, {"easeInOutExpo", Ease::InOutExpo},
-        {"easeInCirc", Ease::InCirc}, {"easeOutCirc", Ease::OutCirc}, {"easeInOutCirc", Ease::InOutCirc},
-        {"easeInBack", Ease::InBack}, {"easeOutBack", Ease::OutBack}, {"easeInOutBack", Ease::InOutBack},
-        {"easeInElastic", Ease::InElastic}, {"easeOutElastic", Ease::OutElastic},
+        {"easeInQuad", Ease::InQuad},
+        {"easeOutQuad", Ease::OutQuad},
+        {"easeInOutQuad", Ease::InOutQuad},
+        {"easeInCubic", Ease::InCubic},
+        {"easeOutCubic", Ease::OutCubic},
+        {"easeInOutCubic", Ease::InOutCubic},
+        {"easeInQuart", Ease::InQuart},
+        {"easeOutQuart", Ease::OutQuart},
+        {"easeInOutQuart", Ease::InOutQuart},
+        {"easeInQuint", Ease::InQuint},
+        {"easeOutQuint", Ease::OutQuint},
+        {"easeInOutQuint", Ease::InOutQuint},
+        {"easeInSine", Ease::InSine},
+        {"easeOutSine", Ease::OutSine},
+        {"easeInOutSine", Ease::InOutSine},
+        {"easeInExpo", Ease::InExpo},
+        {"easeOutExpo", Ease::OutExpo},
+        {"easeInOutExpo", Ease::InOutExpo},
+        {"easeInCirc", Ease::InCirc},
+        {"easeOutCirc", Ease::OutCirc},
+        {"easeInOutCirc", Ease::InOutCirc},
+        {"easeInBack", Ease::InBack},
+        {"easeOutBack", Ease::OutBack},
+        {"easeInOutBack", Ease::InOutBack},
+        {"easeInElastic", Ease::InElastic},
+        {"easeOutElastic", Ease::OutElastic},
         {"easeInOutElastic", Ease::InOutElastic},
-        {"easeInBounce", Ease::InBounce}, {"easeOutBounce", Ease::OutBounce}, {"easeInOutBounce", Ease::InOutBounce},
+        {"easeInBounce", Ease::InBounce},
+        {"easeOutBounce", Ease::OutBounce},
+        {"easeInOutBounce", Ease::InOutBounce},
     };
     auto it = names.find(name);
     if (it == names.end()) return false;
@@ -110,29 +161,52 @@ bool ParseEase(const std::string& name, Ease& out) {
     return true;
 }
 
+namespace {
+
+constexpr float kPunchSwings = 3;
+
+// sin(2 pi n t) (1 - t)^2: the swings die away and the last one settles softly.
+float PunchShape(float t) {
+    constexpr float kTwoPi = 6.28318530718f;
+    return std::sin(kTwoPi * kPunchSwings * t) * (1 - t) * (1 - t);
+}
+
+// The height of the first swing, so that one can be scaled to the amplitude.
+float PunchPeak() {
+    static const float peak = [] {
+        float best = 0;
+        for (int i = 1; i <= 1000; ++i) best = std::max(best, PunchShape(i / (1000.f * kPunchSwings)));
+        return best;
+    }();
+    return peak;
+}
+
+}  // namespace
+
 float PunchCurve(float amplitude, float t) {
     if (t <= 0 || t >= 1) return 0;
-    constexpr float kPeriod = 0.3f;
-    constexpr float kTwoPi = 6.28318530718f;
-    return amplitude * std::pow(2.f, -10 * t) * std::sin(t * kTwoPi / kPeriod);
+    return amplitude * PunchShape(t) / PunchPeak();
 }
 
 uint64_t Tween::Run(Component& owner, TweenOptions options, std::function<void()> begin,
                     std::function<void(float, float)> step) {
-    return owner.StartRoutine(TweenRoutine(&owner.GetEngine(), std::move(options), std::move(begin), std::move(step)));
+    return owner.StartRoutine(
+        TweenRoutine(&owner.GetEngine(), std::move(options), std::move(begin), std::move(step)));
 }
 
 uint64_t Tween::Value(Component& owner, float from, float to, TweenOptions options,
                       std::function<void(float)> onUpdate) {
-    return Run(owner, std::move(options), nullptr,
-               [from, to, onUpdate = std::move(onUpdate)](float e, float) { onUpdate(from + (to - from) * e); });
+    return Run(
+        owner, std::move(options), nullptr,
+        [from, to, onUpdate = std::move(onUpdate)](float e, float) { onUpdate(from + (to - from) * e); });
 }
 
 uint64_t Tween::Value(Component& owner, Vec2 from, Vec2 to, TweenOptions options,
                       std::function<void(Vec2)> onUpdate) {
-    return Run(owner, std::move(options), nullptr, [from, to, onUpdate = std::move(onUpdate)](float e, float) {
-        onUpdate({from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e});
-    });
+    return Run(owner, std::move(options), nullptr,
+               [from, to, onUpdate = std::move(onUpdate)](float e, float) {
+                   onUpdate({from.x + (to.x - from.x) * e, from.y + (to.y - from.y) * e});
+               });
 }
 
 uint64_t Tween::MoveTo(Component& owner, SceneObject& target, Vec2 to, TweenOptions options) {

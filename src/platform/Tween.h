@@ -15,44 +15,64 @@ class SceneObject;
 // overshoot on the way). Every curve gives exactly 0 at 0 and 1 at 1.
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InSine, OutSine, InOutSine,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InSine,
+    OutSine,
+    InOutSine,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 
 float EaseValue(Ease ease, float t);
 // Scene data names: "linear", "easeOutExpo", "easeInOutBack", ...
 bool ParseEase(const std::string& name, Ease& out);
 
-// The wobble of a punch: starts and ends at rest, a damped sine of about
-// three swings in between, its first swing reaching `amplitude`.
+// The wobble of a punch: starts and ends at rest, a dying sine of three
+// swings in between, its first swing reaching `amplitude` exactly.
 float PunchCurve(float amplitude, float t);
 
 struct TweenOptions {
-    double time = 1;                  // seconds, after the delay
-    double delay = 0;                 // seconds before it starts moving
-    Ease ease = Ease::OutExpo;        // what a tween eases by unless told otherwise
-    std::function<void()> onComplete; // after the last step
+    double time = 1;                   // seconds, after the delay
+    double delay = 0;                  // seconds before it starts moving
+    Ease ease = Ease::OutExpo;         // what a tween eases by unless told otherwise
+    std::function<void()> onComplete;  // after the last step
 };
 
 // Tweens are routines of their owner component, stepped once per frame after
 // the per-frame steps (the engine's routine phase), on game time. So they are
-// exact on the virtual clock, and stop with their owner: disabling the owner,
-// hiding its object or destroying it ends them where they are, without the
-// completion callback. The returned id stops one early: owner.StopRoutine(id).
+// exact on the virtual clock, and stop with their owner: hiding its object or
+// destroying it ends them where they are, without the completion callback. The returned id stops one early:
+// owner.StopRoutine(id).
 //
 // A tween with no delay applies its first step at once, so a scale-from shows
 // its start size in the very frame it was started. The last step lands on the
 // end value exactly, then the completion callback runs.
 class Tween {
-public:
+  public:
     // A number from one value to another; onUpdate gets every step.
     static uint64_t Value(Component& owner, float from, float to, TweenOptions options,
                           std::function<void(float)> onUpdate);

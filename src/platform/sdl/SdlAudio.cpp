@@ -79,7 +79,7 @@ int SdlAudio::VoiceChannel(uint64_t voice) {
     for (auto& [v, ch] : channels_) taken.insert(ch);
     for (int ch = 0; ch < kVoiceChannels; ++ch)
         if (!taken.count(ch)) return channels_[voice] = ch;
-    // More sources than reserved channels: the one whose sound ended longest ago gives its channel up.
+    // More sources than reserved channels: one whose sound has ended gives its channel up.
     for (auto it = channels_.begin(); it != channels_.end(); ++it)
         if (!Mix_Playing(it->second)) {
             int ch = it->second;

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlAudioSynth.h"
+
+namespace grovanta::platform {
+namespace {
+
+constexpr int kRate = SdlAudio::kSampleRate;
+
+float Rms(const std::vector<float>& s, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += s[i] * s[i];
+    return static_cast<float>(std::sqrt(sum / std::max<size_t>(1, to - from)));
+}
+
+TEST(SynthClips, EveryClipIsAudibleAndNeverClips) {
+    struct Case {
+        const char* name;
+        double minSeconds, maxSeconds;
+    } cases[] = {{"Music", 15, 40}, {"Pop", 0.05, 0.3}, {"Chime", 0.5, 2}, {"Click", 0.01, 0.08}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<float> s = SynthesizeClip(c.name, kRate);
+        double seconds = static_cast<double>(s.size()) / kRate;
+        EXPECT_GE(seconds, c.minSeconds);
+        EXPECT_LE(seconds, c.maxSeconds);
+        float peak = 0;
+        for (float v : s) peak = std::max(peak, std::fabs(v));
+        EXPECT_LE(peak, 1.f);
+        EXPECT_GT(Rms(s, 0, s.size()), 0.02f);
+    }
+    EXPECT_TRUE(SynthesizeClip("Trumpet", kRate).empty());
+}
+
+TEST(SynthClips, OneShotsEndInSilenceAndTheMusicLoopsWithoutASeam) {
+    for (const char* name : {"Pop", "Chime", "Click"}) {
+        std::vector<float> s = SynthesizeClip(name, kRate);
+        EXPECT_LT(std::fabs(s.back()), 1e-3f) << name;
+    }
+    std::vector<float> music = SynthesizeClip("Music", kRate);
+    // Across the loop point the wave moves no more than it does anywhere else.
+    float biggestStep = 0;
+    for (size_t i = 1; i < music.size(); ++i)
+        biggestStep = std::max(biggestStep, std::fabs(music[i] - music[i - 1]));
+    EXPECT_LE(std::fabs(music.front() - music.back()), biggestStep);
+    EXPECT_GT(Rms(music, 0, kRate / 10), 0.005f) << "the loop starts with sound, not a gap";
+}
+
+TEST(SynthClips, ClipsAreTheSameEveryStart) {
+    EXPECT_EQ(SynthesizeClip("Click", kRate), SynthesizeClip("Click", kRate));
+}
+
+TEST(SynthClips, RepitchPlaysFasterAndHigher) {
+    std::vector<float> s = SynthesizeClip("Chime", kRate);
+    std::vector<float> up = Repitch(s, 1.25f);
+    EXPECT_NEAR(static_cast<double>(up.size()), s.size() / 1.25, 2);
+    EXPECT_EQ(up[0], s[0]);
+    EXPECT_FLOAT_EQ(up[4], s[5]);
+    EXPECT_EQ(Repitch(s, 1.f), s);
+}
+
+TEST(SdlAudio, OpensTheDeviceWithEveryClip) {
+    // A machine without a sound card still has SDL's dummy device.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    auto audio = SdlAudio::Open(error);
+    ASSERT_NE(audio, nullptr) << error;
+    for (const std::string& name : SynthClipNames()) EXPECT_TRUE(audio->HasClip(name)) << name;
+    audio->Play(1, "Music", true);
+    EXPECT_GE(audio->ChannelOf(1), 0);
+    audio->SetPitch(2, 1.1f);
+    audio->Play(2, "Pop", false);
+    EXPECT_NE(audio->ChannelOf(2), audio->ChannelOf(1));
+    audio->PlayOneShot(1, "Chime");
+    audio->SetMute(1, true);
+    audio->SetVolume(0.5f);
+    audio->Release(2);
+    EXPECT_EQ(audio->ChannelOf(2), -1);
+    ScopedLogCapture log;
+    audio->PlayOneShot(1, "NoSuchClip");
+    audio->SetMute(1, false);
+    audio->PlayOneShot(1, "NoSuchClip");
+    EXPECT_EQ(log.CountContaining("NoSuchClip"), 1);
+}
+
+TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string previous = was ? was : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    std::unique_ptr<AudioOutput> out;
+    {
+        ScopedLogCapture log;
+        out = OpenAudioDevice();
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.CountContaining("no audio device"), 1);
+    }
+    if (was)
+        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_NE(dynamic_cast<SilentAudio*>(out.get()), nullptr);
+}
+
+}  // namespace
+}  // namespace grovanta::platform
