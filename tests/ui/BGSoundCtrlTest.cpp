@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "ui/BGSoundCtrl.h"
 #include "ui/SoundTestSupport.h"
 
@@ -142,6 +145,48 @@ TEST(BGSoundCtrl, AReloadedSceneHasItsOwnControllerAndMusic) {
     int playing = 0;
     for (const auto& [id, v] : Sound(game).Voices()) playing += v.playing;
     EXPECT_EQ(playing, 1) << "the old scene's music stopped with its source";
+}
+
+}  // namespace
+}  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+platform::Vec2 TileCentre(Harness& game, int x, int y) {
+    std::string answer = game.Command("tile " + std::to_string(x) + " " + std::to_string(y));
+    platform::Vec2 p;
+    EXPECT_EQ(std::sscanf(answer.c_str(), "%f %f", &p.x, &p.y), 2) << answer;
+    return p;
+}
+
+// Two level-1 trees side by side; the player drags one onto the other.
+int PopsOfAHandMerge(bool soundOff) {
+    Harness::Options o;
+    o.prefill = [soundOff](platform::PreferenceStore& p) {
+        p.SetString("TileList", "3.3.1,4.3.1");
+        p.SetInt("ObjChildCount", 2);
+        if (soundOff) p.SetInt("soundMuteCheck", 1);
+    };
+    Harness game(o);
+    FirstFrameWithTheScreenClear(game);
+    game.Wait(0.6);
+    platform::Vec2 from = TileCentre(game, 3, 3), to = TileCentre(game, 4, 3);
+    game.Down(from.x, from.y);
+    game.Frames(2);
+    for (int i = 1; i <= 6; ++i) {
+        game.Move(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6);
+        game.Frames(1);
+    }
+    game.Up(to.x, to.y);
+    game.Frames(3);
+    EXPECT_EQ(game.Command("pref get TileList"), "4.3.2") << "the trees merged";
+    return Sound(game).OneShotCount("Pop");
+}
+
+TEST(BGSoundCtrl, AMergeByHandPopsOnceUnlessSoundIsOff) {
+    EXPECT_EQ(PopsOfAHandMerge(false), 1);
+    EXPECT_EQ(PopsOfAHandMerge(true), 0);
 }
 
 }  // namespace

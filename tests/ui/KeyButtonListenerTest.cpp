@@ -41,7 +41,7 @@ TEST(KeyButtonListener, FindsTheSoundControllersSource) {
 
 TEST(KeyButtonListener, ClicksOnceWhenThePointerGoesDownNotWhenItComesUp) {
     Harness game;
-    game.Frames(1);
+    FirstFrameWithTheScreenClear(game);
     platform::Vec2 c = CreateButton(game);
     game.Down(c.x, c.y);
     game.Frames(1);
@@ -54,7 +54,7 @@ TEST(KeyButtonListener, ClicksOnceWhenThePointerGoesDownNotWhenItComesUp) {
 
 TEST(KeyButtonListener, APressAwayFromButtonsIsSilent) {
     Harness game;
-    game.Frames(1);
+    FirstFrameWithTheScreenClear(game);
     game.Tap(360, 400);  // the middle of the forest
     game.Tap(5, 1275);   // the bottom-left corner of the list area
     EXPECT_EQ(Sound(game).OneShotCount("Click"), 0);
@@ -63,20 +63,26 @@ TEST(KeyButtonListener, APressAwayFromButtonsIsSilent) {
 TEST(KeyButtonListener, SilentWhileSoundIsSwitchedOff) {
     for (bool atLaunch : {true, false}) {
         SCOPED_TRACE(atLaunch ? "off at launch" : "off during the game");
-        Harness game(atLaunch ? SoundSwitchedOff() : Harness::Options{});
-        game.Frames(1);
+        Harness::Options o;
+        o.prefill = [atLaunch](platform::PreferenceStore& p) {
+            p.SetInt("currentCoolTree", 3);
+            if (atLaunch) p.SetInt("soundMuteCheck", 1);
+        };
+        Harness game(o);
+        FirstFrameWithTheScreenClear(game);
         if (!atLaunch) {
             game.Call("BGSoundCtrl.Sound_MuteOn");
         }
         platform::Vec2 c = CreateButton(game);
         game.Tap(c.x, c.y);
         EXPECT_EQ(Sound(game).OneShotCount("Click"), 0);
+        EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2") << "the press reached the button";
     }
 }
 
 TEST(KeyButtonListener, AButtonInAGroupThatTakesNoInputIsSilent) {
     Harness game;
-    game.Frames(1);
+    FirstFrameWithTheScreenClear(game);
     auto* group = game.Engine().FindObject("ActionRow")->AddComponent<platform::CanvasGroup>();
     group->interactable = false;
     platform::Vec2 c = CreateButton(game);

@@ -20,6 +20,14 @@ inline platform::SilentAudio& Sound(Harness& game) {
 // The centre of an object on the screen, in canvas pixels.
 inline platform::Vec2 CentreOf(const platform::SceneObject& o) { return o.WorldRect().Center(); }
 
+// The first frame of a game, with the popup of a first start (the new tree
+// level) closed, so the screen underneath takes the pointer.
+inline void FirstFrameWithTheScreenClear(Harness& game) {
+    game.Frames(1);
+    game.Call("TreeLevelPopup.Close");
+    game.Frames(1);
+}
+
 // A store whose player switched the sound off in an earlier run.
 inline Harness::Options SoundSwitchedOff() {
     Harness::Options o;

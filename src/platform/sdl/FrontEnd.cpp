@@ -14,6 +14,7 @@
 #include "platform/sdl/ArtBook.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace grovanta {
 
@@ -44,6 +45,8 @@ int RunWindowed(GameSession& session) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());
         return 2;
     }
+    // The music already started on the silent output goes on through the speakers.
+    platform::ScopedAudioDevice sound(session.GetEngine());
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     while (window->PumpEvents(session.GetEngine().GetInput())) {
