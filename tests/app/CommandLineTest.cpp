@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace grovanta {
+namespace {
+
+using Mode = LaunchOptions::Mode;
+
+TEST(CommandLine, ReadsEveryOptionInBothSpellings) {
+    for (bool inlineValues : {false, true}) {
+        auto opt = [&](const std::string& name, const std::string& value) {
+            return inlineValues ? std::vector<std::string>{name + "=" + value}
+                                : std::vector<std::string>{name, value};
+        };
+        std::vector<std::string> args = {"--headless"};
+        for (auto part :
+             {opt("--data-dir", "/tmp/g d"), opt("--seed", "42"), opt("--now", "2024-05-01 09:30:00"),
+              opt("--lang", "ko"), opt("--set", "store_page_url=https://example.invalid/x=y"),
+              opt("--set", "game_title=Grovanta")})
+            args.insert(args.end(), part.begin(), part.end());
+        LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(args, options, error)) << error;
+        EXPECT_EQ(options.mode, Mode::Headless);
+        EXPECT_EQ(options.dataDir, "/tmp/g d");
+        ASSERT_TRUE(options.seed);
+        EXPECT_EQ(*options.seed, 42u);
+        ASSERT_TRUE(options.now);
+        EXPECT_EQ(options.now->ToText(), "2024-05-01 09:30:00");
+        EXPECT_EQ(options.language, "ko");
+        EXPECT_EQ(options.settings.at("store_page_url"), "https://example.invalid/x=y");
+        EXPECT_EQ(options.settings.at("game_title"), "Grovanta");
+    }
+}
+
+TEST(CommandLine, PicksTheMode) {
+    struct Case {
+        std::vector<std::string> args;
+        Mode mode;
+    };
+    const Case cases[] = {
+        {{}, Mode::Window},
+        {{"--headless"}, Mode::Headless},
+        {{"--screenshot", "shot.png"}, Mode::Screenshot},
+        {{"--screenshot", "shot.png", "--after", "2.5"}, Mode::Screenshot},
+        {{"--art-sheet", "art.png"}, Mode::ArtSheet},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine(c.args, options, error)) << error;
+        EXPECT_EQ(options.mode, c.mode) << (c.args.empty() ? "(none)" : c.args[0]);
+    }
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--screenshot", "a.png", "--after", "2.5"}, options, error));
+    EXPECT_EQ(options.screenshotFile, "a.png");
+    EXPECT_DOUBLE_EQ(options.screenshotAfter, 2.5);
+    ASSERT_TRUE(ParseCommandLine({"--help"}, options, error));
+    EXPECT_TRUE(options.help);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "unknown option '--fly' (see --help)"},
+        {{"headless"}, "unknown option 'headless' (see --help)"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a folder"},
+        {{"--seed", "-1"}, "--seed needs a whole number >= 0, got '-1'"},
+        {{"--seed", "12x"}, "--seed needs a whole number >= 0, got '12x'"},
+        {{"--now", "2024-02-30 10:00:00"}, "--now needs \"YYYY-MM-DD HH:MM:SS\", got '2024-02-30 10:00:00'"},
+        {{"--now", "tomorrow"}, "--now needs \"YYYY-MM-DD HH:MM:SS\", got 'tomorrow'"},
+        {{"--lang", ""}, "--lang needs a language code"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--set", "novalue"}, "--set needs KEY=VALUE, got 'novalue'"},
+        {{"--set", "=x"}, "--set needs KEY=VALUE, got '=x'"},
+        {{"--after", "3"}, "--after goes with --screenshot"},
+        {{"--screenshot", "a.png", "--after", "-1"}, "--after needs seconds >= 0, got '-1'"},
+        {{"--screenshot", "a.png", "--after", "inf"}, "--after needs seconds >= 0, got 'inf'"},
+        {{"--headless", "--screenshot", "a.png"}, "--headless and --screenshot exclude each other"},
+        {{"--art-sheet", "a.png", "--headless"}, "--art-sheet goes alone"},
+    };
+    for (const Case& c : cases) {
+        LaunchOptions options;
+        std::string error;
+        EXPECT_FALSE(ParseCommandLine(c.args, options, error)) << c.reason;
+        EXPECT_EQ(error, c.reason);
+    }
+}
+
+TEST(CommandLine, UsageNamesEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--headless", "--screenshot", "--after", "--art-sheet", "--data-dir", "--seed",
+                               "--now", "--lang", "--set", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace grovanta
