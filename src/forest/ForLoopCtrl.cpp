@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/DataController.h"
+#include "forest/AutoCooltimer.h"
+#include "forest/AutoMakeCooltimer.h"
 #include "forest/DragAndDrop.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
@@ -31,23 +33,6 @@ constexpr int kNoAutoItemMarker = 3;
 constexpr int32_t kPromptAutoVideo = 2;
 constexpr int32_t kPromptUseDiamond = 4;
 constexpr int32_t kUseitemAuto = 1;
-
-// Drives a gauge of the gauge family on `gauge` through its registered fields,
-// so the board needs nothing of the gauge classes but their names.
-void SetGauge(SceneObject* gauge, const char* className, bool run, bool restart) {
-    if (!gauge) return;
-    if (run) gauge->SetActive(true);
-    const platform::ClassInfo* info = platform::Registry::Get().Find(className);
-    if (!info) return;
-    for (auto& component : gauge->Components()) {
-        if (std::string_view(component->ClassName()) != className) continue;
-        std::string error;
-        if (auto f = info->fields.find("canSlider"); f != info->fields.end() && f->second.set)
-            f->second.set(*component, run ? "true" : "false", error);
-        if (auto f = info->fields.find("updateTime"); restart && f != info->fields.end() && f->second.set)
-            f->second.set(*component, "0", error);
-    }
-}
 
 IsoObject* IsoOf(SceneObject* o) { return o ? o->GetComponent<IsoObject>() : nullptr; }
 
@@ -159,8 +144,17 @@ void ForLoopCtrl::AutoItemOn() {
     CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_3");
     data->SetAutoItem(data->AutoItem() - 1);
     CallIfPresent(GetEngine(), "AutoMakeTimer_Ctrl", "DayCheck");
-    SetGauge(AutoMakeTimer, "AutoMakeCooltimer", data->AutoItem() < data->maxAutoItem(), false);
-    SetGauge(AutoCoolTimer, "AutoCooltimer", true, true);
+    if (auto* refill = AutoMakeTimer ? AutoMakeTimer->GetComponent<AutoMakeCooltimer>() : nullptr) {
+        refill->canSlider = data->AutoItem() < data->maxAutoItem();
+        if (refill->canSlider) AutoMakeTimer->SetActive(true);
+    }
+    if (AutoCoolTimer) {
+        AutoCoolTimer->SetActive(true);
+        if (auto* run = AutoCoolTimer->GetComponent<AutoCooltimer>()) {
+            run->canSlider = true;
+            run->updateTime = 0;
+        }
+    }
     Timer = data->AutoTimer();
     data->AutoRutinebool = true;
     if (AutoModeIng) AutoModeIng->SetActive(true);
@@ -176,8 +170,9 @@ Routine ForLoopCtrl::RoutineTimer() {
             co_return;
         }
         co_await platform::Seconds(data->AutoCoroutineTime());
+        // A step still sliding (steps quicker than its slide) keeps the tile it left.
+        if (!AutoMovebool) stepOriginSet_ = false;
         AutoMovebool = true;
-        stepOriginSet_ = false;
         SetCreateButtonsUsable(false);
         if (TreeCoolMaker* maker = CreateButton()) maker->AutoZeroTreeCheck();
     }

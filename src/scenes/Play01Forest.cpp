@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/DataController.h"
+#include "forest/AutoCooltimer.h"
 #include "forest/AutoMakeCooltimer.h"
 #include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
@@ -179,6 +180,9 @@ void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
     Image* ring = CanvasPicture(run, "UI/Circle", false, Color{0.75f, 0.45f, 1, 0.45f});
     ring->fillMethod = FillMethod::Radial360;
     ring->fillAmount = 0;
+    auto* runGauge = run->AddComponent<AutoCooltimer>();
+    runGauge->itemSlider = ring;
+    runGauge->forLoopCtrl = &loop;
     run->SetActive(false);
     loop.AutoCoolTimer = run;
 
