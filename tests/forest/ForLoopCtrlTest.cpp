@@ -17,7 +17,7 @@ using boardtest::SavedList;
 using boardtest::Settle;
 
 // The child index on the board of the pair's tree, or -1.
-int ChildIndex(Harness& game, platform::SceneObject* tree) { return tree ? tree->SiblingIndex() : -1; }
+int ChildIndex(Harness&, platform::SceneObject* tree) { return tree ? tree->SiblingIndex() : -1; }
 
 struct PairCase {
     const char* name;
