@@ -32,7 +32,7 @@ Label* FrameLabel(SceneObject* area, const char* name) {
     return o ? o->GetComponent<Label>() : nullptr;
 }
 
-// The frame's button `name`, bound to `call`.
+// The frame's button `name`, bound to `call` unless it is bound already.
 SceneObject* BindFrameButton(SceneObject* area, const char* name, const char* call) {
     SceneObject* o = area->Find(name);
     if (!o) {
@@ -41,7 +41,8 @@ SceneObject* BindFrameButton(SceneObject* area, const char* name, const char* ca
     }
     Button* button = o->GetComponent<Button>();
     if (!button) button = o->AddComponent<Button>();
-    button->Bind(call);
+    // A button its own subsystem already bound is left as it is: one press, one call.
+    if (button->onClickCalls.empty() && button->onClick.empty()) button->Bind(call);
     return o;
 }
 

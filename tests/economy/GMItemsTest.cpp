@@ -6,6 +6,7 @@
 #include "economy/RedCooltimer.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Widgets.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -74,6 +75,16 @@ TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
     game.Tap(106, 765);
     EXPECT_EQ(game.Get("DataController.feverbool"), "true");
     EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
+}
+
+TEST(PotionButtons, EachRunsItsOperationOncePerPress) {
+    Harness game(Potions(0, 0));
+    game.Frames(1);
+    for (const char* name : {"RedItemButton", "AutoItemButton"}) {
+        auto* button = game.Engine().FindObject(name)->GetComponent<platform::Button>();
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_EQ(button->onClickCalls.size() + button->onClick.size(), 1u) << name;
+    }
 }
 
 TEST(DiaItemUse, WithoutDiamondsDoesNothingAndKeepsTheChoice) {
