@@ -109,7 +109,7 @@ void GM::TutoPanel_Off() { Show(TutoPanel, false); }
 void GM::ExitPanel_Yes() { GetEngine().Quit(); }
 void GM::ExitPanel_No() { Show(ExitPanel, false); }
 
-void GM::ReviewLinkurl() { platform::OpenUrl(platform::Settings::Get("store_page_url", defaultStoreUrl)); }
+void GM::ReviewLinkurl() { platform::OpenUrl(platform::Settings::Get("storePageUrl", defaultStoreUrl)); }
 
 void GM::BoxStackerOn() { GetEngine().LoadScene("BoxStacker"); }
 

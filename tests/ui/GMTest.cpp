@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Browser.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Settings.h"
+#include "support/Harness.h"
+#include "ui/GM.h"
+
+namespace grovanta {
+namespace {
+
+Harness::Options TutorialDone(int languageCode = 0) {
+    Harness::Options o;
+    o.prefill = [=](platform::PreferenceStore& p) {
+        p.SetInt("ReviewYesCheck", 1);
+        if (languageCode) p.SetInt("LanguageCode_SAVE", languageCode);
+    };
+    return o;
+}
+
+void BackKey(Harness& game) {
+    game.Key("Escape");
+    game.Frames(1);
+}
+
+TEST(GMBackKey, AnswersByWhatIsOpen) {
+    struct Case {
+        const char* name;
+        bool option, roulette;
+        const char* exitPanel;
+    };
+    const Case cases[] = {
+        {"bare main screen asks to quit", false, false, "shown"},
+        {"option window closes instead", true, false, "hidden"},
+        {"roulette closes and no question", false, true, "hidden"},
+        {"both close with one press", true, true, "hidden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness game(TutorialDone());
+        game.Frames(1);
+        if (c.option) game.Call("GM.OptionWindow_Open");
+        if (c.roulette) game.Set("GM.RouletteWindowbool", "true");
+        BackKey(game);
+        EXPECT_EQ(game.Shown("GM.ExitPanel"), c.exitPanel);
+        EXPECT_EQ(game.Shown("GM.OptionPanel"), "hidden");
+        EXPECT_EQ(game.Get("GM.OptionWindowbool"), "false");
+        EXPECT_EQ(game.Get("GM.RouletteWindowbool"), "false");
+    }
+}
+
+TEST(GMBackKey, TheExitQuestionQuitsOnYesAndClosesOnNo) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    BackKey(game);
+    ASSERT_EQ(game.Shown("GM.ExitPanel"), "shown");
+    game.Call("GM.ExitPanel_No");
+    EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden");
+    EXPECT_FALSE(game.Engine().QuitRequested());
+    BackKey(game);
+    game.Call("GM.ExitPanel_Yes");
+    EXPECT_TRUE(game.Engine().QuitRequested());
+}
+
+TEST(GMBackKey, OnePressIsOneAnswer) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    game.Call("GM.OptionWindow_Open");
+    BackKey(game);
+    game.Frames(5);
+    EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden") << "a held key does not also ask to quit";
+}
+
+TEST(GMTutorial, OpensOnEveryStartUntilItHasBeenCompleted) {
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    game.Call("GM.TutoPanel_Off");
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "hidden");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown") << "not completed yet";
+    game.Set("GM.TutoCheck", "1");
+    EXPECT_EQ(game.Command("pref get ReviewYesCheck"), "1");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "hidden");
+}
+
+TEST(GMTutorial, TheOptionWindowsTutorialButtonOpensItAndClosesTheWindow) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    game.Call("GM.OptionWindow_Open");
+    game.Call("GM.TutoOpen");
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    EXPECT_EQ(game.Shown("GM.OptionPanel"), "hidden");
+    EXPECT_EQ(game.Get("GM.OptionWindowbool"), "false");
+}
+
+TEST(GMOptionWindow, TheTopBarButtonOpensIt) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    game.Call("TreeLevelPopup.Close");
+    const platform::Rect r = game.Engine().FindObject("OptionButton")->WorldRect();
+    game.Tap(r.x + r.w / 2, r.y + r.h / 2);
+    EXPECT_EQ(game.Shown("GM.OptionPanel"), "shown");
+    EXPECT_EQ(game.Get("GM.OptionWindowbool"), "true");
+}
+
+TEST(GMPrivacy, OpensInTheGamesLanguageAtTheTopAndItsTabsSwitch) {
+    struct Case {
+        int code;
+        const char* korean;
+        const char* english;
+    };
+    for (const Case& c :
+         {Case{23, "shown", "hidden"}, Case{200, "hidden", "shown"}, Case{22, "hidden", "shown"}}) {
+        SCOPED_TRACE("language " + std::to_string(c.code));
+        Harness game(TutorialDone(c.code));
+        game.Frames(1);
+        game.Call("GM.PrivacyLinkurl");
+        EXPECT_EQ(game.Shown("GM.Privacybar"), "shown");
+        EXPECT_EQ(game.Shown("GM.PrivacyKrText"), c.korean);
+        EXPECT_EQ(game.Shown("GM.KrChoice"), c.korean);
+        EXPECT_EQ(game.Shown("GM.PrivacyEnText"), c.english);
+        EXPECT_EQ(game.Shown("GM.EnChoice"), c.english);
+    }
+    Harness game(TutorialDone(200));
+    game.Frames(1);
+    game.Call("GM.PrivacyLinkurl");
+    // Scrolled down, then the other tab: back at the top, with the Korean text.
+    game.Engine().FindObject("PrivacyView")->Find("Content")->rect.y = -500;
+    game.Frames(1);
+    game.Call("GM.Privacy_Korea");
+    game.Frames(1);
+    EXPECT_EQ(game.Find<GM>()->PrivacyScroll->value, 1);
+    EXPECT_EQ(game.Engine().FindObject("PrivacyView")->Find("Content")->rect.y, 0);
+    EXPECT_EQ(game.Shown("GM.PrivacyKrText"), "shown");
+    EXPECT_EQ(game.Shown("GM.PrivacyEnText"), "hidden");
+    game.Call("GM.PrivacyLinkurl_Off");
+    EXPECT_EQ(game.Shown("GM.Privacybar"), "hidden");
+}
+
+TEST(GMPrivacy, BothPolicyTextsAreThereWhateverTheLanguage) {
+    Harness game(TutorialDone(200));
+    game.Frames(1);
+    EXPECT_NE(game.Get("GM.PrivacyKrText").find("개인정보"), std::string::npos);
+    EXPECT_NE(game.Get("GM.PrivacyEnText").find("Privacy Policy"), std::string::npos);
+}
+
+TEST(GMStoreLink, OpensTheStorePageFromTheSettings) {
+    platform::RecordingBrowser browser;
+    platform::ScopedBrowser scoped(browser);
+    Harness game(TutorialDone());
+    game.Frames(1);
+    platform::Settings::Set("storePageUrl", "https://example.com/grovanta");
+    game.Call("GM.ReviewLinkurl");
+    platform::Settings::Set("storePageUrl", "not a web address");
+    game.Call("GM.ReviewLinkurl");
+    ASSERT_EQ(browser.opened.size(), 1u) << "an address that is not a web page is refused";
+    EXPECT_EQ(browser.opened[0], "https://example.com/grovanta");
+    platform::Settings::Replace({});
+}
+
+TEST(GMBoxStacker, WithoutTheMinigameSceneTheMainSceneStays) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    game.Call("GM.BoxStackerOn");
+    game.Frames(2);
+    EXPECT_EQ(game.Command("scene"), "Play_01");
+}
+
+TEST(GMInstance, IsTheSceneControllerOnItsObjectGM) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    EXPECT_EQ(game.Engine().FindComponentsByClass("GM").size(), 1u);
+    EXPECT_EQ(game.Get("GM.TileDestroy"), "shown");
+    EXPECT_NE(game.Engine().FindObject("GM"), nullptr);
+}
+
+}  // namespace
+}  // namespace grovanta
