@@ -5,6 +5,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/DataFile.h"
+#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "ui/BGSoundCtrl.h"
@@ -34,6 +35,13 @@ SceneObject* SwitchFace(SceneObject* parent, const char* name, Rect r, const cha
     return face;
 }
 
+// The texts of the language chosen (or the device's on a first start).
+DataFile SoundTexts(PreferenceStore& prefs) {
+    int code = prefs.GetInt("LanguageCode_SAVE", 0);
+    if (code == 0) code = DeviceSystemLanguage();
+    return DataFile::Load(code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml");
+}
+
 }  // namespace
 
 void BuildPlay01Sound(Play01& s) {
@@ -56,13 +64,26 @@ void BuildPlay01SoundFinish(Play01& s) {
     auto* sound = soundObject ? soundObject->GetComponent<BGSoundCtrl>() : nullptr;
     if (!sound) return;
 
-    // The switch lives in the option window; a scene without one shows it in the top bar.
-    SceneObject* home = s.popups ? s.popups->Find("OptionPanel") : nullptr;
-    if (!home) home = s.topBar;
-    // A panel nobody has laid out yet would squeeze its children to nothing.
-    if (home->rect.w <= 0 || home->rect.h <= 0) home->rect = ReadRect(data, data.RequireTable("OptionPanel"));
-    Rect r = ReadRect(data, data.RequireTable("SoundSwitch"));
-    SceneObject* holder = home->CreateChild("SoundSwitch");
+    // The switch sits in the option window's "Sound" row: its name on the
+    // left, the speaker on the right. A scene without that row shows it alone.
+    const toml::table& look = data.RequireTable("SoundSwitch");
+    const float size = static_cast<float>(data.RequireNumber(look, "size"));
+    SceneObject* panel = s.popups ? s.popups->Find("OptionPanel") : nullptr;
+    SceneObject* row = panel ? panel->FindDeep("Sound") : nullptr;
+    if (!row) {
+        row = (panel ? panel : s.topBar)->CreateChild("Sound");
+        row->rect = ReadRect(data, data.RequireTable("SoundRow"));
+    }
+    Label* name = row->CreateChild("SoundText")->AddComponent<Label>();
+    name->Object().rect = {16, 0, row->rect.w - size - 32, row->rect.h};
+    DataFile texts = SoundTexts(s.engine->Prefs());
+    name->text = texts.RequireString(texts.RequireTable("sound"), "Sound");
+    name->fontSize = static_cast<float>(data.RequireNumber(look, "fontSize"));
+    name->color = Color::Hex(0x8A5A2E);
+    name->bold = true;
+    name->align = HAlign::Left;
+    Rect r{row->rect.w - size - 8, (row->rect.h - size) / 2, size, size};
+    SceneObject* holder = row->CreateChild("SoundSwitch");
     holder->rect = r;
     sound->soundOnBtn = SwitchFace(holder, "soundOnBtn", r, "Icon/Sound", "BGSoundCtrl.Sound_MuteOn");
     sound->soundOffBtn = SwitchFace(holder, "soundOffBtn", r, "Icon/SoundOff", "BGSoundCtrl.Sound_MuteOff");
