@@ -16,6 +16,7 @@
 #include "forest/TileSavePosition.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
+#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 
@@ -28,8 +29,10 @@ namespace {
 constexpr float kTabAreaWidth = 720;
 constexpr float kTabAreaHeight = 450;
 
-// The names and titles the lists start with, from the English text table;
-// the language controller puts the player's language in place at start.
+// The names and titles the lists start with, in the chosen language (the
+// device's on a first start), until the language controller sets them
+// itself. Only Korean has names of its own; every other language shows the
+// English ones, as it does for the upgrade titles.
 struct ListTexts {
     std::vector<std::string> treeNames, specialNames, upgradeTitles;
 };
@@ -41,9 +44,11 @@ std::vector<std::string> TextArray(const toml::table& root, const char* section,
     return out;
 }
 
-ListTexts LoadListTexts() {
+ListTexts LoadListTexts(Engine& engine) {
+    int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
+    if (code == 0) code = DeviceSystemLanguage();
     ListTexts texts;
-    const std::string path = DataPath("text/en.toml");
+    const std::string path = DataPath(code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml");
     try {
         toml::table root = toml::parse_file(path);
         texts.treeNames = TextArray(root, "economy", "TreeName");
@@ -280,7 +285,7 @@ void BuildPlay01TreeList(Play01& s) {
         return;
     }
     const EconomyData data = LoadEconomyData();
-    const ListTexts texts = LoadListTexts();
+    const ListTexts texts = LoadListTexts(*s.engine);
     holder->AddComponent<IncomeLedger>();
     // The views overlap; the tab buttons bring one to the front. The tree list,
     // the first tab, is built last so it is in front before any tab is pressed.
