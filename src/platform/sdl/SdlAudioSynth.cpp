@@ -28,7 +28,39 @@ class Noise {
 // again at the beginning, so the loop has no seam.
 struct LoopBuffer {
     std::vector<float> s;
-    void Add(size_t i, float v) { s[i % s.size()] += v; }
+    void Add(size_t i, float v) { s[i < s.size() ? i : i % s.size()] += v; }
+};
+
+// A sine by rotation and a decay by repeated multiplication: a few
+// multiplications a sample instead of a sin() and an exp(), so the whole
+// tune is made in a few milliseconds at start.
+class Sine {
+  public:
+    Sine(double hz, int sr) : stepC_(std::cos(kTwoPi * hz / sr)), stepS_(std::sin(kTwoPi * hz / sr)) {}
+    double Next() {
+        double v = s_;
+        double c = c_ * stepC_ - s_ * stepS_;
+        s_ = s_ * stepC_ + c_ * stepS_;
+        c_ = c;
+        return v;
+    }
+
+  private:
+    double c_ = 1, s_ = 0;
+    double stepC_, stepS_;
+};
+
+class Decay {
+  public:
+    Decay(double seconds, int sr) : step_(std::exp(-1.0 / (seconds * sr))) {}
+    double Next() {
+        double v = level_;
+        level_ *= step_;
+        return v;
+    }
+
+  private:
+    double level_ = 1, step_;
 };
 
 // A plucked, bell-like note: a few harmonics under a quick attack and a long decay.
@@ -36,11 +68,12 @@ void Pluck(LoopBuffer& b, int sr, double start, int note, float amp) {
     const double f = MidiHz(note);
     const size_t n = static_cast<size_t>(1.4 * sr);
     const size_t at = static_cast<size_t>(start * sr);
+    Sine h1(f, sr), h2(2 * f, sr), h3(3 * f, sr);
+    Decay body(0.32, sr), bright(0.12, sr), sparkle(0.06, sr);
+    const double attack = 0.006 * sr;
     for (size_t i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / sr;
-        double env = std::min(1.0, t / 0.006) * std::exp(-t / 0.32);
-        double v = std::sin(kTwoPi * f * t) + 0.35 * std::sin(kTwoPi * 2 * f * t) * std::exp(-t / 0.12) +
-                   0.12 * std::sin(kTwoPi * 3 * f * t) * std::exp(-t / 0.06);
+        double env = std::min(1.0, i / attack) * body.Next();
+        double v = h1.Next() + 0.35 * h2.Next() * bright.Next() + 0.12 * h3.Next() * sparkle.Next();
         b.Add(at + i, static_cast<float>(amp * env * v));
     }
 }
@@ -50,11 +83,12 @@ void Bass(LoopBuffer& b, int sr, double start, int note, float amp) {
     const double f = MidiHz(note);
     const size_t n = static_cast<size_t>(1.3 * sr);
     const size_t at = static_cast<size_t>(start * sr);
+    Sine h1(f, sr), h2(2 * f, sr);
+    Decay decay(0.45, sr);
+    const double attack = 0.012 * sr;
     for (size_t i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / sr;
-        double env = std::min(1.0, t / 0.012) * std::exp(-t / 0.45);
-        double v = std::sin(kTwoPi * f * t) + 0.3 * std::sin(kTwoPi * 2 * f * t);
-        b.Add(at + i, static_cast<float>(amp * env * v));
+        double env = std::min(1.0, i / attack) * decay.Next();
+        b.Add(at + i, static_cast<float>(amp * env * (h1.Next() + 0.3 * h2.Next())));
     }
 }
 
@@ -64,12 +98,12 @@ void Pad(LoopBuffer& b, int sr, double start, double length, int note, float amp
     const double release = 0.7;
     const size_t n = static_cast<size_t>((length + release) * sr);
     const size_t at = static_cast<size_t>(start * sr);
+    Sine low(f - 0.7, sr), high(f + 0.7, sr);
     for (size_t i = 0; i < n; ++i) {
         double t = static_cast<double>(i) / sr;
         double env = std::min(1.0, t / 0.45);
         if (t > length) env *= std::max(0.0, 1 - (t - length) / release);
-        double v = std::sin(kTwoPi * (f - 0.7) * t) + std::sin(kTwoPi * (f + 0.7) * t);
-        b.Add(at + i, static_cast<float>(amp * env * v));
+        b.Add(at + i, static_cast<float>(amp * env * (low.Next() + high.Next())));
     }
 }
 
@@ -77,13 +111,13 @@ void Pad(LoopBuffer& b, int sr, double start, double length, int note, float amp
 void Shaker(LoopBuffer& b, int sr, double start, float amp, Noise& noise) {
     const size_t n = static_cast<size_t>(0.05 * sr);
     const size_t at = static_cast<size_t>(start * sr);
+    Decay decay(0.012, sr);
     float last = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / sr;
         float x = noise.Next();
         float hp = x - last;  // differencing takes the rumble out
         last = x;
-        b.Add(at + i, static_cast<float>(amp * std::exp(-t / 0.012) * hp));
+        b.Add(at + i, static_cast<float>(amp * decay.Next() * hp));
     }
 }
 
@@ -154,13 +188,13 @@ std::vector<float> Chime(int sr) {
     } partials[] = {{1.0, 1.0, 0.5}, {2.0, 0.4, 0.3}, {3.0, 0.18, 0.18}, {4.16, 0.1, 0.1}};
     for (auto stroke : strokes) {
         const size_t at = static_cast<size_t>(stroke.start * sr);
-        for (size_t i = at; i < s.size(); ++i) {
-            double t = static_cast<double>(i - at) / sr;
-            double attack = std::min(1.0, t / 0.003);
-            double v = 0;
-            for (auto p : partials)
-                v += p.amp * std::exp(-t / p.decay) * std::sin(kTwoPi * stroke.hz * p.ratio * t);
-            s[i] += static_cast<float>(attack * v);
+        const double attack = 0.003 * sr;
+        for (auto p : partials) {
+            Sine tone(stroke.hz * p.ratio, sr);
+            Decay decay(p.decay, sr);
+            for (size_t i = at; i < s.size(); ++i)
+                s[i] +=
+                    static_cast<float>(std::min(1.0, (i - at) / attack) * p.amp * decay.Next() * tone.Next());
         }
     }
     Normalize(s, 0.6f);

@@ -1,12 +1,15 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "platform/AudioSource.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioSynth.h"
+#include "support/Harness.h"
 
 namespace grovanta::platform {
 namespace {
@@ -87,6 +90,33 @@ TEST(SdlAudio, OpensTheDeviceWithEveryClip) {
     audio->SetMute(1, false);
     audio->PlayOneShot(1, "NoSuchClip");
     EXPECT_EQ(log.CountContaining("NoSuchClip"), 1);
+}
+
+TEST(SdlAudio, TheWindowsDeviceGoesOnWithTheMusicTheGameStarted) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    grovanta::Harness game;
+    game.Frames(1);
+    auto* source = game.Find<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->IsPlaying());
+    {
+        ScopedAudioDevice device(game.Engine());
+        auto* sdl = dynamic_cast<SdlAudio*>(&device.Output());
+        ASSERT_NE(sdl, nullptr);
+        EXPECT_EQ(&game.Engine().Audio(), sdl);
+        int channel = sdl->ChannelOf(source->VoiceId());
+        ASSERT_GE(channel, 0);
+        EXPECT_TRUE(Mix_Playing(channel));
+        game.Call("BGSoundCtrl.Sound_MuteOn");
+        EXPECT_EQ(Mix_Volume(channel, -1), 0);
+        game.Call("BGSoundCtrl.Sound_MuteOff");
+        EXPECT_EQ(Mix_Volume(channel, -1), MIX_MAX_VOLUME);
+    }
+    // The device is gone; the game plays on, silently, without noticing.
+    EXPECT_NE(dynamic_cast<SilentAudio*>(&game.Engine().Audio()), nullptr);
+    game.Call("BGSoundCtrl.TreeMergeSound_On");
+    game.Frames(2);
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
