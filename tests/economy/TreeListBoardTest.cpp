@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "forest/BoardTestSupport.h"
 #include "support/Harness.h"
 
 namespace grovanta {
 namespace {
 
+using boardtest::Drag;
+using boardtest::SavedBoard;
+using boardtest::Settle;
 using platform::PreferenceStore;
 
 // The tree list fed by the real board: a saved board read at start, the
@@ -56,6 +60,28 @@ TEST(TreeListOnTheBoard, BuyingASpecialTreePlantsItOnAFreeTile) {
         << game.Command("pref get TileList");
     EXPECT_EQ(game.Get("DataController.AllTreeCount"), "1");
     EXPECT_EQ(game.Command("call DataController.Sp_GetGoldPerSec"), "300");
+}
+
+// The typical merge by hand: two level-3 trees make the first level-4 tree,
+// which unlocks row 4 with its popup and pays from the next second on.
+TEST(TreeListOnTheBoard, MergingByHandUnlocksTheNextLevelAndItPaysFromTheNextSecond) {
+    Harness game(SavedBoard("3.3.3,6.2.3", 2));
+    Settle(game);
+    EXPECT_EQ(game.Get("ItemButton[2].TreeCountText"), "x2");
+    EXPECT_EQ(game.Get("ItemButton[3].isPurchased"), "false");
+    Drag(game, {3, 3}, {6, 2});
+    EXPECT_EQ(game.Get("ItemButton[3].isPurchased"), "true");
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
+    EXPECT_EQ(game.Get("DataController.popupTreeLvText"), "Tree Level 4");
+    EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "4");
+    EXPECT_EQ(game.Get("DataController.HighTreeText"), "HighTree: Lv4");
+    EXPECT_EQ(game.Get("ItemButton[2].TreeCountText"), "x0");
+    EXPECT_EQ(game.Get("ItemButton[3].TreeCountText"), "x1");
+    EXPECT_EQ(game.Command("call DataController.GetGoldPerSec"), "156");
+    game.Wait(0.5);
+    const long before = std::stol(game.Get("DataController.gold"));
+    game.Wait(3);
+    EXPECT_EQ(std::stol(game.Get("DataController.gold")) - before, 3 * 156);
 }
 
 }  // namespace
