@@ -2,6 +2,7 @@
 // item prompt and its diamond offer, and the auto repeat toggle.
 
 #include "core/DataController.h"
+#include "economy/EconomyHooks.h"
 #include "economy/RedCooltimer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -99,7 +100,7 @@ void GM::AdsPanelVideo(int32_t child) {
     const int32_t rewardCode = child + 1;
     // The reward arrives later through the ad controller, which closes the
     // prompt itself; until there is one, the offer closes and grants nothing.
-    if (Hooks().requestRewardedVideo && Hooks().requestRewardedVideo(*this, rewardCode)) return;
+    if (EconomyHooks::RequestRewardedVideo(rewardCode)) return;
     platform::LogLine("GM: no rewarded video for reward code " + std::to_string(rewardCode));
     AdsPanelOff();
 }

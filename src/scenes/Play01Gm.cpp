@@ -58,28 +58,33 @@ void BuildExitPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
     gm.ExitPanel = panel;
 }
 
-// The option window. Its upper part ("Languages", "Sound") is left for the
-// language buttons and the sound switch, which their own builders add.
+// The option window. The panel object is the window itself, so what other
+// builders add to it (the sound switch, the language buttons in "Languages")
+// is placed relative to the window; the dim behind it is its first child.
 void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
-    SceneObject* panel = Ui(s.popups, "OptionPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     const Rect r = data.Place("OptionPanelBox");
-    SceneObject* box = Window(panel, r);
-    Text(Ui(box, "OptionTitle", {24, 16, r.w - 120, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true);
-    SceneObject* close = Ui(box, "CloseBtn", {r.w - 84, 12, 68, 68});
+    SceneObject* panel = Ui(s.popups, "OptionPanel", r);
+    SceneObject* dim = Ui(panel, "Dim", {-r.x, -r.y, s.popups->rect.w, s.popups->rect.h});
+    Picture(dim, "UI/Dim", true)->preserveAspect = false;
+    SceneObject* box = Ui(panel, "Box", {0, 0, r.w, r.h});
+    Picture(box, "UI/Panel", true)->preserveAspect = false;
+    Text(Ui(box, "OptionTitle", {32, 16, 360, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true)
+        ->align = HAlign::Left;
+    // The close mark sits on the window's corner, clear of the switches along its top.
+    SceneObject* close = Ui(box, "CloseBtn", {r.w - 44, -12, 56, 56});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.OptionWindow_Close");
-    Ui(box, "Languages", {24, 96, r.w - 48, 300});
-    Ui(box, "Sound", {24, 408, r.w - 48, 96});
+    Ui(box, "Languages", {24, 150, r.w - 48, 300});
     const float bw = r.w - 96;
-    LabelButton(box, "TutoBtn", {48, 520, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
+    LabelButton(box, "TutoBtn", {48, 470, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
                 texts.Slot("gm", "TutorialButton"));
     // The privacy button's label is named for the language controller's slot "PrivacyText".
-    SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 620, bw / 2 - 8, 96});
+    SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 570, bw / 2 - 8, 96});
     Picture(privacy, "UI/ButtonAmber", true)->preserveAspect = false;
     ButtonOn(privacy, "GM.PrivacyLinkurl");
     Text(Ui(privacy, "PrivacyText", {8, 0, bw / 2 - 24, 96}), texts.Slot("main", "PrivacyText"), 24, kWhite,
          true);
-    LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 620, bw / 2 - 8, 96}, "UI/ButtonGreen",
+    LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 570, bw / 2 - 8, 96}, "UI/ButtonGreen",
                 "GM.ReviewLinkurl", texts.Slot("gm", "ReviewButton"), 24);
     panel->SetActive(false);
     gm.OptionPanel = panel;

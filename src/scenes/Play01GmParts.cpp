@@ -88,7 +88,7 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
 
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {
     SceneObject* lock = Ui(parent, name, rect);
-    Picture(lock, "UI/Dim", true, Color{1, 1, 1, 0.7f})->preserveAspect = false;
+    Picture(lock, "UI/ButtonGrey", true)->preserveAspect = false;
     const float side = std::min(rect.w, rect.h) * 0.5f;
     Picture(Ui(lock, "Icon", {(rect.w - side) / 2, (rect.h - side) / 2, side, side}), "Icon/Lock", false);
     return lock;

@@ -114,11 +114,11 @@ void ShopRow(SceneObject* content, Rect r, int index, const char* icon, const ch
     Label* title = Text(Ui(row, slot, {108, 6, 330, 42}), texts.Slot("main", slot.c_str()), 24, kBrown, true);
     title->align = HAlign::Left;
     const std::string p = std::string("DiaTransfer.") + prefix;
-    const Rect one{108, 54, 110, 48}, ten{230, 54, 110, 48}, swap{r.w - 236, (r.h - 76) / 2, 220, 76};
+    const Rect one{108, 48, 110, 54}, ten{230, 48, 110, 54}, swap{r.w - 236, (r.h - 76) / 2, 220, 76};
     SceneObject* b1 =
-        LabelButton(row, std::string(prefix) + "Btnx1", one, "UI/ButtonAmber", p + "Btnx1", "+1");
+        LabelButton(row, std::string(prefix) + "Btnx1", one, "UI/ButtonAmber", p + "Btnx1", "+1", 24);
     SceneObject* b10 =
-        LabelButton(row, std::string(prefix) + "Btnx10", ten, "UI/ButtonAmber", p + "Btnx10", "+10");
+        LabelButton(row, std::string(prefix) + "Btnx10", ten, "UI/ButtonAmber", p + "Btnx10", "+10", 24);
     SceneObject* bx =
         LabelButton(row, std::string(prefix) + "BtnDia", swap, "UI/ButtonGreen", p + "BtnDia", "");
     Picture(Ui(bx, "Icon", {14, 18, 40, 40}), "Icon/Diamond", false);

@@ -13,15 +13,11 @@ namespace grovanta {
 class RedCooltimer;
 class GM;
 
-// Steps of the main screen controller whose owners come later (the ad
-// controller, the tutorial dialogue). Each stays empty until
-// its owner sets it from its own source file; an empty seam logs one line
-// and grants nothing, so the prompt still opens and closes.
+// Steps of the main screen controller whose owners come later. Each stays
+// empty until its owner sets it from its own source file. (The item prompt's
+// video offers go through EconomyHooks::RequestRewardedVideo, which the ad
+// controller fills; until then an offer closes and grants nothing.)
 struct GMHooks {
-    // The item prompt's video offers: asks for a rewarded video that grants
-    // `rewardCode` (1 blue potion, 2 red potion, 3 auto item, 4 a box-stacker
-    // play). False when no ad controller answered.
-    std::function<bool(GM&, int32_t rewardCode)> requestRewardedVideo;
     // TutoOpen: starts the tutorial dialogue from its first line.
     std::function<void(GM&)> startTutorial;
 };
