@@ -10,6 +10,7 @@
 #include "scenes/Play01.h"
 #include "ui/BGSoundCtrl.h"
 #include "ui/KeyButtonListener.h"
+#include "ui/RotateOverTime.h"
 
 namespace grovanta {
 
@@ -40,6 +41,16 @@ DataFile SoundTexts(PreferenceStore& prefs) {
     int code = prefs.GetInt("LanguageCode_SAVE", 0);
     if (code == 0) code = DeviceSystemLanguage();
     return DataFile::Load(code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml");
+}
+
+// Motion for pictures other builders made, where the screen has them.
+void AddScreenEffects(Play01& s) {
+    DataFile data = DataFile::Load("scene/effects.toml");
+    SceneObject* popup = s.popups ? s.popups->Find("popupAni") : nullptr;
+    if (SceneObject* glow = popup ? popup->FindDeep("Glow") : nullptr) {
+        auto* spin = glow->AddComponent<RotateOverTime>();
+        spin->angle_z = static_cast<float>(data.RequireNumber(data.RequireTable("NewLevelGlow"), "angle_z"));
+    }
 }
 
 }  // namespace
@@ -96,6 +107,8 @@ void BuildPlay01SoundFinish(Play01& s) {
     for (Button* b : buttons)
         if (!b->Object().GetComponent<KeyButtonListener>())
             b->Object().AddComponent<KeyButtonListener>()->aclip = click;
+
+    AddScreenEffects(s);
 }
 
 }  // namespace grovanta

@@ -45,3 +45,25 @@ TEST(FXfalseCtrl, HidesItsOwnObject) {
 
 }  // namespace
 }  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+TEST(RotateOverTime, TheGlowOfANewTreeLevelTurnsWhileItIsShown) {
+    Harness game;
+    platform::SceneObject* popup = game.Engine().FindObject("popupAni");
+    ASSERT_NE(popup, nullptr);
+    platform::SceneObject* glow = popup->FindDeep("Glow");
+    ASSERT_NE(glow, nullptr);
+    auto* spin = glow->GetComponent<RotateOverTime>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_GT(spin->angle_z, 0);
+    popup->SetActive(true);
+    game.Frames(1);
+    float before = glow->rotation;
+    game.Wait(1);
+    EXPECT_NEAR(glow->rotation - before, spin->angle_z, 0.01);
+}
+
+}  // namespace
+}  // namespace grovanta
