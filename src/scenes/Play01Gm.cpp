@@ -178,7 +178,8 @@ void BuildPlay01Gm(Play01& s) {
     GM* gm = GM::Instance();
     if (gm->Object().Parent() != s.controllers) gm->Object().SetParent(s.controllers);
     gm->defaultStoreUrl = data.Text("store", "defaultUrl");
-    gm->TileDestroy = s.engine->CreateObject("TileDestroy", s.world);
+    // The board may have made the spare-tree holder already; one holder only.
+    if (!gm->TileDestroy) gm->TileDestroy = s.engine->CreateObject("TileDestroy", s.world);
 
     BuildGmScreen(s, data, texts);
     BuildItemPrompt(s, *gm, data, texts);

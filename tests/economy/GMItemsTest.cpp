@@ -77,6 +77,29 @@ TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
     EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
 }
 
+TEST(AdsPanel, ItsButtonsArePressedByTapping) {
+    Harness game(Potions(0, 2));
+    game.Frames(1);
+    game.Call("TreeLevelPopup.Close");
+    auto centre = [&](const char* path) {
+        const platform::Rect r = game.Engine().FindObject("AdsPanel")->Find(path)->WorldRect();
+        return platform::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+    };
+    game.Call("GM.RedItemUse");
+    ASSERT_EQ(ShownOffer(game), 4);
+    platform::Vec2 no = centre("AdsPanel_4/NoBtn");
+    game.Tap(no.x, no.y);
+    EXPECT_EQ(ShownOffer(game), -1);
+    EXPECT_EQ(game.Get("DataController.Dia"), "2");
+
+    game.Call("GM.RedItemUse");
+    platform::Vec2 yes = centre("AdsPanel_4/YesBtn");
+    game.Tap(yes.x, yes.y);
+    EXPECT_EQ(game.Get("DataController.Dia"), "1");
+    EXPECT_EQ(game.Get("DataController.feverbool"), "true");
+    EXPECT_EQ(ShownOffer(game), -1);
+}
+
 TEST(PotionButtons, EachRunsItsOperationOncePerPress) {
     Harness game(Potions(0, 0));
     game.Frames(1);
