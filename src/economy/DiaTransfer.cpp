@@ -21,9 +21,10 @@ void ShowLock(const std::vector<platform::SceneObject*>& locks, size_t i, bool s
 }  // namespace
 
 DiaTransfer* DiaTransfer::Instance() {
-    if (instance && !instance->Object().Destroying()) return instance;
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return nullptr;
+    // The one found last, if it still belongs to the running game.
+    if (instance && &instance->GetEngine() == engine && !instance->Object().Destroying()) return instance;
     if (auto* found = engine->FindComponent<DiaTransfer>(); found && !found->Object().Destroying())
         return instance = found;
     return instance = engine->CreateObject("DiaTransfer")->AddComponent<DiaTransfer>();

@@ -41,9 +41,10 @@ GMHooks& GM::Hooks() {
 }
 
 GM* GM::Instance() {
-    if (instance && !instance->Object().Destroying()) return instance;
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
+    // The one found last, if it still belongs to the running game.
+    if (instance && &instance->GetEngine() == engine && !instance->Object().Destroying()) return instance;
     if (auto* found = engine->FindComponent<GM>(); found && !found->Object().Destroying())
         return instance = found;
     return instance = engine->CreateObject("GM")->AddComponent<GM>();

@@ -5,6 +5,7 @@
 #include "platform/Browser.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
+#include "platform/Widgets.h"
 #include "support/Harness.h"
 #include "ui/GM.h"
 
@@ -148,6 +149,25 @@ TEST(GMPrivacy, BothPolicyTextsAreThereWhateverTheLanguage) {
     game.Frames(1);
     EXPECT_NE(game.Get("GM.PrivacyKrText").find("개인정보"), std::string::npos);
     EXPECT_NE(game.Get("GM.PrivacyEnText").find("Privacy Policy"), std::string::npos);
+}
+
+TEST(GMWindows, StartInTheChosenLanguage) {
+    struct Case {
+        int code;
+        const char* exitText;
+        const char* offer;
+    };
+    for (const Case& c :
+         {Case{23, "정말로 게임을 종료 하시겠습니까?", "다이아를 사용하시겠습니까?"},
+          Case{200, "Are you sure you want to quit the game?", "Would you like to use a dia?"}}) {
+        SCOPED_TRACE(c.code);
+        Harness game(TutorialDone(c.code));
+        game.Frames(1);
+        const auto* exit = game.Engine().FindObject("ExitText")->GetComponent<platform::Label>();
+        EXPECT_EQ(exit->text, c.exitText);
+        const auto* offer = game.Engine().FindObject("AdsPanelTextbar_4")->GetComponent<platform::Label>();
+        EXPECT_EQ(offer->text, c.offer);
+    }
 }
 
 TEST(GMStoreLink, OpensTheStorePageFromTheSettings) {
