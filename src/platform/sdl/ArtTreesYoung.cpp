@@ -84,6 +84,33 @@ void LeafSprigs(cairo_t* cr, const std::vector<Blob>& blobs, int count, Rgb crow
     }
 }
 
+// Round berries in little clusters of three.
+void Berries(cairo_t* cr, const std::vector<Blob>& blobs, int clusters, Rgb colour, double u, uint32_t seed) {
+    for (const Spot& s : Scatter(blobs, clusters, 10 * u, 22 * u, seed)) {
+        for (int k = 0; k < 3; ++k) {
+            double x = s.x + (k - 1) * 3.6 * u, y = s.y + (k == 1 ? -3 : 1) * u;
+            Circle(cr, x, y, 3.2 * u);
+            FillLit(cr, colour, y - 3 * u, y + 3 * u, 1.1 * u, 0.4, 0.2);
+            Circle(cr, x - 1 * u, y - 1.2 * u, 0.9 * u);
+            Source(cr, Hex(0xFFFFFF), 0.8);
+            cairo_fill(cr);
+        }
+    }
+}
+
+// A small butterfly resting on the crown, wings open.
+void Butterfly(cairo_t* cr, double x, double y, double u, Rgb wing) {
+    for (int side = -1; side <= 1; side += 2) {
+        Ellipse(cr, x + side * 5 * u, y - 3 * u, 5 * u, 4 * u);
+        FillLit(cr, wing, y - 7 * u, y + 1 * u, 1.1 * u);
+        Ellipse(cr, x + side * 4 * u, y + 3 * u, 3.4 * u, 2.8 * u);
+        FillLit(cr, Darker(wing, 0.1), y, y + 6 * u, 1.1 * u);
+    }
+    Ellipse(cr, x, y, 1.3 * u, 5 * u);
+    Source(cr, Hex(0x3A2A1A));
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step) {
@@ -92,10 +119,16 @@ void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step) {
         return;
     }
     Rgb green = SaplingGreen(step);
-    RoundTree t = PlanRoundTree(f, 0.92 + 0.02 * step, step, 11 + step, 0.7 + 0.01 * step);
+    // Level 6 grows tall and oval before the crowns widen again.
+    double aspect = step == 5 ? 0.78 : 0.92 + 0.02 * step;
+    RoundTree t = PlanRoundTree(f, aspect, step, 11 + step, step == 5 ? 0.76 : 0.7 + 0.01 * step);
     DrawRoundTreeTrunk(cr, f, t, Hex(0x8B5A2B), step % 2 ? 2 : -2);
     DrawCrown(cr, t.blobs, green, 2.6 * f.u);
     LeafSprigs(cr, t.blobs, step - 2, green, f.u, 40 + step);
+    // One more kind of ornament every level or two, so neighbours are told apart at a glance:
+    // level 7 bears red berries, 8 a butterfly, 9 berries and the butterfly, 10 a nest as well.
+    if (step >= 6) Berries(cr, t.blobs, step - 4, step == 8 ? Hex(0xFF8A2A) : Hex(0xE8383A), f.u, 60 + step);
+    if (step == 7 || step == 8) Butterfly(cr, t.cx - t.rx * 0.45, t.cy - t.ry * 0.5, 1.7 * f.u, Hex(0xFFB02A));
     if (step == 9) {
         // The last of the family carries a little nest with a blue egg.
         double nx = t.cx + t.rx * 0.35, ny = t.cy + t.ry * 0.2;
