@@ -12,6 +12,7 @@
 
 #include "app/GameSession.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Registry.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Offscreen.h"
 
@@ -20,6 +21,7 @@ namespace {
 using grovanta::GameSession;
 using Clock = std::chrono::steady_clock;
 
+// A returning player's game: the tutorial was finished on an earlier day.
 std::unique_ptr<GameSession> NewSession() {
     GameSession::Config config;
     config.seed = 1;
@@ -45,10 +47,18 @@ grovanta::platform::sdl::OffscreenFrame& Frame() {
     return *frame;
 }
 
-// One frame of the main screen as it stands a few seconds into a game.
+// One frame of the main screen as it stands a few seconds into a game: with the popup of
+// the first tree level still open over a dimmed screen (range 1), or in plain play (range 0).
 void BM_RenderMainScreen(benchmark::State& state) {
     auto session = NewSession();
-    session->Wait(3);
+    session->Wait(state.range(0) ? 1 : 10);
+    if (state.range(0) == 0) {
+        // Plain play: the tutorial closed as a player closes it.
+        grovanta::platform::Value result;
+        std::string error;
+        grovanta::platform::Registry::CallText(session->GetEngine(), "GM.TutoPanel_Off", result, error);
+        session->Step();
+    }
     Frame().Render(session->GetEngine());  // pictures and texts drawn once, as after the first frame
     std::vector<double> ms;
     for (auto _ : state) {
@@ -57,8 +67,9 @@ void BM_RenderMainScreen(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     state.counters["median_ms"] = Median(ms);
+    state.counters["hidden_calls"] = static_cast<double>(Frame().Scene().SkippedCalls());
 }
-BENCHMARK(BM_RenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RenderMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // A game frame and its picture together: the leaves counter changes every second, so texts re-render.
 void BM_StepAndRenderMainScreen(benchmark::State& state) {

@@ -46,8 +46,6 @@ void BuildPlay01Frame(Play01& s) {
     s.forestView = Area(s.canvas, "ForestView", LayoutRect(layout, "ForestView"));
     s.actionRow = Area(s.canvas, "ActionRow", LayoutRect(layout, "ActionRow"));
     s.tabArea = Area(s.canvas, "TabArea", LayoutRect(layout, "TabArea"));
-    // Floating texts rise over the whole screen but under the popups.
-    Area(s.canvas, "CanvasText", {0, 0, 720, 1280});
     s.popups = Area(s.canvas, "Popups", {0, 0, 720, 1280});
 
     // The top bar's panel reaches above the screen, so only its lower corners round off;

@@ -20,6 +20,10 @@ constexpr float kSinkPixels = 2;
 // Labels lighter than this get a drop shadow of this strength.
 constexpr float kShadowFromLuminance = 0.75f;
 constexpr float kShadowAlpha = 0.45f;
+// Tinted copies are made only of pictures up to this size, and only this many at once.
+constexpr long kMaxTintedPixels = 320 * 320;
+constexpr size_t kMaxTintedCopies = 160;
+constexpr size_t kMaxVeils = 6;
 // Text textures not drawn for this many frames are let go.
 constexpr uint64_t kTextIdleFrames = 180;
 
@@ -51,6 +55,38 @@ SDL_FPoint RayToEdge(const SDL_FRect& r, double angle) {
     double t = std::min(std::fabs(dx) > 1e-9 ? hw / std::fabs(dx) : 1e30,
                         std::fabs(dy) > 1e-9 ? hh / std::fabs(dy) : 1e30);
     return {static_cast<float>(r.x + hw + dx * t), static_cast<float>(r.y + hh + dy * t)};
+}
+
+// The opaque middle of a picture: grown out from the centre along its middle row and
+// column, then shrunk until every pixel inside is fully opaque. Empty if the centre is not.
+SDL_Rect OpaqueInside(const Picture& p) {
+    auto alpha = [&](int x, int y) {
+        return p.argbPremultiplied[static_cast<size_t>(y) * p.width + x] >> 24;
+    };
+    int cx = p.width / 2, cy = p.height / 2;
+    if (p.width < 4 || p.height < 4 || alpha(cx, cy) != 255) return {};
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && alpha(x0 - 1, cy) == 255) --x0;
+    while (x1 + 1 < p.width && alpha(x1 + 1, cy) == 255) ++x1;
+    while (y0 > 0 && alpha(cx, y0 - 1) == 255) --y0;
+    while (y1 + 1 < p.height && alpha(cx, y1 + 1) == 255) ++y1;
+    auto solid = [&] {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (alpha(x, y) != 255) return false;
+        return true;
+    };
+    // Rounded corners: step in from every side until the rect holds no soft pixel.
+    for (int tries = 0; tries < 64 && x0 < x1 && y0 < y1; ++tries) {
+        if (solid()) return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+        x0 += 2, x1 -= 2, y0 += 2, y1 -= 2;
+    }
+    return {};
+}
+
+bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
 }
 
 }  // namespace
@@ -100,7 +136,17 @@ const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string
     if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
     PictureTexture p;
     p.picture = &art_.Get(path);
-    p.texture = UploadPicture(renderer_, *p.picture);
+    p.texture = UploadPicture(renderer_, *p.picture, &p.opaque);
+    const auto& px = p.picture->argbPremultiplied;
+    if (!px.empty() && std::all_of(px.begin(), px.end(), [&](uint32_t v) { return v == px[0]; })) {
+        uint32_t v = px[0], a = v >> 24;
+        auto straight = [&](int shift) {
+            return static_cast<uint8_t>(a ? std::min<uint32_t>(255, ((v >> shift & 0xFF) * 255 + a / 2) / a)
+                                          : 0);
+        };
+        p.solid = true;
+        p.solidColour = {straight(16), straight(8), straight(0), static_cast<uint8_t>(a)};
+    }
     return pictures_.emplace(path, p).first->second;
 }
 
@@ -130,6 +176,8 @@ void SceneRenderer::EvictIdle() {
         for (auto it = cache->begin(); it != cache->end();) {
             if (frame_ - it->second.lastFrame > kTextIdleFrames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.tinted) --tintedCount_;
+                if (it->second.veil) --veilCount_;
                 it = cache->erase(it);
             } else {
                 ++it;
@@ -138,11 +186,22 @@ void SceneRenderer::EvictIdle() {
     }
 }
 
-SDL_Texture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, int w, int h) {
+const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, int w,
+                                                          int h, SDL_Color tint) {
+    bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // Tinted copies are for small, steady pictures (locked cards, greyed buttons); a large one
+    // fading in would make a new copy every frame.
+    if (tinted && (static_cast<long>(w) * h > kMaxTintedPixels || tintedCount_ >= kMaxTintedCopies))
+        return nullptr;
     std::string key = path + "#" + std::to_string(w) + "x" + std::to_string(h);
+    if (tinted) {
+        char t[16];
+        std::snprintf(t, sizeof t, "#%02x%02x%02x%02x", tint.r, tint.g, tint.b, tint.a);
+        key += t;
+    }
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return it->second.texture ? &it->second : nullptr;
     }
     cairo_surface_t* source = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p.argbPremultiplied.data())),
@@ -190,15 +249,179 @@ SDL_Texture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, 
                     static_cast<size_t>(w) * 4);
     cairo_surface_destroy(target);
     cairo_surface_destroy(source);
+    if (tinted) {
+        for (uint32_t& v : sized.argbPremultiplied) {
+            uint32_t a = (v >> 24) * tint.a / 255;
+            auto channel = [&](int shift, uint8_t k) { return (v >> shift & 0xFF) * k / 255 * tint.a / 255; };
+            v = a << 24 | channel(16, tint.r) << 16 | channel(8, tint.g) << 8 | channel(0, tint.b);
+        }
+        ++tintedCount_;
+    }
     TextTexture entry;
+    entry.tinted = tinted;
     entry.texture = UploadPicture(renderer_, sized);
     entry.w = w;
     entry.h = h;
     entry.lastFrame = frame_;
-    return sized_.emplace(std::move(key), entry).first->second.texture;
+    entry.opaque = OpaqueInside(sized);
+    auto& stored = sized_.emplace(std::move(key), entry).first->second;
+    return stored.texture ? &stored : nullptr;
 }
 
-void SceneRenderer::SetClip(const SDL_Rect& clip) { SDL_RenderSetClipRect(renderer_, &clip); }
+void SceneRenderer::SetClip(const SDL_Rect& clip) { clip_ = clip; }
+
+SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    char key[64];
+    std::snprintf(key, sizeof key, "veil#%dx%d#%02x%02x%02x%02x", w, h, colour.r, colour.g, colour.b,
+                  colour.a);
+    if (auto it = sized_.find(key); it != sized_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    // A fading veil makes a new one each frame; only the few latest are kept.
+    if (++veilCount_ > kMaxVeils) {
+        for (auto it = sized_.begin(); it != sized_.end(); ++it)
+            if (it->first.rfind("veil#", 0) == 0 && it->second.lastFrame < frame_) {
+                SDL_DestroyTexture(it->second.texture);
+                sized_.erase(it);
+                --veilCount_;
+                break;
+            }
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) return nullptr;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, static_cast<uint32_t>(colour.a) << 24 |
+                                                                 static_cast<uint32_t>(colour.r) << 16 |
+                                                                 static_cast<uint32_t>(colour.g) << 8 |
+                                                                 colour.b);
+    SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    TextTexture entry;
+    entry.texture = t;
+    entry.w = w;
+    entry.h = h;
+    entry.lastFrame = frame_;
+    entry.veil = true;
+    sized_.emplace(key, entry);
+    return t;
+}
+
+void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, SDL_Color mod,
+                         const SDL_Rect* opaque, double angle, const SDL_FPoint* centre,
+                         SDL_RendererFlip flip) {
+    if (!texture || clip_.w <= 0 || clip_.h <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Copy;
+    c.texture = texture;
+    if (source) c.hasSource = true, c.source = *source;
+    c.dst = dst;
+    c.mod = mod;
+    c.angle = angle;
+    if (centre) c.hasCentre = true, c.centre = *centre;
+    c.flip = flip;
+    c.clip = clip_;
+    // A turned picture may reach anywhere inside its clip.
+    c.bounds = angle == 0 ? Intersect(Outer({dst.x, dst.y, dst.w, dst.h}), clip_) : clip_;
+    if (opaque && mod.a == 255 && angle == 0) c.opaque = Intersect(*opaque, clip_);
+    commands_.push_back(c);
+}
+
+void SceneRenderer::Fill(const SDL_FRect& dst, SDL_Color colour) {
+    if (clip_.w <= 0 || clip_.h <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Fill;
+    c.dst = dst;
+    c.mod = colour;
+    c.clip = clip_;
+    c.bounds = Intersect(Outer({dst.x, dst.y, dst.w, dst.h}), clip_);
+    if (colour.a == 255) {
+        // Only whole pixels count as covered.
+        int x0 = static_cast<int>(std::ceil(dst.x)), y0 = static_cast<int>(std::ceil(dst.y));
+        int x1 = static_cast<int>(std::floor(dst.x + dst.w)),
+            y1 = static_cast<int>(std::floor(dst.y + dst.h));
+        if (x1 > x0 && y1 > y0) c.opaque = Intersect({x0, y0, x1 - x0, y1 - y0}, clip_);
+    }
+    commands_.push_back(c);
+}
+
+void SceneRenderer::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    if (vertices.empty() || clip_.w <= 0 || clip_.h <= 0) return;
+    Command c;
+    c.kind = Command::Kind::Geometry;
+    c.texture = texture;
+    c.clip = clip_;
+    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
+    for (auto& v : vertices) {
+        x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+        x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+    }
+    c.bounds = Intersect(Outer({x0, y0, x1 - x0, y1 - y0}), clip_);
+    c.firstVertex = vertices_.size();
+    c.vertexCount = vertices.size();
+    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    commands_.push_back(c);
+}
+
+void SceneRenderer::Flush() {
+    // Walk back from the last call, keeping the large opaque rects seen so far; a call
+    // whose every pixel lies under one of them would be painted over, so it is skipped.
+    constexpr int kLargeOpaque = 4096;
+    std::vector<SDL_Rect> covers;
+    std::vector<bool> hidden(commands_.size(), false);
+    for (size_t i = commands_.size(); i-- > 0;) {
+        const Command& c = commands_[i];
+        if (c.bounds.w <= 0 || c.bounds.h <= 0) {
+            hidden[i] = true;
+            continue;
+        }
+        for (const SDL_Rect& cover : covers)
+            if (Inside(c.bounds, cover)) {
+                hidden[i] = true;
+                break;
+            }
+        if (!hidden[i] && c.opaque.w * c.opaque.h >= kLargeOpaque) covers.push_back(c.opaque);
+    }
+    skipped_ = 0;
+    SDL_Rect clip{-1, -1, -1, -1};
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (hidden[i]) {
+            ++skipped_;
+            continue;
+        }
+        const Command& c = commands_[i];
+        if (!SDL_RectEquals(&clip, &c.clip)) {
+            clip = c.clip;
+            SDL_RenderSetClipRect(renderer_, &clip);
+        }
+        switch (c.kind) {
+            case Command::Kind::Copy:
+                SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+                SDL_RenderCopyExF(renderer_, c.texture, c.hasSource ? &c.source : nullptr, &c.dst, c.angle,
+                                  c.hasCentre ? &c.centre : nullptr, c.flip);
+                break;
+            case Command::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(renderer_,
+                                           c.mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
+                SDL_RenderFillRectF(renderer_, &c.dst);
+                break;
+            case Command::Kind::Geometry:
+                if (c.texture) {
+                    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(c.texture, 255);
+                }
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer_, c.texture, vertices_.data() + c.firstVertex,
+                                   static_cast<int>(c.vertexCount), nullptr, 0);
+                break;
+        }
+    }
+    commands_.clear();
+    vertices_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
 
 void SceneRenderer::Draw(Engine& engine) {
     ++frame_;
@@ -220,22 +443,25 @@ void SceneRenderer::Draw(Engine& engine) {
         DrawWorld(engine, *camera);
     }
     const Rect screen{0, 0, kWidth, kHeight};
+    SetClip({0, 0, kWidth, kHeight});
     for (auto& root : engine.Roots())
         if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Flush();
     if (frame_ % 60 == 0) EvictIdle();
 }
 
 void SceneRenderer::DrawBackground(const Camera& camera) {
     SDL_Rect view = Outer(camera.viewport);
     SetClip(view);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Byte(camera.background.r), Byte(camera.background.g),
-                           Byte(camera.background.b), 255);
-    SDL_RenderFillRect(renderer_, &view);
+    const SDL_FRect area{static_cast<float>(view.x), static_cast<float>(view.y), static_cast<float>(view.w),
+                         static_cast<float>(view.h)};
+    Fill(area, {Byte(camera.background.r), Byte(camera.background.g), Byte(camera.background.b), 255});
     if (!camera.backgroundSprite.empty()) {
         const PictureTexture& sky = PictureFor(camera.backgroundSprite);
-        if (sky.texture) SDL_RenderCopy(renderer_, sky.texture, nullptr, &view);
+        // An opaque sky hides the clear colour, which is then left out.
+        SDL_Rect opaque = view;
+        if (sky.texture)
+            Copy(sky.texture, nullptr, area, {255, 255, 255, 255}, sky.opaque ? &opaque : nullptr);
     }
 }
 
@@ -291,20 +517,21 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         SDL_RendererFlip flip = s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         // Still sprites at rest come from the sized cache; spinning or pulsing ones are scaled live.
         bool still = item.rotation == 0 && item.scale.x == 1 && item.scale.y == 1;
-        SDL_Texture* t =
+        SDL_Color mod{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)};
+        const TextTexture* sized =
             still ? SizedFor(s.sprite, p, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))
-                  : pic.texture;
-        if (!t) t = pic.texture;
-        SDL_SetTextureColorMod(t, Byte(s.color.r), Byte(s.color.g), Byte(s.color.b));
-        SDL_SetTextureAlphaMod(t, Byte(s.color.a));
-        if (still && t != pic.texture) {
-            SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                        static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
-            SDL_RenderCopyEx(renderer_, t, nullptr, &at, 0, nullptr, flip);
+                  : nullptr;
+        if (sized) {
+            SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(sized->w),
+                         static_cast<float>(sized->h)};
+            SDL_Rect opaque{static_cast<int>(at.x) + sized->opaque.x,
+                            static_cast<int>(at.y) + sized->opaque.y, sized->opaque.w, sized->opaque.h};
+            if (flip) opaque.x = static_cast<int>(at.x) + sized->w - sized->opaque.x - sized->opaque.w;
+            Copy(sized->texture, nullptr, at, mod, &opaque, 0, nullptr, flip);
             continue;
         }
         SDL_FPoint centre{ax * w, ay * h};
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -item.rotation, &centre, flip);
+        Copy(pic.texture, nullptr, dst, mod, nullptr, -item.rotation, &centre, flip);
     }
 }
 
@@ -396,36 +623,52 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& pa
             clipped = true;
         }
     }
-    if (!pic) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+    if (pic && pic->solid && image.fillMethod != FillMethod::Radial360) {
+        const SDL_Color& c = pic->solidColour;
+        SDL_Color colour{static_cast<uint8_t>(c.r * tint.r / 255), static_cast<uint8_t>(c.g * tint.g / 255),
+                         static_cast<uint8_t>(c.b * tint.b / 255), static_cast<uint8_t>(c.a * tint.a / 255)};
+        if (colour.a == 255 || colour.a == 0) {
+            Fill(dst, colour);
+        } else if (SDL_Texture* veil = VeilFor(colour, static_cast<int>(std::lround(dst.w)),
+                                               static_cast<int>(std::lround(dst.h)))) {
+            // A see-through colour over a large area (the dim behind a panel): SDL blends a
+            // texture with its own alpha much faster than it blends a filled rect.
+            Copy(veil, nullptr, {std::round(dst.x), std::round(dst.y), std::round(dst.w), std::round(dst.h)},
+                 {255, 255, 255, 255});
+        } else {
+            Fill(dst, colour);
+        }
+    } else if (!pic) {
+        Fill(dst, tint);
     } else {
         const Picture& p = *pic->picture;
         int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
         if (rotation == 0 && std::fabs(paint.scale - 1) < 1e-3f && w > 0 && h > 0 && w <= 4096 && h <= 4096) {
-            if (SDL_Texture* t = SizedFor(image.sprite, p, w, h)) {
-                SDL_SetTextureColorMod(t, tint.r, tint.g, tint.b);
-                SDL_SetTextureAlphaMod(t, tint.a);
-                SDL_Rect at{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), w, h};
-                SDL_RenderCopy(renderer_, t, nullptr, &at);
+            const TextTexture* sized = SizedFor(image.sprite, p, w, h, tint);
+            if (!sized) sized = SizedFor(image.sprite, p, w, h);
+            if (sized) {
+                SDL_FRect at{std::round(dst.x), std::round(dst.y), static_cast<float>(w),
+                             static_cast<float>(h)};
+                SDL_Rect opaque{static_cast<int>(at.x) + sized->opaque.x,
+                                static_cast<int>(at.y) + sized->opaque.y, sized->opaque.w, sized->opaque.h};
+                Copy(sized->texture, nullptr, at, sized->tinted ? SDL_Color{255, 255, 255, 255} : tint,
+                     &opaque);
                 if (clipped) SetClip(paint.clip);
                 return;
             }
         }
-        SDL_SetTextureColorMod(pic->texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(pic->texture, tint.a);
         bool sameSize = std::fabs(dst.w - p.width) < 0.5f && std::fabs(dst.h - p.height) < 0.5f;
         if (p.sliceBorder > 0 && !sameSize && rotation == 0) {
-            DrawNineSlice(*pic, dst, paint.scale);
+            DrawNineSlice(*pic, dst, paint.scale, tint);
         } else {
-            SDL_RenderCopyExF(renderer_, pic->texture, nullptr, &dst, -rotation, nullptr, SDL_FLIP_NONE);
+            Copy(pic->texture, nullptr, dst, tint, nullptr, -rotation);
         }
     }
     if (clipped) SetClip(paint.clip);
 }
 
-void SceneRenderer::DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale) {
+void SceneRenderer::DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale,
+                                  SDL_Color tint) {
     const Picture& p = *pic.picture;
     float b = static_cast<float>(p.sliceBorder);
     float db = std::min({b * std::max(scale, 0.01f), dst.w / 2, dst.h / 2});
@@ -443,9 +686,11 @@ void SceneRenderer::DrawNineSlice(const PictureTexture& pic, const SDL_FRect& ds
         for (int col = 0; col < 3; ++col) {
             SDL_Rect src{static_cast<int>(sx[col]), static_cast<int>(sy[row]),
                          static_cast<int>(sx[col + 1] - sx[col]), static_cast<int>(sy[row + 1] - sy[row])};
-            SDL_Rect out{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_FRect out{static_cast<float>(dx[col]), static_cast<float>(dy[row]),
+                          static_cast<float>(dx[col + 1] - dx[col]),
+                          static_cast<float>(dy[row + 1] - dy[row])};
             if (src.w <= 0 || src.h <= 0 || out.w <= 0 || out.h <= 0) continue;
-            SDL_RenderCopy(renderer_, pic.texture, &src, &out);
+            Copy(pic.texture, &src, out, tint);
         }
     }
 }
@@ -478,13 +723,7 @@ void SceneRenderer::DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, 
         vertices.push_back(vertex(RayToEdge(dst, angles[i + 1])));
     }
     if (vertices.empty()) return;
-    SDL_Texture* t = pic ? pic->texture : nullptr;
-    if (t) {
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    Geometry(pic ? pic->texture : nullptr, vertices);
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& paint) {
@@ -526,15 +765,11 @@ void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& pa
     // Light text gets a soft dark shadow, so white counters read on green, amber and sky alike.
     float luminance = 0.3f * label.color.r + 0.59f * label.color.g + 0.11f * label.color.b;
     if (luminance > kShadowFromLuminance) {
-        SDL_SetTextureColorMod(t->texture, 40, 26, 12);
-        SDL_SetTextureAlphaMod(t->texture, Byte(alpha * kShadowAlpha));
         SDL_FRect shadow{x, y + std::max(1.f, std::round(2 * scale)), w, h};
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &shadow);
+        Copy(t->texture, nullptr, shadow, {40, 26, 12, Byte(alpha * kShadowAlpha)});
     }
-    SDL_SetTextureColorMod(t->texture, Byte(paint.shade), Byte(paint.shade), Byte(paint.shade));
-    SDL_SetTextureAlphaMod(t->texture, Byte(alpha));
     SDL_FRect dst{x, y, w, h};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    Copy(t->texture, nullptr, dst, {Byte(paint.shade), Byte(paint.shade), Byte(paint.shade), Byte(alpha)});
 }
 
 void SceneRenderer::DrawSlider(float normalized, bool interactable, const Rect& r, const Paint& paint) {

@@ -41,17 +41,43 @@ class SceneRenderer {
     void Draw(Engine& engine);
 
     ArtBook& Art() { return art_; }
+    // Draw calls of the last frame left out because later ones hid them.
+    size_t SkippedCalls() const { return skipped_; }
     size_t TextureCount() const { return pictures_.size() + texts_.size() + sized_.size(); }
 
   private:
     struct PictureTexture {
         SDL_Texture* texture = nullptr;
         const Picture* picture = nullptr;
+        bool opaque = false;      // no pixel lets anything through
+        bool solid = false;       // every pixel the same: drawn as a filled rect
+        SDL_Color solidColour{};  // straight alpha
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
+        SDL_Rect opaque{};    // a rect inside the texture where every pixel is fully opaque
+        bool tinted = false;  // the colour and alpha it is drawn with are already in its pixels
+        bool veil = false;    // a see-through single colour
+    };
+    // One draw call, kept until the frame is complete so calls that later ones hide
+    // completely (the list views stacked behind the front one) can be left out.
+    struct Command {
+        enum class Kind { Copy, Fill, Geometry } kind = Kind::Copy;
+        SDL_Texture* texture = nullptr;
+        bool hasSource = false;
+        SDL_Rect source{};
+        SDL_FRect dst{};
+        double angle = 0;
+        bool hasCentre = false;
+        SDL_FPoint centre{};
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Color mod{255, 255, 255, 255};
+        SDL_Rect clip{};
+        SDL_Rect bounds{};  // the screen pixels it may touch
+        SDL_Rect opaque{};  // the screen pixels it paints over completely
+        size_t firstVertex = 0, vertexCount = 0;
     };
     // What a canvas object passes down to its children.
     struct Paint {
@@ -65,7 +91,17 @@ class SceneRenderer {
     const PictureTexture& PictureFor(const std::string& path);
     // The picture redrawn by Cairo at exactly w x h (9-sliced if it has slices), so it is
     // copied without scaling: sharper, and far cheaper for the software renderer.
-    SDL_Texture* SizedFor(const std::string& path, const Picture& picture, int w, int h);
+    // With `tint` (not plain white), a copy with the tint multiplied in, if one may be made:
+    // SDL's software blending is several times slower with a colour or alpha applied.
+    const TextTexture* SizedFor(const std::string& path, const Picture& picture, int w, int h,
+                                SDL_Color tint = {255, 255, 255, 255});
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, SDL_Color mod,
+              const SDL_Rect* opaque = nullptr, double angle = 0, const SDL_FPoint* centre = nullptr,
+              SDL_RendererFlip flip = SDL_FLIP_NONE);
+    void Fill(const SDL_FRect& dst, SDL_Color colour);
+    SDL_Texture* VeilFor(SDL_Color colour, int w, int h);
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+    void Flush();
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
     void DrawBackground(const Camera& camera);
     void DrawWorld(Engine& engine, const Camera& camera);
@@ -75,7 +111,7 @@ class SceneRenderer {
     void DrawLabel(const Label& label, const Rect& r, const Paint& paint);
     void DrawSlider(float normalized, bool interactable, const Rect& r, const Paint& paint);
     void DrawScrollbar(float value, float size, const Rect& r, const Paint& paint);
-    void DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale);
+    void DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale, SDL_Color tint);
     void DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour);
     void SetClip(const SDL_Rect& clip);
     void EvictIdle();
@@ -88,6 +124,12 @@ class SceneRenderer {
     std::unordered_map<std::string, TextTexture> texts_;
     std::unordered_map<std::string, TextTexture> sized_;
     uint64_t frame_ = 0;
+    SDL_Rect clip_{0, 0, kWidth, kHeight};
+    std::vector<Command> commands_;
+    std::vector<SDL_Vertex> vertices_;
+    size_t skipped_ = 0;
+    size_t tintedCount_ = 0;
+    size_t veilCount_ = 0;
 };
 
 // Converts Cairo's premultiplied ARGB to the straight alpha SDL blends with.
