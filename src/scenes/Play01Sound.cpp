@@ -18,11 +18,6 @@ using namespace platform;
 
 namespace {
 
-Rect ReadRect(const DataFile& data, const toml::table& t) {
-    return {static_cast<float>(data.RequireNumber(t, "x")), static_cast<float>(data.RequireNumber(t, "y")),
-            static_cast<float>(data.RequireNumber(t, "w")), static_cast<float>(data.RequireNumber(t, "h"))};
-}
-
 SceneObject* SwitchFace(SceneObject* parent, const char* name, Rect r, const char* icon, const char* call) {
     SceneObject* face = parent->CreateChild(name);
     face->rect = {0, 0, r.w, r.h};
@@ -75,16 +70,18 @@ void BuildPlay01SoundFinish(Play01& s) {
     auto* sound = soundObject ? soundObject->GetComponent<BGSoundCtrl>() : nullptr;
     if (!sound) return;
 
-    // The switch sits in the option window's "Sound" row: its name on the
-    // left, the speaker on the right. A scene without that row shows it alone.
+    // The switch has a row of its own in the option window, between its title
+    // and the language buttons: its name on the left, the speaker on the right.
     const toml::table& look = data.RequireTable("SoundSwitch");
     const float size = static_cast<float>(data.RequireNumber(look, "size"));
     SceneObject* panel = s.popups ? s.popups->Find("OptionPanel") : nullptr;
-    SceneObject* row = panel ? panel->FindDeep("Sound") : nullptr;
-    if (!row) {
-        row = (panel ? panel : s.topBar)->CreateChild("Sound");
-        row->rect = ReadRect(data, data.RequireTable("SoundRow"));
-    }
+    SceneObject* home = panel ? panel->Find("Box") : nullptr;
+    if (!home) home = panel ? panel : s.topBar;
+    const toml::table& place = data.RequireTable("SoundRow");
+    const float margin = static_cast<float>(data.RequireNumber(place, "x"));
+    SceneObject* row = home->CreateChild("Sound");
+    row->rect = {margin, static_cast<float>(data.RequireNumber(place, "y")), home->rect.w - 2 * margin,
+                 static_cast<float>(data.RequireNumber(place, "h"))};
     Label* name = row->CreateChild("SoundText")->AddComponent<Label>();
     name->Object().rect = {16, 0, row->rect.w - size - 32, row->rect.h};
     DataFile texts = SoundTexts(s.engine->Prefs());
