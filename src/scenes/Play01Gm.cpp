@@ -59,8 +59,8 @@ void BuildExitPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
 }
 
 // The option window. The panel object is the window itself, so what other
-// builders add to it (the sound switch, the language buttons in "Languages")
-// is placed relative to the window; the dim behind it is its first child.
+// builders add to it (the sound switch, the language buttons) is placed
+// relative to the window; the dim behind it is its first child.
 void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
     const Rect r = data.Place("OptionPanelBox");
     SceneObject* panel = Ui(s.popups, "OptionPanel", r);
@@ -74,18 +74,21 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 44, -12, 56, 56});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.OptionWindow_Close");
-    Ui(box, "Languages", {24, 150, r.w - 48, 300});
+    // The sound switch's row: the sound builder puts its name and switch in it.
+    Ui(box, "Sound", {24, 104, r.w - 48, 96});
     const float bw = r.w - 96;
-    LabelButton(box, "TutoBtn", {48, 470, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
+    LabelButton(box, "TutoBtn", {48, 236, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
                 texts.Slot("gm", "TutorialButton"));
     // The privacy button's label is named for the language controller's slot "PrivacyText".
-    SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 570, bw / 2 - 8, 96});
+    SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 346, bw / 2 - 8, 96});
     Picture(privacy, "UI/ButtonAmber", true)->preserveAspect = false;
     ButtonOn(privacy, "GM.PrivacyLinkurl");
     Text(Ui(privacy, "PrivacyText", {8, 0, bw / 2 - 24, 96}), texts.Slot("main", "PrivacyText"), 24, kWhite,
          true);
-    LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 570, bw / 2 - 8, 96}, "UI/ButtonGreen",
+    LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 346, bw / 2 - 8, 96}, "UI/ButtonGreen",
                 "GM.ReviewLinkurl", texts.Slot("gm", "ReviewButton"), 24);
+    // Between these and the language buttons, which their own builder adds at the bottom.
+    Picture(Ui(box, "Emblem", {r.w / 2 - 60, 500, 120, 120}), "Icon/Tree", false);
     panel->SetActive(false);
     gm.OptionPanel = panel;
 }
