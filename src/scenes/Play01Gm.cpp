@@ -184,6 +184,17 @@ void BuildPlay01Gm(Play01& s) {
     // The board may have made the spare-tree holder already; one holder only.
     if (!gm->TileDestroy) gm->TileDestroy = s.engine->CreateObject("TileDestroy", s.world);
 
+    // The controllers GM hands work to, where this scene has them.
+    auto first = [&](const char* name) -> Component* {
+        auto found = s.engine->FindComponentsByClass(name);
+        return found.empty() ? nullptr : found.front();
+    };
+    gm->forLoopCtrl = first("ForLoopCtrl");
+    gm->treeCoolMaker = first("TreeCoolMaker");
+    gm->dialogueManager = first("DialogueManager");
+    gm->rouleTimer_Crtl = first("RouleTimer_Ctrl");
+    gm->adManager = first("AdManager");
+
     BuildGmScreen(s, data, texts);
     BuildItemPrompt(s, *gm, data, texts);
     BuildOptionPanel(s, *gm, data, texts);
