@@ -31,7 +31,7 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(std::string& error) {
     frame->text_ = TextRenderer::Create(error);
     if (!frame->text_) return nullptr;
     frame->surface_ = SDL_CreateRGBSurfaceWithFormat(0, SceneRenderer::kWidth, SceneRenderer::kHeight, 32,
-                                                     SDL_PIXELFORMAT_ARGB8888);
+                                                     SDL_PIXELFORMAT_RGB888);
     if (!frame->surface_) return error = std::string("cannot make the frame: ") + SDL_GetError(), nullptr;
     frame->renderer_ = SDL_CreateSoftwareRenderer(frame->surface_);
     if (!frame->renderer_)
