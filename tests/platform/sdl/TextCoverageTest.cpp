@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "platform/sdl/FontSet.h"
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextRenderer.h"
@@ -147,6 +148,21 @@ TEST(RichText, ColourTagsColourTheirCharactersAndMalformedOnesStayText) {
     // After the closing tag the base colour returns.
     auto chars = ParseRichText("<color=#00ff00>5</color>/5", 0x000000FF);
     EXPECT_EQ(chars[1].rgba, 0x000000FFu);
+}
+
+}  // namespace
+}  // namespace grovanta::platform::sdl
+
+namespace grovanta::platform::sdl {
+namespace {
+
+TEST(FontFiles, MissingFamilyNamesTheDebianPackage) {
+    FontFile file;
+    std::string error;
+    EXPECT_TRUE(FindFontFile("Noto Sans CJK KR", true, file, error)) << error;
+    EXPECT_FALSE(file.path.empty());
+    EXPECT_FALSE(FindFontFile("Noto Sans Imaginary", false, file, error));
+    EXPECT_NE(error.find("install the Debian package fonts-noto-core"), std::string::npos) << error;
 }
 
 }  // namespace
