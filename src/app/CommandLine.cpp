@@ -19,7 +19,8 @@ std::string UsageText() {
            "                            else ~/.local/share/grovanta)\n"
            "  --seed N                  seed of the game's random source\n"
            "  --now \"YYYY-MM-DD HH:MM:SS\"  start the device clock here (headless and screenshots)\n"
-           "  --lang CODE               language of the texts (ko, en, ar, ja, ru, es, ...)\n"
+           "  --lang CODE               the device's language (ko, en, ar, ja, ru, es, ... or ko_KR.UTF-8);\n"
+           "                            a first start shows it, later starts the player's choice\n"
            "  --set KEY=VALUE           override one setting for this run (repeatable)\n"
            "  --help                    show this text\n";
 }

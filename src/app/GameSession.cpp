@@ -15,6 +15,7 @@ using namespace platform;
 
 GameSession::GameSession(std::unique_ptr<PreferenceStore> store, Config config)
     : config_(std::move(config)), store_(std::move(store)) {
+    if (!config_.language.empty()) systemLocale_.emplace(config_.language);
     if (config_.virtualStart) {
         auto clock = std::make_unique<VirtualDeviceClock>(*config_.virtualStart);
         virtualClock_ = clock.get();

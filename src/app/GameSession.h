@@ -11,6 +11,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SystemLanguage.h"
 
 namespace grovanta {
 
@@ -66,6 +67,8 @@ class GameSession {
 
   private:
     Config config_;
+    // --lang: the device's system language for this run (the first start's language).
+    std::optional<platform::ScopedSystemLocale> systemLocale_;
     std::unique_ptr<platform::DataFolderLock> lock_;  // released last
     std::string dataFolder_;
     bool ownsLogFile_ = false;

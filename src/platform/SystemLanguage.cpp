@@ -19,9 +19,11 @@ struct LanguageName {
 
 // ISO 639 codes; "in" is the older code for Indonesian that some systems still report.
 constexpr LanguageName kLanguages[] = {
-    {"ar", SystemLanguage::kArabic},     {"id", SystemLanguage::kIndonesian}, {"in", SystemLanguage::kIndonesian},
-    {"ja", SystemLanguage::kJapanese},   {"ko", SystemLanguage::kKorean},     {"ru", SystemLanguage::kRussian},
-    {"es", SystemLanguage::kSpanish},    {"vi", SystemLanguage::kVietnamese}, {"en", SystemLanguage::kEnglish},
+    {"ar", SystemLanguage::kArabic},     {"id", SystemLanguage::kIndonesian},
+    {"in", SystemLanguage::kIndonesian}, {"ja", SystemLanguage::kJapanese},
+    {"ko", SystemLanguage::kKorean},     {"ru", SystemLanguage::kRussian},
+    {"es", SystemLanguage::kSpanish},    {"vi", SystemLanguage::kVietnamese},
+    {"en", SystemLanguage::kEnglish},
 };
 
 }  // namespace
@@ -38,12 +40,31 @@ int SystemLanguageOf(std::string_view locale) {
     return SystemLanguage::kOtherLanguage;
 }
 
-std::string DesktopLocale() {
+std::string LocaleFromEnvironment(const std::function<const char*(const char*)>& variable) {
+    std::string locale;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return value;
+        const char* value = variable(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
     }
-    return {};
+    if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return locale;
+    if (const char* list = variable("LANGUAGE")) {
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            size_t colon = rest.find(':');
+            std::string_view first = rest.substr(0, colon);
+            if (!first.empty()) return std::string(first);
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
+        }
+    }
+    return locale;
+}
+
+std::string DesktopLocale() {
+    return LocaleFromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
 std::string SystemLocale() { return Override() ? *Override() : DesktopLocale(); }

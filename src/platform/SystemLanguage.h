@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,11 @@ inline constexpr int kOtherLanguage = -1;
 // The language of a locale name: "ko_KR.UTF-8", "es-MX", "ru", "C".
 int SystemLanguageOf(std::string_view locale);
 
-// The desktop's locale for messages, in the POSIX order of precedence:
-// LC_ALL, else LC_MESSAGES, else LANG; "" when none is set.
+// The desktop's language for messages: the first entry of LANGUAGE (a list
+// such as "ko:en"), else LC_ALL, else LC_MESSAGES, else LANG; "" when none is
+// set. As gettext does, LANGUAGE is ignored while the locale is "C" or "POSIX".
+// `variable` reads one environment variable (null when unset).
+std::string LocaleFromEnvironment(const std::function<const char*(const char*)>& variable);
 std::string DesktopLocale();
 
 // The locale the game treats as the device's: the override if one is set,
@@ -38,13 +42,13 @@ int DeviceSystemLanguage();
 
 // Sets the override for the lifetime of the object.
 class ScopedSystemLocale {
-public:
+  public:
     explicit ScopedSystemLocale(std::string locale);
     ~ScopedSystemLocale();
     ScopedSystemLocale(const ScopedSystemLocale&) = delete;
     ScopedSystemLocale& operator=(const ScopedSystemLocale&) = delete;
 
-private:
+  private:
     std::optional<std::string> previous_;
 };
 

@@ -32,7 +32,8 @@ class Harness {
     struct Options {
         uint64_t seed = 1;
         platform::DateTime now{2024, 3, 1, 12, 0, 0};
-        std::string language;
+        // The device's locale (its system language). Fixed, so no test depends on the machine's.
+        std::string language = "en_US.UTF-8";
         // Runs on the empty store before the scene is built: a "previous run".
         std::function<void(platform::PreferenceStore&)> prefill;
     };

@@ -1,0 +1,107 @@
+#include "ui/RB_Language_Ctrl.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/SystemLanguage.h"
+#include "platform/Widgets.h"
+#include "ui/Texts.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+struct LabelSlot {
+    const char* name;
+    SceneObject* RB_Language_Ctrl::*field;
+};
+#define GROVANTA_LABEL(name) \
+    { #name, &RB_Language_Ctrl::name }
+const LabelSlot kLabels[] = {
+    GROVANTA_LABEL(LScoreText),     GROVANTA_LABEL(LBestText),       GROVANTA_LABEL(EraserText),
+    GROVANTA_LABEL(UpgrageText),    GROVANTA_LABEL(RegameText),      GROVANTA_LABEL(OPlayAgainText),
+    GROVANTA_LABEL(WPlayAgainText), GROVANTA_LABEL(TileDestroyText), GROVANTA_LABEL(diauseText),
+    GROVANTA_LABEL(adsText),        GROVANTA_LABEL(ItemUseText),     GROVANTA_LABEL(AdsClearText),
+    GROVANTA_LABEL(RegameLongText), GROVANTA_LABEL(TrewardBtnText),
+};
+#undef GROVANTA_LABEL
+
+struct StringSlot {
+    const char* name;
+    std::string RB_Language_Ctrl::*field;
+};
+#define GROVANTA_STRING(name) \
+    { #name, &RB_Language_Ctrl::name }
+const StringSlot kStrings[] = {
+    GROVANTA_STRING(Upgradestr_0), GROVANTA_STRING(Upgradestr_1), GROVANTA_STRING(ItemUsestr),
+    GROVANTA_STRING(ItemMaxstr_0), GROVANTA_STRING(ItemMaxstr_1),
+};
+#undef GROVANTA_STRING
+
+}  // namespace
+
+RB_Language_Ctrl* RB_Language_Ctrl::instance = nullptr;
+
+RB_Language_Ctrl* RB_Language_Ctrl::Instance() {
+    if (instance) return instance;
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    if (auto* found = engine->FindComponent<RB_Language_Ctrl>()) return found;
+    return engine->CreateObject(kClassName)->AddComponent<RB_Language_Ctrl>();
+}
+
+void RB_Language_Ctrl::Awake() {
+    instance = this;
+    LanguageCode = StoredOrSystemLanguageCode(kCodeKey);
+}
+
+void RB_Language_Ctrl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void RB_Language_Ctrl::Start() {
+    PreferenceStore& prefs = GetEngine().Prefs();
+    LanguageCode = prefs.GetInt(kCodeKey, 0);
+    if (LanguageCode == 0) {
+        LanguageCode = LanguageCodeForSystem(DeviceSystemLanguage());
+        prefs.SetInt(kCodeKey, LanguageCode);
+    }
+    LanguageStart();
+}
+
+bool RB_Language_Ctrl::Korean() const { return LanguageCode == SystemLanguage::kKorean; }
+
+void RB_Language_Ctrl::LanguageStart() {
+    const TextSet set = Korean() ? TextSet::Korean : TextSet::English;
+    missing_.clear();
+    for (const LabelSlot& s : kLabels) {
+        SceneObject*& o = this->*s.field;
+        if (!o) o = GetEngine().FindObject(s.name);
+        Label* label = o ? o->GetComponent<Label>() : nullptr;
+        if (o && !label) label = o->GetComponentInChildren<Label>(true);
+        if (label) {
+            label->text = TextIn(set, "minigame", s.name);
+        } else {
+            missing_.push_back(s.name);
+        }
+    }
+    for (const StringSlot& s : kStrings) this->*s.field = TextIn(set, "minigame", s.name);
+    if (!missing_.empty() && !missingLogged_) {
+        missingLogged_ = true;
+        std::string list;
+        for (const std::string& s : missing_) list += (list.empty() ? "" : ", ") + s;
+        LogLine("RB_Language_Ctrl: no label in this scene for " + list);
+    }
+}
+
+GROVANTA_REGISTER(RB_Language_Ctrl) {
+    using R = RB_Language_Ctrl;
+    r.Op("LanguageStart", &R::LanguageStart);
+    r.Field("LanguageCode", &R::LanguageCode);
+    for (const LabelSlot& s : kLabels) r.Field(s.name, s.field);
+    for (const StringSlot& s : kStrings) r.Field(s.name, s.field);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,282 @@
+#include "ui/Texts.h"
+
+#include <toml++/toml.h>
+
+#include <memory>
+#include <set>
+
+#include "platform/DataFile.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SystemLanguage.h"
+#include "ui/Language_Ctrl.h"
+#include "ui/RB_Language_Ctrl.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::string_view kMain = "main";
+constexpr std::string_view kMinigame = "minigame";
+// English texts a set shows in its own form without translating them.
+constexpr std::string_view kEnglishForms = "english_forms";
+
+std::vector<SlotShape> BuildMainSlots() {
+    std::vector<SlotShape> slots;
+    auto one = [&](const std::string& name) { slots.push_back({name, 1, false}); };
+    auto numbered = [&](const std::string& stem, int count) {
+        for (int i = 0; i < count; ++i) one(stem + std::to_string(i));
+    };
+    auto array = [&](const std::string& name, size_t count) { slots.push_back({name, count, true}); };
+    one("LoadingText");
+    array("Warningbar", 9);
+    numbered("AdsPanelTextbar_", 5);
+    one("Rewardtext");
+    one("MiniWarningText");
+    array("RandomText", 3);
+    array("GiftboxText", 2);
+    for (const char* s : {"bar_0Str", "bar_0countStr", "bar_1Str", "bar_2Str", "ShareText", "ReviewText",
+                          "ExitText", "PrivacyText", "offTextbar_0", "offTextbar_1"})
+        one(s);
+    numbered("ListTap_", 4);
+    numbered("ShopText_", 4);
+    one("TreeLvupChoiceText");
+    one("TreeLvupPanelText");
+    for (int i = 0; i <= 10; ++i) {
+        one("Dialogue_" + std::to_string(i));
+        // The tutorial screens' labels sit after the sentence they belong to.
+        static const std::map<int, std::vector<const char*>> kLabels = {
+            {3, {"3a"}}, {4, {"4a"}}, {6, {"6a"}}, {7, {"7a", "7b", "7c", "7d"}}, {9, {"9a", "9b"}}};
+        if (auto it = kLabels.find(i); it != kLabels.end())
+            for (const char* suffix : it->second) one(std::string("Dialogue_") + suffix);
+    }
+    array("UpgradeBtn", 8);
+    return slots;
+}
+
+std::vector<SlotShape> BuildMinigameSlots() {
+    std::vector<SlotShape> slots;
+    for (const char* s : {"LScoreText", "LBestText", "EraserText", "UpgrageText", "RegameText",
+                          "Upgradestr_0", "Upgradestr_1", "ItemUsestr", "OPlayAgainText", "WPlayAgainText",
+                          "TileDestroyText", "diauseText", "adsText", "ItemUseText", "AdsClearText",
+                          "ItemMaxstr_0", "ItemMaxstr_1", "RegameLongText", "TrewardBtnText"})
+        slots.push_back({s, 1, false});
+    return slots;
+}
+
+const SlotShape* ShapeOf(const std::vector<SlotShape>& slots, std::string_view name) {
+    for (const SlotShape& s : slots)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+// The slot list a section is checked against; null for free-form sections.
+const std::vector<SlotShape>* KnownSlots(std::string_view section) {
+    if (section == kMain || section == kEnglishForms) return &MainSlots();
+    if (section == kMinigame) return &MinigameSlots();
+    return nullptr;
+}
+
+std::map<TextSet, std::unique_ptr<TextTable>>& Cache() {
+    static std::map<TextSet, std::unique_ptr<TextTable>> tables;
+    return tables;
+}
+
+const std::string& Missing(TextSet set, std::string_view section, std::string_view slot, size_t index) {
+    static std::set<std::string> logged;
+    static const std::string empty;
+    std::string what = std::string(section) + "." + std::string(slot) + "[" + std::to_string(index) + "]";
+    if (logged.insert(what).second)
+        LogLine(std::string("Texts: no text for ") + what + " in " + TextSetFile(set) + ".toml or en.toml");
+    return empty;
+}
+
+int32_t PrefOrSystem(const char* key) {
+    Engine* engine = Engine::Current();
+    int32_t code = engine ? engine->Prefs().GetInt(key, 0) : 0;
+    return code != 0 ? code : LanguageCodeForSystem(DeviceSystemLanguage());
+}
+
+}  // namespace
+
+const std::vector<SlotShape>& MainSlots() {
+    static const std::vector<SlotShape> slots = BuildMainSlots();
+    return slots;
+}
+
+const std::vector<SlotShape>& MinigameSlots() {
+    static const std::vector<SlotShape> slots = BuildMinigameSlots();
+    return slots;
+}
+
+TextSet TextSetForCode(int32_t code) {
+    switch (code) {
+        case SystemLanguage::kKorean:
+            return TextSet::Korean;
+        case SystemLanguage::kArabic:
+            return TextSet::Arabic;
+        case SystemLanguage::kJapanese:
+            return TextSet::Japanese;
+        case SystemLanguage::kRussian:
+            return TextSet::Russian;
+        case SystemLanguage::kSpanish:
+            return TextSet::Spanish;
+        default:
+            return TextSet::English;
+    }
+}
+
+const char* TextSetFile(TextSet set) {
+    switch (set) {
+        case TextSet::Korean:
+            return "ko";
+        case TextSet::English:
+            return "en";
+        case TextSet::Arabic:
+            return "ar";
+        case TextSet::Japanese:
+            return "ja";
+        case TextSet::Russian:
+            return "ru";
+        case TextSet::Spanish:
+            return "es";
+    }
+    return "en";
+}
+
+int32_t LanguageCodeForSystem(int systemLanguage) {
+    switch (systemLanguage) {
+        case SystemLanguage::kArabic:
+        case SystemLanguage::kJapanese:
+        case SystemLanguage::kKorean:
+        case SystemLanguage::kRussian:
+        case SystemLanguage::kSpanish:
+            return systemLanguage;
+        default:
+            return SystemLanguage::kEnglish;
+    }
+}
+
+int32_t StoredOrSystemLanguageCode(const char* key) { return PrefOrSystem(key); }
+
+TextTable TextTable::Parse(std::string_view text, std::string name, bool mustBeComplete) {
+    return FromFile(DataFile::Parse(text, std::move(name)), mustBeComplete);
+}
+
+TextTable TextTable::FromFile(const DataFile& file, bool mustBeComplete) {
+    TextTable table;
+    table.name_ = file.Name();
+    for (const auto& [sectionKey, sectionNode] : file.Table()) {
+        const std::string sectionName(sectionKey.str());
+        const toml::table* section = sectionNode.as_table();
+        if (!section) file.Fail(sectionNode, sectionName + " must be a table of slots");
+        const std::vector<SlotShape>* known = KnownSlots(sectionName);
+        Section& out = table.sections_[sectionName];
+        table.sectionNames_.push_back(sectionName);
+        for (const auto& [slotKey, node] : *section) {
+            const std::string slot(slotKey.str());
+            const SlotShape* shape = known ? ShapeOf(*known, slot) : nullptr;
+            if (known && !shape) file.Fail(node, "unknown slot " + sectionName + "." + slot);
+            TextEntry entry;
+            entry.line = node.source().begin.line;
+            if (auto s = node.value_exact<std::string>()) {
+                if (shape && shape->isArray)
+                    file.Fail(node, slot + " must be an array of " + std::to_string(shape->count) + " texts");
+                entry.texts.push_back(*s);
+            } else if (const toml::array* a = node.as_array()) {
+                if (shape && !shape->isArray) file.Fail(node, slot + " must be one text");
+                if (shape && a->size() != shape->count)
+                    file.Fail(node, slot + " must have " + std::to_string(shape->count) + " texts, not " +
+                                        std::to_string(a->size()));
+                entry.isArray = true;
+                for (const toml::node& element : *a) {
+                    auto es = element.value_exact<std::string>();
+                    if (!es) file.Fail(element, slot + " must hold texts only");
+                    entry.texts.push_back(*es);
+                }
+            } else {
+                file.Fail(node, slot + " must be a text or an array of texts");
+            }
+            out.emplace(slot, std::move(entry));
+        }
+    }
+    if (mustBeComplete) {
+        for (std::string_view sectionName : {kMain, kMinigame}) {
+            const Section* section = table.FindSection(sectionName);
+            for (const SlotShape& shape : *KnownSlots(sectionName))
+                if (!section || !section->count(shape.name))
+                    file.Fail(0, "missing slot " + std::string(sectionName) + "." + shape.name +
+                                     " (every other language falls back to this file)");
+        }
+    }
+    return table;
+}
+
+const TextTable& TextTable::Of(TextSet set) {
+    auto& slot = Cache()[set];
+    if (!slot) {
+        const std::string relative = std::string("text/") + TextSetFile(set) + ".toml";
+        // Throws with the file and the line when the file cannot be read or is not sound.
+        slot = std::make_unique<TextTable>(FromFile(DataFile::Load(relative), set == TextSet::English));
+    }
+    return *slot;
+}
+
+void TextTable::LoadAll() {
+    for (TextSet set : kAllTextSets) Of(set);
+}
+
+const TextTable::Section* TextTable::FindSection(std::string_view section) const {
+    auto it = sections_.find(section);
+    return it == sections_.end() ? nullptr : &it->second;
+}
+
+const TextEntry* TextTable::Find(std::string_view section, std::string_view slot) const {
+    const Section* s = FindSection(section);
+    if (!s) return nullptr;
+    auto it = s->find(slot);
+    return it == s->end() ? nullptr : &it->second;
+}
+
+const std::string& TextIn(TextSet set, std::string_view section, std::string_view slot, size_t index) {
+    auto pick = [&](const TextEntry* e) -> const std::string* {
+        return e && index < e->texts.size() ? &e->texts[index] : nullptr;
+    };
+    const TextTable& own = TextTable::Of(set);
+    if (const std::string* s = pick(own.Find(section, slot))) return *s;
+    if (section == kMain)
+        if (const std::string* s = pick(own.Find(kEnglishForms, slot))) return *s;
+    if (const std::string* s = pick(TextTable::Of(TextSet::English).Find(section, slot))) return *s;
+    return Missing(set, section, slot, index);
+}
+
+int32_t ActiveLanguageCode() {
+    if (Language_Ctrl::instance && Language_Ctrl::instance->LanguageCode != 0)
+        return Language_Ctrl::instance->LanguageCode;
+    return PrefOrSystem(Language_Ctrl::kCodeKey);
+}
+
+TextSet ActiveTextSet() { return TextSetForCode(ActiveLanguageCode()); }
+
+int32_t MinigameLanguageCode() {
+    if (RB_Language_Ctrl::instance && RB_Language_Ctrl::instance->LanguageCode != 0)
+        return RB_Language_Ctrl::instance->LanguageCode;
+    return PrefOrSystem(RB_Language_Ctrl::kCodeKey);
+}
+
+const std::string& Text(std::string_view slot) { return TextIn(ActiveTextSet(), kMain, slot); }
+const std::string& TextArray(std::string_view slot, size_t index) {
+    return TextIn(ActiveTextSet(), kMain, slot, index);
+}
+const std::string& Text(std::string_view section, std::string_view slot) {
+    return TextIn(ActiveTextSet(), section, slot);
+}
+const std::string& MinigameText(std::string_view slot) {
+    // The minigame has Korean and English only.
+    TextSet set = MinigameLanguageCode() == SystemLanguage::kKorean ? TextSet::Korean : TextSet::English;
+    return TextIn(set, kMinigame, slot);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,495 @@
+#include <gtest/gtest.h>
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/DataFile.h"
+#include "platform/Log.h"
+#include "platform/SystemLanguage.h"
+#include "platform/Widgets.h"
+#include "support/Harness.h"
+#include "ui/Language_Ctrl.h"
+#include "ui/RB_Language_Ctrl.h"
+#include "ui/Texts.h"
+#include "ui/Warnings.h"
+
+namespace grovanta {
+namespace {
+
+using platform::Label;
+using platform::SceneObject;
+
+// The string slots; every other slot of the main screen (but the upgrade titles) is a label.
+bool IsStringSlot(const std::string& name) {
+    if (name.rfind("bar_", 0) == 0) return true;
+    if (name.rfind("Dialogue_", 0) != 0) return false;
+    const char last = name.back();
+    return last >= '0' && last <= '9';
+}
+
+// Every label slot of the main screen, built the way a screen builder names them:
+// "ExitText", the nine children of "Warningbar", "RandomText_0" ...
+std::map<std::string, Label*> AddSlotLabels(platform::Engine& engine) {
+    std::map<std::string, Label*> labels;
+    auto label = [&](SceneObject* o, const std::string& key) { labels[key] = o->AddComponent<Label>(); };
+    for (const SlotShape& slot : MainSlots()) {
+        if (slot.name == "UpgradeBtn" || IsStringSlot(slot.name)) continue;
+        if (slot.name == "Warningbar") {
+            SceneObject* bar = engine.CreateObject("Warningbar");
+            for (size_t i = 0; i < slot.count; ++i) {
+                SceneObject* child = bar->CreateChild("Warning" + std::to_string(i));
+                label(child, "Warningbar[" + std::to_string(i) + "]");
+                child->SetActive(false);
+            }
+            bar->SetActive(false);
+        } else if (slot.isArray) {
+            for (size_t i = 0; i < slot.count; ++i)
+                label(engine.CreateObject(slot.name + "_" + std::to_string(i)),
+                      slot.name + "[" + std::to_string(i) + "]");
+        } else {
+            label(engine.CreateObject(slot.name), slot.name);
+        }
+    }
+    return labels;
+}
+
+// The scene is started as soon as it is built; labels made afterwards are
+// carried into a fresh load of it, so its start step finds them in place.
+std::map<std::string, Label*> ReloadWithSlotLabels(Harness& game) {
+    auto labels = AddSlotLabels(game.Engine());
+    for (auto& [key, label] : labels) {
+        SceneObject* root = &label->Object();
+        while (root->Parent()) root = root->Parent();
+        root->CarryOver();
+    }
+    game.Engine().LoadSceneNow("Play_01");
+    return labels;
+}
+
+// The slots each language has texts of its own for, as the game's text design gives them.
+std::set<std::string> AllMainSlots() {
+    std::set<std::string> all;
+    for (const SlotShape& s : MainSlots()) {
+        if (!s.isArray) all.insert(s.name);
+        for (size_t i = 0; s.isArray && i < s.count; ++i) all.insert(s.name + "[" + std::to_string(i) + "]");
+    }
+    return all;
+}
+
+std::set<std::string> TranslatedSlots(bool withTabs) {
+    std::set<std::string> own = {"AdsPanelTextbar_0", "AdsPanelTextbar_1", "AdsPanelTextbar_2",
+                                 "AdsPanelTextbar_3", "AdsPanelTextbar_4", "ShareText",
+                                 "ReviewText",        "ExitText",          "offTextbar_0",
+                                 "offTextbar_1"};
+    for (int i = 0; i <= 10; ++i) own.insert("Dialogue_" + std::to_string(i));
+    for (const char* label : {"3a", "4a", "6a", "7a", "7b", "7c", "7d", "9a", "9b"})
+        own.insert(std::string("Dialogue_") + label);
+    if (withTabs)
+        for (int i = 0; i < 4; ++i) own.insert("ListTap_" + std::to_string(i));
+    return own;
+}
+
+std::set<std::string> OwnSlots(TextSet set) {
+    switch (set) {
+        case TextSet::Korean:
+        case TextSet::English:
+            return AllMainSlots();
+        case TextSet::Russian:
+            return TranslatedSlots(false);
+        default:
+            return TranslatedSlots(true);
+    }
+}
+
+// "Warningbar[3]" -> ("Warningbar", 3).
+std::pair<std::string, size_t> SplitSlot(const std::string& key) {
+    auto open = key.find('[');
+    if (open == std::string::npos) return {key, 0};
+    return {key.substr(0, open), std::stoul(key.substr(open + 1))};
+}
+
+std::string RawText(TextSet set, const std::string& section, const std::string& key) {
+    auto [slot, index] = SplitSlot(key);
+    const TextEntry* e = TextTable::Of(set).Find(section, slot);
+    return e && index < e->texts.size() ? e->texts[index] : "<none>";
+}
+
+// What a slot must show in a set: its own text, else the English one (which
+// Arabic, Japanese and Russian show without its closing space for the roulette offer).
+std::string Expected(TextSet set, const std::string& key) {
+    if (OwnSlots(set).count(key)) return RawText(set, "main", key);
+    std::string english = RawText(TextSet::English, "main", key);
+    if (key == "bar_0Str" && (set == TextSet::Arabic || set == TextSet::Japanese || set == TextSet::Russian))
+        english.pop_back();
+    return english;
+}
+
+struct Choice {
+    const char* operation;
+    int32_t code;
+    TextSet set;
+    const char* marker;
+};
+const Choice kChoices[] = {
+    {"LanguageChoice_Korean", 23, TextSet::Korean, "kr_ChoiceOn"},
+    {"LanguageChoice_English", 200, TextSet::English, "en_ChoiceOn"},
+    {"LanguageChoice_Russian", 30, TextSet::Russian, "ru_ChoiceOn"},
+    {"LanguageChoice_Arabic", 1, TextSet::Arabic, "ar_ChoiceOn"},
+    {"LanguageChoice_Japanese", 22, TextSet::Japanese, "jp_ChoiceOn"},
+    {"LanguageChoice_Spanish", 34, TextSet::Spanish, "sp_ChoiceOn"},
+    {"LanguageChoice_Indonesian", 20, TextSet::English, "en_ChoiceOn"},
+    {"LanguageChoice_Vietnamese", 39, TextSet::English, "en_ChoiceOn"},
+};
+const char* const kMarkers[] = {"kr_ChoiceOn", "en_ChoiceOn", "ru_ChoiceOn",
+                                "ar_ChoiceOn", "jp_ChoiceOn", "sp_ChoiceOn"};
+
+// The lit markers, by the markers' own shown flags (the option window itself may be closed).
+std::vector<std::string> LitMarkers(Harness& game) {
+    std::vector<std::string> lit;
+    for (const char* m : kMarkers)
+        if (SceneObject* o = game.Engine().FindObject(m); o && o->ActiveSelf()) lit.push_back(m);
+    return lit;
+}
+
+Harness::Options Device(const std::string& locale) {
+    Harness::Options options;
+    options.language = locale;
+    return options;
+}
+
+struct FirstStart {
+    const char* locale;
+    int32_t code;
+};
+
+class LanguageFirstStart : public testing::TestWithParam<FirstStart> {};
+
+TEST_P(LanguageFirstStart, TakesTheSystemLanguageOrEnglishAndStoresIt) {
+    Harness game(Device(GetParam().locale));
+    game.Frames(1);
+    const std::string code = std::to_string(GetParam().code);
+    EXPECT_EQ(game.Get("Language_Ctrl.LanguageCode"), code);
+    EXPECT_EQ(game.Command("pref get LanguageCode_SAVE"), code);
+    // The minigame derives its own code the same way, on its own key.
+    EXPECT_EQ(game.Command("pref get RB_LanguageCode_SAVE"), code);
+    const char* marker = "en_ChoiceOn";
+    for (const Choice& c : kChoices)
+        if (c.code == GetParam().code) marker = c.marker;
+    EXPECT_EQ(LitMarkers(game), std::vector<std::string>{marker});
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageFirstStart,
+                         testing::Values(FirstStart{"ar_EG.UTF-8", 1}, FirstStart{"ja_JP.UTF-8", 22},
+                                         FirstStart{"ko_KR.UTF-8", 23}, FirstStart{"ru_RU.UTF-8", 30},
+                                         FirstStart{"es_MX.UTF-8", 34}, FirstStart{"es", 34},
+                                         FirstStart{"en_US.UTF-8", 200}, FirstStart{"de_DE.UTF-8", 200},
+                                         FirstStart{"id_ID.UTF-8", 200}, FirstStart{"vi_VN", 200},
+                                         FirstStart{"fr-CA", 200}, FirstStart{"C", 200},
+                                         FirstStart{"", 200}));
+
+TEST(Language_Ctrl, AGermanDeviceStartsInEnglish) {
+    Harness game(Device("de_DE.UTF-8"));
+    auto labels = ReloadWithSlotLabels(game);
+    game.Frames(1);
+    EXPECT_EQ(labels["ExitText"]->text, "Are you sure you want to quit the game?");
+    EXPECT_EQ(labels["ListTap_0"]->text, "Tree List");
+    EXPECT_EQ(LitMarkers(game), std::vector<std::string>{"en_ChoiceOn"});
+}
+
+TEST(Language_Ctrl, AStoredChoiceWinsOverTheSystemLanguage) {
+    Harness::Options options = Device("ko_KR.UTF-8");
+    options.prefill = [](platform::PreferenceStore& p) { p.SetInt("LanguageCode_SAVE", 34); };
+    Harness game(options);
+    game.Frames(1);
+    EXPECT_EQ(game.Get("Language_Ctrl.LanguageCode"), "34");
+    EXPECT_EQ(Text("ExitText"), "¿Estás seguro de que quieres abandonar el juego?");
+}
+
+TEST(Language_Ctrl, EveryChoiceFillsEverySlotFromItsSetOrEnglish) {
+    Harness game(Device("en_US.UTF-8"));
+    auto labels = AddSlotLabels(game.Engine());
+    game.Frames(1);
+    auto* language = game.Find<Language_Ctrl>();
+    ASSERT_NE(language, nullptr);
+    for (const Choice& c : kChoices) {
+        SCOPED_TRACE(c.operation);
+        ASSERT_EQ(game.Call(std::string("Language_Ctrl.") + c.operation), "ok");
+        for (const auto& [key, label] : labels) EXPECT_EQ(label->text, Expected(c.set, key)) << key;
+        const std::vector<std::string> sentences = language->DialogueSentences();
+        for (size_t i = 0; i < sentences.size(); ++i)
+            EXPECT_EQ(sentences[i], Expected(c.set, "Dialogue_" + std::to_string(i))) << i;
+        for (const char* s : {"bar_0Str", "bar_0countStr", "bar_1Str", "bar_2Str"})
+            EXPECT_EQ(game.Get(std::string("Language_Ctrl.") + s), Expected(c.set, s)) << s;
+        EXPECT_TRUE(language->MissingSlots().empty());
+        EXPECT_EQ(LitMarkers(game), std::vector<std::string>{c.marker});
+        EXPECT_EQ(game.Command("pref get LanguageCode_SAVE"), std::to_string(c.code));
+        EXPECT_EQ(ActiveTextSet(), c.set);
+    }
+}
+
+TEST(Language_Ctrl, TheRussianTabsAreEnglishAndItsTutorialRussian) {
+    Harness game;
+    auto labels = AddSlotLabels(game.Engine());
+    game.Frames(1);
+    game.Call("Language_Ctrl.LanguageChoice_Russian");
+    EXPECT_EQ(labels["ListTap_0"]->text, "Tree List");
+    EXPECT_EQ(labels["ListTap_1"]->text, "Upgrade");
+    EXPECT_EQ(labels["ListTap_2"]->text, "Shop");
+    EXPECT_EQ(labels["ListTap_3"]->text, "Special Tree");
+    EXPECT_EQ(labels["ExitText"]->text, "Вы уверены, что хотите выйти из игры?");
+    EXPECT_EQ(labels["Dialogue_9a"]->text, "1 hour / один раз");
+    EXPECT_EQ(game.Find<Language_Ctrl>()->Dialogue_0.rfind("Нажмите", 0), 0u);
+}
+
+TEST(Language_Ctrl, ChoicePersistsAcrossARestart) {
+    for (const Choice& c : kChoices) {
+        SCOPED_TRACE(c.operation);
+        Harness game(Device("ko_KR.UTF-8"));
+        game.Frames(1);
+        game.Call(std::string("Language_Ctrl.") + c.operation);
+        game.Restart();
+        game.Frames(1);
+        EXPECT_EQ(game.Get("Language_Ctrl.LanguageCode"), std::to_string(c.code));
+        EXPECT_EQ(game.Find<Language_Ctrl>()->Dialogue_4, Expected(c.set, "Dialogue_4"));
+        EXPECT_EQ(game.Get("Language_Ctrl.bar_1Str"), Expected(c.set, "bar_1Str"));
+        EXPECT_EQ(LitMarkers(game), std::vector<std::string>{c.marker});
+        // And every label the start finds on screen.
+        auto labels = ReloadWithSlotLabels(game);
+        EXPECT_EQ(labels["offTextbar_0"]->text, Expected(c.set, "offTextbar_0"));
+        EXPECT_EQ(labels["Warningbar[6]"]->text, Expected(c.set, "Warningbar[6]"));
+    }
+}
+
+TEST(Language_Ctrl, ChoosingKoreanRetextsAWarningOnScreen) {
+    Harness game;
+    auto labels = ReloadWithSlotLabels(game);
+    game.Frames(1);
+    ShowWarning(3);
+    EXPECT_EQ(labels["Warningbar[3]"]->text, "No blue potion items.");
+    game.Call("Language_Ctrl.LanguageChoice_Korean");
+    EXPECT_EQ(labels["Warningbar[3]"]->text, "파란 물약 아이템이 없습니다.");
+    EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar/3"), "shown");
+}
+
+TEST(Language_Ctrl, WarningbarResetHidesEveryWarningButLeavesTheBar) {
+    Harness game;
+    AddSlotLabels(game.Engine());
+    game.Frames(1);
+    for (int n = 0; n < 9; ++n) {
+        ShowWarning(n);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar/" + std::to_string(i)),
+                      i == n ? "shown" : "hidden");
+        // The button operation and the entry point other code calls are one and the same.
+        if (n % 2) {
+            EXPECT_EQ(game.Call("Language_Ctrl.WarningbarReset"), "ok");
+        } else {
+            WarningbarReset();
+        }
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar/" + std::to_string(i)), "hidden") << i;
+        EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar"), "shown");
+    }
+}
+
+TEST(Language_Ctrl, AMissingLabelIsSkippedAndLoggedOnce) {
+    Harness game;
+    SceneObject* exit = game.Engine().CreateObject("ExitText");
+    Label* exitLabel = exit->AddComponent<Label>();
+    exit->CarryOver();
+    platform::ScopedLogCapture log;
+    game.Engine().LoadSceneNow("Play_01");
+    game.Frames(1);
+    for (const Choice& c : kChoices) game.Call(std::string("Language_Ctrl.") + c.operation);
+    EXPECT_EQ(exitLabel->text, "Are you sure you want to quit the game?");
+    auto starting = [&](const std::string& prefix) {
+        return std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(starting("Language_Ctrl: no label in this scene for"), 1);
+    EXPECT_EQ(starting("RB_Language_Ctrl: no label in this scene for"), 1);
+    const auto& missing = game.Find<Language_Ctrl>()->MissingSlots();
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "ShareText"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "ExitText"), 0);
+}
+
+TEST(Language_Ctrl, TutorialSentencesGoToTheDialogueOnEveryApply) {
+    std::vector<std::vector<std::string>> handed;
+    auto previous = Language_Ctrl::Hooks().tutoLanguageInput;
+    Language_Ctrl::Hooks().tutoLanguageInput = [&](Language_Ctrl&, const std::vector<std::string>& s) {
+        handed.push_back(s);
+    };
+    {
+        Harness game;
+        game.Frames(1);
+        game.Call("Language_Ctrl.LanguageChoice_Japanese");
+    }
+    Language_Ctrl::Hooks().tutoLanguageInput = previous;
+    ASSERT_EQ(handed.size(), 2u);  // the start, then the choice
+    ASSERT_EQ(handed[1].size(), 11u);
+    EXPECT_EQ(handed[0][10], RawText(TextSet::English, "main", "Dialogue_10"));
+    EXPECT_EQ(handed[1][0], RawText(TextSet::Japanese, "main", "Dialogue_0"));
+}
+
+TEST(Language_Ctrl, InstanceFindsTheScenesControllerOrMakesOne) {
+    Harness game;
+    Language_Ctrl* scene = game.Find<Language_Ctrl>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Language_Ctrl::Instance(), scene);
+    scene->Object().Destroy();
+    game.Frames(1);
+    Language_Ctrl* made = Language_Ctrl::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Object().name, "Language_Ctrl");
+}
+
+TEST(RB_Language_Ctrl, KeepsItsFirstLanguageWhateverTheMainScreenChooses) {
+    Harness game(Device("ko_KR.UTF-8"));
+    SceneObject* score = game.Engine().CreateObject("LScoreText");
+    Label* scoreLabel = score->AddComponent<Label>();
+    score->CarryOver();
+    game.Engine().LoadSceneNow("Play_01");
+    game.Frames(1);
+    EXPECT_EQ(scoreLabel->text, "점수");
+    EXPECT_EQ(game.Get("RB_Language_Ctrl.ItemUsestr"), "아이템 사용 ");
+    game.Call("Language_Ctrl.LanguageChoice_English");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("Language_Ctrl.LanguageCode"), "200");
+    EXPECT_EQ(game.Get("RB_Language_Ctrl.LanguageCode"), "23");
+    EXPECT_EQ(game.Get("RB_Language_Ctrl.Upgradestr_1"), "다른 타일을 선택해 주세요");
+    EXPECT_EQ(MinigameText("TrewardBtnText"), "티켓 받기");
+}
+
+TEST(RB_Language_Ctrl, EveryCodeButKoreanReadsEnglish) {
+    for (const char* locale : {"ja_JP.UTF-8", "ar", "es_ES", "ru_RU", "vi_VN", "en_GB"}) {
+        Harness game(Device(locale));
+        game.Frames(1);
+        EXPECT_EQ(game.Get("RB_Language_Ctrl.ItemMaxstr_1"), "count exceed") << locale;
+    }
+}
+
+TEST(Texts, OtherSectionsReadKoreanForKoreanAndEnglishOtherwise) {
+    Harness game(Device("ko_KR.UTF-8"));
+    game.Frames(1);
+    EXPECT_EQ(Text("privacy", "title"), "개인정보 처리방침");
+    game.Call("Language_Ctrl.LanguageChoice_Japanese");
+    EXPECT_EQ(Text("privacy", "title"), "Privacy Policy");
+    EXPECT_EQ(TextArray("RandomText", 1), "Plant");
+    EXPECT_EQ(Text("ListTap_3"), "特別な木");
+}
+
+TEST(Texts, TextsAskedBeforeTheFirstFrameAlreadyFollowTheStoredChoice) {
+    Harness::Options options = Device("en_US.UTF-8");
+    options.prefill = [](platform::PreferenceStore& p) { p.SetInt("LanguageCode_SAVE", 22); };
+    Harness game(options);
+    EXPECT_EQ(Text("ExitText"), "本当にゲームを終了しますか？");
+}
+
+// Each table has exactly the slots of its language: a slot a set does not
+// translate must be absent, so it shows English, not a stale copy.
+TEST(TextTables, EveryFileHasExactlyItsLanguagesSlots) {
+    for (TextSet set : kAllTextSets) {
+        const std::string file = std::string("text/") + TextSetFile(set) + ".toml";
+        SCOPED_TRACE(file);
+        platform::DataFile data = platform::DataFile::Load(file);
+        std::set<std::string> main;
+        for (const auto& [key, node] : data.RequireTable("main")) {
+            const std::string slot(key.str());
+            if (const toml::array* a = node.as_array()) {
+                for (size_t i = 0; i < a->size(); ++i) {
+                    main.insert(slot + "[" + std::to_string(i) + "]");
+                    EXPECT_FALSE(a->get(i)->value_or(std::string()).empty()) << slot << i;
+                }
+            } else {
+                main.insert(slot);
+                EXPECT_FALSE(node.value_or(std::string()).empty()) << slot;
+            }
+        }
+        EXPECT_EQ(main, OwnSlots(set));
+
+        const bool koreanOrEnglish = set == TextSet::Korean || set == TextSet::English;
+        const toml::table* minigame = data.Table()["minigame"].as_table();
+        EXPECT_EQ(minigame ? minigame->size() : 0, koreanOrEnglish ? MinigameSlots().size() : 0u);
+        const toml::table* forms = data.Table()["english_forms"].as_table();
+        const bool trimsRoulette =
+            set == TextSet::Arabic || set == TextSet::Japanese || set == TextSet::Russian;
+        EXPECT_EQ(forms ? forms->size() : 0, trimsRoulette ? 1u : 0u);
+        EXPECT_NO_THROW(TextTable::Of(set));
+    }
+}
+
+TEST(TextTables, EnglishAndKoreanShowTheGamesOwnWordings) {
+    const std::pair<const char*, const char*> english[] = {
+        {"Warningbar[2]", "button generation tree is max"},
+        {"TreeLvupPanelText", "Select upgrade tree \n Would you like to use dia? "},
+        {"Dialogue_0",
+         "Press the Create Tree button,\n the base tree is created and the  \n same tree is combined to "
+         "grow \n to the next level."},
+        {"UpgradeBtn[7]", "Auto Merge Speed Up"},
+    };
+    for (const auto& [slot, text] : english) EXPECT_EQ(RawText(TextSet::English, "main", slot), text) << slot;
+    EXPECT_EQ(RawText(TextSet::Korean, "main", "bar_0countStr"), "연속 시청 제한  ");
+    EXPECT_EQ(RawText(TextSet::Korean, "main", "UpgradeBtn[2]"), "나무 생성 타이머 시간 감소");
+    EXPECT_EQ(RawText(TextSet::Korean, "minigame", "ItemMaxstr_1"), "회 초과");
+}
+
+struct BrokenTable {
+    const char* why;
+    const char* text;
+    bool complete;
+    uint32_t line;
+};
+
+class TextTableFaults : public testing::TestWithParam<BrokenTable> {};
+
+TEST_P(TextTableFaults, NameTheFileAndTheLine) {
+    try {
+        TextTable::Parse(GetParam().text, "text/xx.toml", GetParam().complete);
+        FAIL() << "accepted " << GetParam().why;
+    } catch (const platform::DataFileError& e) {
+        EXPECT_EQ(e.File(), "text/xx.toml");
+        EXPECT_EQ(e.Line(), GetParam().line) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TextTableFaults,
+    testing::Values(BrokenTable{"a misspelt slot", "[main]\nExitText = \"a\"\nExtiText = \"b\"\n", false, 3},
+                    BrokenTable{"a short array", "[main]\n\nRandomText = [\"a\", \"b\"]\n", false, 3},
+                    BrokenTable{"an array for a plain slot", "[main]\nExitText = [\"a\"]\n", false, 2},
+                    BrokenTable{"a number", "[minigame]\nLBestText = 3\n", false, 2},
+                    BrokenTable{"a text for an array slot", "[main]\nWarningbar = \"x\"\n", false, 2},
+                    BrokenTable{"bad TOML", "[main]\nExitText = \"open\n", false, 2},
+                    BrokenTable{"English without every slot", "[main]\nExitText = \"a\"\n", true, 0}));
+
+TEST(SystemLanguage, DesktopLocaleFollowsGettextPrecedence) {
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* locale;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"LANG", "es_ES.UTF-8"}}, "es_ES.UTF-8"},
+        {{{"LC_MESSAGES", "ru_RU"}, {"LANG", "en_US"}}, "ru_RU"},
+        {{{"LC_ALL", "ja_JP"}, {"LC_MESSAGES", "ru_RU"}, {"LANG", "en_US"}}, "ja_JP"},
+        {{{"LANGUAGE", "ko:en"}, {"LANG", "en_US.UTF-8"}}, "ko"},
+        {{{"LANGUAGE", ":ar:en"}, {"LANG", "en_US.UTF-8"}}, "ar"},
+        {{{"LANGUAGE", "ko"}, {"LC_ALL", "C"}}, "C"},
+        {{{"LANGUAGE", ""}, {"LANG", "vi_VN"}}, "vi_VN"},
+    };
+    for (const Case& c : cases) {
+        auto lookup = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(platform::LocaleFromEnvironment(lookup), c.locale);
+    }
+}
+
+}  // namespace
+}  // namespace grovanta
