@@ -59,6 +59,14 @@ void LogLine(const std::string& line) {
     if (fileDescriptor >= 0) WriteAll(fileDescriptor, text);
 }
 
+void LogFileLine(const std::string& line) {
+    std::string text = OneLine(line);
+    std::lock_guard lock(logMutex);
+    if (capture) capture->push_back(text);
+    text += '\n';
+    if (fileDescriptor >= 0) WriteAll(fileDescriptor, text);
+}
+
 namespace Log {
 
 bool OpenFile(const std::string& path, std::string& error) {

@@ -10,6 +10,9 @@ namespace grovanta::platform {
 // to the capture list if a test set one. Line breaks inside the text are
 // written as "\n" so one call is always exactly one line.
 void LogLine(const std::string& line);
+// The same, but never on stderr: for notes meant for whoever reads the log
+// file later (a screen object not built yet), not for a terminal.
+void LogFileLine(const std::string& line);
 
 namespace Log {
 

@@ -116,10 +116,11 @@ Language_CtrlHooks& Language_Ctrl::Hooks() {
 }
 
 Language_Ctrl* Language_Ctrl::Instance() {
-    if (instance) return instance;
+    if (instance && !instance->Object().Destroying()) return instance;
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<Language_Ctrl>()) return found;
+    if (auto* found = engine->FindComponent<Language_Ctrl>(); found && !found->Object().Destroying())
+        return found;
     return engine->CreateObject(kClassName)->AddComponent<Language_Ctrl>();
 }
 
@@ -206,7 +207,7 @@ void Language_Ctrl::LanguageStart() {
     }
     SetMarkers(MarkerFor(LanguageCode));
     ApplyTexts(set);
-    ApplyUpgradeTitles(set);
+    ApplyListTitles(set);
     TutoLanguageInput();
     // Screens still to come (the minigames, later panels) simply have no label
     // yet; one line says which, once, and nothing else happens.
@@ -214,7 +215,7 @@ void Language_Ctrl::LanguageStart() {
         missingLogged_ = true;
         std::string list;
         for (const std::string& s : missing_) list += (list.empty() ? "" : ", ") + s;
-        LogLine("Language_Ctrl: no label in this scene for " + list);
+        LogFileLine("Language_Ctrl: no label in this scene for " + list);
     }
 }
 
@@ -253,38 +254,68 @@ void Language_Ctrl::ApplyTexts(TextSet set) {
     for (const StringField& s : kStrings) this->*s.field = TextIn(set, "main", s.name);
 }
 
-void Language_Ctrl::ApplyUpgradeTitles(TextSet set) {
-    const ClassInfo* info = Registry::Get().Find("UpgradeButton");
-    if (!info) return;  // no upgrade rows in this build
+namespace {
+
+// Titles of rows that other subsystems define, set through the registry so this
+// file needs none of their headers: field "titleString" of each row, then its
+// display rebuilt by `rebuildOp`. The row's index into the slot's texts is its
+// `indexField` minus `indexBase`, or its place in `rows` without one.
+struct RowTitles {
+    const char* className;
+    const char* section;
+    const char* slot;
+    const char* indexField;  // null: the rows' order
+    int indexBase;
+    const char* rebuildOp;
+};
+
+void ApplyRowTitles(const RowTitles& spec, const std::vector<Component*>& rows, TextSet set) {
+    const ClassInfo* info = Registry::Get().Find(spec.className);
+    if (!info) return;  // no such rows in this build
+    const TextEntry* texts = TextTable::Of(TextSet::English).Find(spec.section, spec.slot);
+    const size_t count = texts ? texts->texts.size() : 0;
+    auto title = info->fields.find("titleString");
+    auto number = spec.indexField ? info->fields.find(spec.indexField) : info->fields.end();
+    auto rebuild = info->ops.find(spec.rebuildOp);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int64_t index = static_cast<int64_t>(i);
+        if (number != info->fields.end()) {
+            const Value n = number->second.get(*rows[i]);
+            if (auto* v = std::get_if<int32_t>(&n.v)) index = int64_t{*v} - spec.indexBase;
+        }
+        if (index < 0 || static_cast<size_t>(index) >= count) continue;
+        std::string error;
+        if (title != info->fields.end() && title->second.set)
+            title->second.set(*rows[i], TextIn(set, spec.section, spec.slot, static_cast<size_t>(index)),
+                              error);
+        if (rebuild != info->ops.end()) rebuild->second(*rows[i], {}, error);
+        if (!error.empty())
+            LogLine(std::string("Language_Ctrl: ") + spec.className + " " + std::to_string(index) + ": " +
+                    error);
+    }
+}
+
+}  // namespace
+
+void Language_Ctrl::ApplyListTitles(TextSet set) {
     std::vector<Component*> rows;
     if (!UpgradeBtn.empty()) {
         for (SceneObject* bar : UpgradeBtn) {
             if (!bar) continue;
-            for (const auto& c : bar->Components())
-                if (std::string_view(c->ClassName()) == "UpgradeButton") rows.push_back(c.get());
-            if (SceneObject* row = bar->Find("Upgrade"))
-                for (const auto& c : row->Components())
-                    if (std::string_view(c->ClassName()) == "UpgradeButton") rows.push_back(c.get());
+            for (SceneObject* o : {bar, bar->Find("Upgrade")})
+                if (o)
+                    for (const auto& c : o->Components())
+                        if (std::string_view(c->ClassName()) == "UpgradeButton") rows.push_back(c.get());
         }
     } else {
         rows = GetEngine().FindComponentsByClass("UpgradeButton");
     }
-    auto title = info->fields.find("titleString");
-    auto number = info->fields.find("upgradeNumber");
-    auto rebuild = info->ops.find("LanguageUI");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        size_t index = i;
-        if (number != info->fields.end()) {
-            const Value n = number->second.get(*rows[i]);
-            if (auto* v = std::get_if<int32_t>(&n.v)) index = static_cast<size_t>(*v);
-        }
-        if (index >= 8) continue;
-        std::string error;
-        if (title != info->fields.end() && title->second.set)
-            title->second.set(*rows[i], TextIn(set, "main", "UpgradeBtn", index), error);
-        if (rebuild != info->ops.end()) rebuild->second(*rows[i], {}, error);
-        if (!error.empty()) LogLine("Language_Ctrl: upgrade row " + std::to_string(index) + ": " + error);
-    }
+    ApplyRowTitles({"UpgradeButton", "main", "UpgradeBtn", "upgradeNumber", 0, "LanguageUI"}, rows, set);
+    // The tree list's and the special list's names follow the language as well.
+    ApplyRowTitles({"ItemButton", "economy", "TreeName", "level", 1, "UpdateUI"},
+                   GetEngine().FindComponentsByClass("ItemButton"), set);
+    ApplyRowTitles({"SpecialButton", "economy", "SpecialName", nullptr, 0, "UpdateUI"},
+                   GetEngine().FindComponentsByClass("SpecialButton"), set);
 }
 
 std::vector<std::string> Language_Ctrl::DialogueSentences() const {

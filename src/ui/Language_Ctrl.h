@@ -133,7 +133,7 @@ class Language_Ctrl : public platform::Component {
     void ChooseWithMarker(int32_t code, SceneObject* Language_Ctrl::*marker);
     void SetMarkers(SceneObject* Language_Ctrl::*lit);
     void ApplyTexts(TextSet set);
-    void ApplyUpgradeTitles(TextSet set);
+    void ApplyListTitles(TextSet set);
     SceneObject* Resolve(SceneObject*& field, const std::string& name);
 
     std::vector<std::string> missing_;

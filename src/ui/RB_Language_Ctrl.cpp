@@ -45,10 +45,11 @@ const StringSlot kStrings[] = {
 RB_Language_Ctrl* RB_Language_Ctrl::instance = nullptr;
 
 RB_Language_Ctrl* RB_Language_Ctrl::Instance() {
-    if (instance) return instance;
+    if (instance && !instance->Object().Destroying()) return instance;
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<RB_Language_Ctrl>()) return found;
+    if (auto* found = engine->FindComponent<RB_Language_Ctrl>(); found && !found->Object().Destroying())
+        return found;
     return engine->CreateObject(kClassName)->AddComponent<RB_Language_Ctrl>();
 }
 
@@ -92,7 +93,7 @@ void RB_Language_Ctrl::LanguageStart() {
         missingLogged_ = true;
         std::string list;
         for (const std::string& s : missing_) list += (list.empty() ? "" : ", ") + s;
-        LogLine("RB_Language_Ctrl: no label in this scene for " + list);
+        LogFileLine("RB_Language_Ctrl: no label in this scene for " + list);
     }
 }
 
