@@ -32,8 +32,9 @@ class Harness {
     struct Options {
         uint64_t seed = 1;
         platform::DateTime now{2024, 3, 1, 12, 0, 0};
-        // The device's locale (its system language). Fixed, so no test depends on the machine's.
-        std::string language = "en_US.UTF-8";
+        // The device's locale (its system language) for this game, e.g. "ko_KR.UTF-8"; empty:
+        // the test binary's, which is US English unless a test sets another.
+        std::string language;
         // Runs on the empty store before the scene is built: a "previous run".
         std::function<void(platform::PreferenceStore&)> prefill;
     };
