@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -27,6 +28,9 @@ constexpr double kShortestFrame = 1.0 / 1000;
 // Without vsync the loop rests so it does not spin faster than this.
 constexpr double kFastestFrame = 1.0 / 120;
 
+// Taken when the program is loaded, so the first frame's log line tells the whole start-up time.
+const auto kLaunched = std::chrono::steady_clock::now();
+
 platform::sdl::OffscreenFrame* SharedOffscreen(std::string& error) {
     // Fonts are opened once per process; the driver may ask for many screenshots.
     static std::unique_ptr<platform::sdl::OffscreenFrame> frame;
@@ -49,6 +53,7 @@ int RunWindowed(GameSession& session) {
     platform::ScopedAudioDevice sound(session.GetEngine());
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
+    bool shown = false;
     while (window->PumpEvents(session.GetEngine().GetInput())) {
         uint64_t now = SDL_GetPerformanceCounter();
         double dt = std::clamp((now - last) / frequency, kShortestFrame, kLongestFrame);
@@ -56,6 +61,14 @@ int RunWindowed(GameSession& session) {
         session.Step(dt);
         if (session.GetEngine().QuitRequested()) break;
         window->Present(session.GetEngine(), session.Language());
+        if (!shown) {
+            shown = true;
+            char line[160];
+            std::snprintf(line, sizeof line, "window: first frame after %.2f s (%s renderer%s)",
+                          std::chrono::duration<double>(std::chrono::steady_clock::now() - kLaunched).count(),
+                          window->RendererName().c_str(), window->VSync() ? ", vsync" : "");
+            platform::LogLine(line);
+        }
         if (!window->VSync()) {
             double spent = (SDL_GetPerformanceCounter() - last) / frequency;
             if (spent < kFastestFrame) SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));

@@ -65,6 +65,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(w->renderer_, &info);
     w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    w->rendererName_ = info.name ? info.name : "unknown";
     // Letterboxing: the logical frame keeps its aspect however the window is shaped.
     SDL_RenderSetLogicalSize(w->renderer_, SceneRenderer::kWidth, SceneRenderer::kHeight);
     w->text_ = TextRenderer::Create(error);

@@ -36,6 +36,7 @@ class GameWindow {
     void Present(Engine& engine, const std::string& fallbackLanguage);
     // True when the renderer syncs to the display, so the loop need not pace itself.
     bool VSync() const { return vsync_; }
+    const std::string& RendererName() const { return rendererName_; }
     SDL_Window* Window() const { return window_; }
 
   private:
@@ -50,6 +51,7 @@ class GameWindow {
     std::unique_ptr<SceneRenderer> scene_;
     std::vector<std::pair<SDL_FingerID, Vec2>> fingers_;  // in the order they went down
     bool vsync_ = false;
+    std::string rendererName_;
     bool videoStarted_ = false;
 };
 
