@@ -116,6 +116,17 @@ Routine TreeCoolMaker::Flash() {
     flash_ = 0;
 }
 
+void TreeCoolMaker::Awake() {
+    // A first start begins with full charges. The offline refill timer does
+    // this where it is part of the game; until then the create button does,
+    // so a new player is not met by "0/3".
+    Engine& engine = GetEngine();
+    if (!Registry::Get().Find("KeyTimer_Ctrl") && !engine.Prefs().HasKey("currentCoolTree")) {
+        DataController* data = DataController::Instance();
+        data->SetCurrentCoolTree(data->maxCoolTree());
+    }
+}
+
 void TreeCoolMaker::Update() {
     if (updatebool || !coolTreeCountText) return;
     std::string text = Counter(*DataController::Instance());

@@ -45,6 +45,7 @@ class TreeCoolMaker : public platform::Component {
     // The counter's green flash when charges come in.
     void coolTreeCountTextColor();
 
+    void Awake() override;
     void Update() override;
 
   private:

@@ -30,6 +30,18 @@ TEST(TreeCoolMaker, CounterShowsChargesOverCapacity) {
     EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "hidden");
 }
 
+TEST(TreeCoolMaker, AFirstStartBeginsWithFullCharges) {
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
+    EXPECT_EQ(game.Command("pref get currentCoolTree"), "3");
+    // Later starts keep what was stored.
+    game.Set("DataController.currentCoolTree", "1");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "1/3");
+}
+
 TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
     Harness game(WithCharges(3));
     game.Frames(1);
