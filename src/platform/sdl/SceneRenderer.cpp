@@ -270,6 +270,59 @@ const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& pat
 
 void SceneRenderer::SetClip(const SDL_Rect& clip) { clip_ = clip; }
 
+SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, int w, int h, float amount,
+                                     SDL_Color tint) {
+    const int degrees = static_cast<int>(std::lround(amount * 360));
+    if (degrees <= 0) return nullptr;
+    char key[48];
+    std::snprintf(key, sizeof key, "#%dx%d#%02x%02x%02x%02x#sweep%d", w, h, tint.r, tint.g, tint.b, tint.a,
+                  degrees);
+    std::string full = path + key;
+    if (auto it = sized_.find(full); it != sized_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    // The picture at this size through a pie-shaped mask, with the tint multiplied in.
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(p.argbPremultiplied.data())),
+        CAIRO_FORMAT_ARGB32, p.width, p.height, p.width * 4);
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(target);
+    cairo_new_path(cr);
+    const double cx = w / 2.0, cy = h / 2.0, r = std::hypot(w, h);
+    cairo_move_to(cr, cx, cy);
+    cairo_arc(cr, cx, cy, r, -M_PI / 2, -M_PI / 2 + degrees * M_PI / 180);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_scale(cr, static_cast<double>(w) / p.width, static_cast<double>(h) / p.height);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr, tint.a / 255.0);
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    Picture swept;
+    swept.width = w;
+    swept.height = h;
+    swept.argbPremultiplied.resize(static_cast<size_t>(w) * h);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(swept.argbPremultiplied.data() + static_cast<size_t>(y) * w, data + y * stride,
+                    static_cast<size_t>(w) * 4);
+    cairo_surface_destroy(target);
+    cairo_surface_destroy(source);
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255)
+        for (uint32_t& v : swept.argbPremultiplied)
+            v = (v & 0xFF000000u) | ((v >> 16 & 0xFF) * tint.r / 255) << 16 |
+                ((v >> 8 & 0xFF) * tint.g / 255) << 8 | (v & 0xFF) * tint.b / 255;
+    TextTexture entry;
+    entry.texture = UploadPicture(renderer_, swept);
+    entry.w = w;
+    entry.h = h;
+    entry.lastFrame = frame_;
+    return sized_.emplace(std::move(full), entry).first->second.texture;
+}
+
 SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     char key[64];
@@ -603,6 +656,17 @@ void SceneRenderer::DrawImage(const Image& image, const Rect& r, const Paint& pa
                pic->picture->width * k, pic->picture->height * k};
     }
     if (image.fillMethod == FillMethod::Radial360 && amount < 1) {
+        int w = static_cast<int>(std::lround(dst.w)), h = static_cast<int>(std::lround(dst.h));
+        // A gauge at rest on screen: its sweep cut out once per degree, smooth-edged.
+        if (pic && rotation == 0 && std::fabs(paint.scale - 1) < 1e-3f && w > 0 && h > 0 &&
+            static_cast<long>(w) * h <= kMaxTintedPixels) {
+            if (SDL_Texture* t = SweepFor(image.sprite, *pic->picture, w, h, amount, tint)) {
+                Copy(t, nullptr,
+                     {std::round(dst.x), std::round(dst.y), static_cast<float>(w), static_cast<float>(h)},
+                     {255, 255, 255, 255});
+                return;
+            }
+        }
         DrawRadial(pic, dst, amount, tint);
         return;
     }

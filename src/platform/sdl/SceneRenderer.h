@@ -100,6 +100,9 @@ class SceneRenderer {
               SDL_RendererFlip flip = SDL_FLIP_NONE);
     void Fill(const SDL_FRect& dst, SDL_Color colour);
     SDL_Texture* VeilFor(SDL_Color colour, int w, int h);
+    // A radial fill (clockwise from twelve o'clock) of a sized picture, to the nearest degree.
+    SDL_Texture* SweepFor(const std::string& path, const Picture& picture, int w, int h, float amount,
+                          SDL_Color tint);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
     void Flush();
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);

@@ -102,10 +102,14 @@ TEST_F(SceneRendererTest, FillAmountShowsThePartItNames) {
     };
     Image* image = nullptr;
     Build([&] { image = Block(canvas, "Gauge", {100, 100, 200, 200}, 0xFF0000); });
-    for (const FillCase& c : cases) {
-        image->fillMethod = c.method;
-        image->fillAmount = c.amount;
-        ExpectRgb(At(c.x, c.y), c.filled ? kRed : kBlack);
+    // A plain coloured rect, then a white disc tinted red: every point tested lies inside the disc.
+    for (const char* sprite : {"", "UI/Circle"}) {
+        image->sprite = sprite;
+        for (const FillCase& c : cases) {
+            image->fillMethod = c.method;
+            image->fillAmount = c.amount;
+            ExpectRgb(At(c.x, c.y), c.filled ? kRed : kBlack, 6);
+        }
     }
 }
 
