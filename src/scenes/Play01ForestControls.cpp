@@ -16,13 +16,12 @@
 #include "forest/TreeCoolMaker.h"
 #include "forest/TreeLvupBtnCtrl.h"
 #include "forest/WarningbarFade.h"
-#include "platform/DataFile.h"
 #include "platform/Engine.h"
-#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/SceneData.h"
 #include "ui/ButtonPressColor.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -34,32 +33,6 @@ constexpr int kWarningCount = 9;
 const Color kWhite{1, 1, 1, 1};
 const Color kCoral = Color::Hex(0xFF6B4A);
 const Color kBrown = Color::Hex(0x8A5A2E);
-
-// The texts these controls show, in the language chosen (or the device's on a
-// first start) until the language controller fills them itself.
-class ControlTexts {
-  public:
-    explicit ControlTexts(Engine& engine) {
-        int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
-        if (code == 0) code = DeviceSystemLanguage();
-        file_ = code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml";
-        data_ = DataFile::Load(file_);
-        main_ = &data_->RequireTable("main");
-    }
-    std::string Slot(const char* slot) const { return data_->RequireString(*main_, slot); }
-    std::string Warning(int n) const {
-        const toml::array& list = data_->RequireArray(*main_, "Warningbar");
-        const toml::node* entry = list.get(static_cast<size_t>(n));
-        if (!entry || !entry->is_string())
-            data_->Fail(list, "Warningbar needs " + std::to_string(kWarningCount) + " texts");
-        return *entry->value<std::string>();
-    }
-
-  private:
-    std::string file_;
-    std::optional<DataFile> data_;
-    const toml::table* main_ = nullptr;
-};
 
 Rect ReadRect(const SceneFile& f, const toml::table& t) {
     return {static_cast<float>(f.Number(t, "x", -2000, 2000)),
@@ -89,7 +62,7 @@ Image* Icon(SceneObject* o, const char* sprite) {
     return image;
 }
 
-Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold = false) {
+Label* Caption(SceneObject* o, std::string text, float size, Color color, bool bold = false) {
     auto* label = o->AddComponent<Label>();
     label->text = std::move(text);
     label->fontSize = size;
@@ -136,7 +109,7 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     refill->treeCoolMaker = maker;
 
     SceneObject* count = Ui(button, "CountText", {0, r.h - 42, r.w, 36});
-    maker->coolTreeCountText = Text(count, "", 26, kWhite, true);
+    maker->coolTreeCountText = Caption(count, "", 26, kWhite, true);
     maker->downCooltimer = refill;
     maker->ButtonFXAni = Effect(button, "ButtonFXAni", {-20, -20, r.w + 40, r.h + 40});
     data->downCoolSliderObj = gauge;
@@ -151,7 +124,7 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     press->TileColorList = {kWhite, Color{0.7f, 0.7f, 0.7f, 1}};
     Icon(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue");
     SceneObject* blueCount = Ui(blue, "CountText", {b.w - 56, b.h - 34, 52, 30});
-    Label* blueLabel = Text(blueCount, "", 22, kWhite, true);
+    Label* blueLabel = Caption(blueCount, "", 22, kWhite, true);
     blueLabel->align = HAlign::Right;
     data->ItemBlueText = blueLabel;
     maker->ItemBtnBlue = blue;
@@ -179,7 +152,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     Picture(button, "UI/ButtonAmber", true);
     ButtonOn(button, "CamZoomInOut.ZoomInBtn");
     Icon(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/ZoomIn");
-    zoom->countText = Text(Ui(button, "countText", {0, r.h - 32, r.w, 28}), "1", 22, kWhite, true);
+    zoom->countText = Caption(Ui(button, "countText", {0, r.h - 32, r.w, 28}), "1", 22, kWhite, true);
 
     // The drag area covers the forest view but takes no pointer itself, so
     // trees and buttons under it keep their presses.
@@ -196,7 +169,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     area->SetSiblingIndex(0);
 }
 
-void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls, const ControlTexts& texts) {
+void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls) {
     Rect r = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupButton"));
     SceneObject* button = Ui(s.forestView, "TreeLvupButton", r);
     Picture(button, "UI/ButtonAmber", true);
@@ -204,19 +177,20 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     ctrl->lvupButton = ButtonOn(button, "TreeLvupBtnCtrl.BtnChoice");
     Icon(Ui(button, "Icon", {14, 6, r.w - 28, r.h - 40}), "Icon/Tree");
     Icon(Ui(button, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond");
-    ctrl->LvDiatext = Text(Ui(button, "LvDiatext", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true);
+    ctrl->LvDiatext = Caption(Ui(button, "LvDiatext", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true);
     // The lock takes the press itself, so the button under it cannot be used.
     SceneObject* lock = Ui(button, "DiaLock", {0, 0, r.w, r.h});
     Picture(lock, "UI/ButtonGrey", true, Color{1, 1, 1, 0.85f});
     Icon(Ui(lock, "Icon", {r.w / 2 - 24, 10, 48, 48}), "Icon/Lock");
     Icon(Ui(lock, "DiaIcon", {6, r.h - 32, 26, 26}), "Icon/Diamond");
-    ctrl->priceCopies.push_back(Text(Ui(lock, "Price", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true));
+    ctrl->priceCopies.push_back(
+        Caption(Ui(lock, "Price", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true));
     ctrl->DiaLock = lock;
 
     Rect c = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupChoice"));
     SceneObject* choice = Ui(s.forestView, "TreeLvupChoiceText", c);
     Picture(choice, "UI/Panel", false);
-    Label* choiceText = Text(choice, texts.Slot("TreeLvupChoiceText"), 24, kBrown, true);
+    Label* choiceText = Caption(choice, Text("TreeLvupChoiceText"), 24, kBrown, true);
     ctrl->Choicetext = choiceText;
     SceneObject* waiting = Ui(choice, "ChoiceCoolTimer", {24, c.h - 12, c.w - 100, 6});
     auto* sweep = waiting->AddComponent<CoolTimer>();
@@ -235,15 +209,15 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     Picture(panel, "UI/Dim", true);
     SceneObject* box = Ui(panel, "Box", p);
     Picture(box, "UI/Panel", true);
-    Text(Ui(box, "TreeLvupPanelText", {24, 20, p.w - 48, 96}), texts.Slot("TreeLvupPanelText"), 26, kBrown,
-         true);
+    Caption(Ui(box, "TreeLvupPanelText", {24, 20, p.w - 48, 96}), Text("TreeLvupPanelText"), 26, kBrown,
+            true);
     ctrl->TreePanelImage = Icon(Ui(box, "TreePanelImage", {p.w / 2 - 110, 124, 220, 220}), "Tree/Tree_1");
-    ctrl->targetLvtext = Text(Ui(box, "targetLvtext", {0, 350, p.w, 40}), "", 30, kBrown, true);
+    ctrl->targetLvtext = Caption(Ui(box, "targetLvtext", {0, 350, p.w, 40}), "", 30, kBrown, true);
     SceneObject* yes = Ui(box, "YesBtn", {40, p.h - 120, p.w / 2 - 60, 90});
     Picture(yes, "UI/ButtonGreen", true);
     ButtonOn(yes, "TreeLvupBtnCtrl.TreeLvupPanel_Yes");
     Icon(Ui(yes, "Icon", {16, 25, 40, 40}), "Icon/Diamond");
-    ctrl->priceCopies.push_back(Text(Ui(yes, "Price", {56, 0, p.w / 2 - 124, 90}), "", 30, kWhite, true));
+    ctrl->priceCopies.push_back(Caption(Ui(yes, "Price", {56, 0, p.w / 2 - 124, 90}), "", 30, kWhite, true));
     SceneObject* no = Ui(box, "NoBtn", {p.w / 2 + 20, p.h - 120, p.w / 2 - 60, 90});
     Picture(no, "UI/ButtonGrey", true);
     ButtonOn(no, "TreeLvupBtnCtrl.TreeLvupPanel_No");
@@ -253,8 +227,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     if (auto* drag = s.engine->FindComponent<DragAndDrop>()) drag->treeLvipBtnCtrl = ctrl;
 }
 
-void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls,
-                     const ControlTexts& texts) {
+void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls) {
     Rect r = ReadRect(layout, layout.Table(layout.Root(), "Warningbar"));
     SceneObject* bar = Ui(s.forestView, "Warningbar", r);
     Picture(bar, "", false, kCoral);
@@ -262,8 +235,8 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
     group->blocksRaycasts = false;
     for (int i = 0; i < kWarningCount; ++i) {
         std::string name = "Warning_" + std::to_string(i);
-        Label* label =
-            Text(Ui(bar, name.c_str(), {12, 0, r.w - 24, r.h}), texts.Warning(i), 24, kWhite, true);
+        Label* label = Caption(Ui(bar, name.c_str(), {12, 0, r.w - 24, r.h}),
+                               TextArray("Warningbar", static_cast<size_t>(i)), 24, kWhite, true);
         label->Object().SetActive(false);
     }
 
@@ -291,11 +264,10 @@ void BuildPlay01ForestControls(Play01& s) {
     SceneFile layout("layout.toml");
     SceneFile camera("camera.toml");
     SceneFile controls("controls.toml");
-    ControlTexts texts(*s.engine);
     BuildCreateButton(s, layout, controls);
     BuildCamera(s, layout, camera);
-    BuildTreeLvup(s, layout, controls, texts);
-    BuildWarningbar(s, layout, controls, texts);
+    BuildTreeLvup(s, layout, controls);
+    BuildWarningbar(s, layout, controls);
 }
 
 }  // namespace grovanta
