@@ -13,6 +13,13 @@ using namespace platform;
 
 namespace {
 
+SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
+    SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
 struct LanguageButton {
     const char* choice;    // the Language_Ctrl operation it calls
     const char* nameSlot;  // its caption, the language's own name, in [language_names]
@@ -33,7 +40,7 @@ const LanguageButton kButtons[] = {
 };
 
 struct Grid {
-    float x, y, width, height, gapX, gapY, fontSize;
+    float x, y, width, height, gapX, gapY, fontSize, minFontSize, padding;
     int columns;
 };
 
@@ -48,24 +55,29 @@ Grid ReadGrid(const SceneFile& file) {
     g.gapX = static_cast<float>(file.Number(b, "gapX", 0, 200));
     g.gapY = static_cast<float>(file.Number(b, "gapY", 0, 200));
     g.fontSize = static_cast<float>(file.Number(b, "fontSize", 10, 60));
+    g.minFontSize = static_cast<float>(file.Number(b, "minFontSize", 8, g.fontSize));
+    g.padding = static_cast<float>(file.Number(b, "padding", 0, g.width / 4));
     return g;
+}
+
+float GridWidth(const Grid& g) { return g.columns * g.width + (g.columns - 1) * g.gapX; }
+float GridHeight(const Grid& g) {
+    const int rows = (static_cast<int>(std::size(kButtons)) + g.columns - 1) / g.columns;
+    return rows * g.height + (rows - 1) * g.gapY;
 }
 
 // A panel of our own for the buttons, for a scene that has no option window.
 SceneObject* OwnPanel(Play01& s, const SceneFile& file, Grid& grid) {
     const toml::table& p = file.Table(file.Root(), "panel");
-    SceneObject* panel = s.popups->CreateChild("LanguagePanel");
+    SceneObject* panel = Ui(s.popups, "LanguagePanel", {});
     panel->rect = {static_cast<float>(file.Number(p, "x", 0, 720)),
                    static_cast<float>(file.Number(p, "y", 0, 1280)),
                    static_cast<float>(file.Number(p, "width", 100, 720)),
                    static_cast<float>(file.Number(p, "height", 100, 1280))};
     panel->AddComponent<Image>()->sprite = "UI/Panel";
     // The grid's place is given inside the option window; centre it in this smaller panel instead.
-    const int rows = (static_cast<int>(std::size(kButtons)) + grid.columns - 1) / grid.columns;
-    const float w = grid.columns * grid.width + (grid.columns - 1) * grid.gapX;
-    const float h = rows * grid.height + (rows - 1) * grid.gapY;
-    grid.x = (panel->rect.w - w) / 2;
-    grid.y = (panel->rect.h - h) / 2;
+    grid.x = (panel->rect.w - GridWidth(grid)) / 2;
+    grid.y = (panel->rect.h - GridHeight(grid)) / 2;
     panel->SetActive(false);
     return panel;
 }
@@ -85,31 +97,30 @@ void BuildPlay01Language(Play01& s) {
     SceneObject* window = s.engine->FindObject("OptionPanel");
     if (!window) window = OwnPanel(s, file, grid);
 
-    SceneObject* buttons = window->CreateChild("LanguageButtons");
-    buttons->rect = {grid.x, grid.y, 0, 0};
+    // The container has the grid's own size: a canvas object's children are laid out in its scale.
+    SceneObject* buttons = Ui(window, "LanguageButtons", {grid.x, grid.y, GridWidth(grid), GridHeight(grid)});
     int i = 0;
     for (const LanguageButton& b : kButtons) {
-        SceneObject* o = buttons->CreateChild(b.choice);
         const int row = i / grid.columns, column = i % grid.columns;
-        o->rect = {column * (grid.width + grid.gapX), row * (grid.height + grid.gapY), grid.width,
-                   grid.height};
+        SceneObject* o =
+            Ui(buttons, b.choice,
+               {column * (grid.width + grid.gapX), row * (grid.height + grid.gapY), grid.width, grid.height});
         o->AddComponent<Image>()->sprite = "UI/ButtonGrey";
         o->AddComponent<Button>()->Bind(std::string(Language_Ctrl::kClassName) + "." + b.choice);
         if (b.marker) {
             // The lit face covers the grey one; the caption is drawn over both.
-            SceneObject* marker = o->CreateChild(b.marker);
-            marker->rect = {0, 0, grid.width, grid.height};
+            SceneObject* marker = Ui(o, b.marker, {0, 0, grid.width, grid.height});
             auto* face = marker->AddComponent<Image>();
             face->sprite = "UI/ButtonGreen";
             face->raycastTarget = false;
             marker->SetActive(false);
             language->*b.field = marker;
         }
-        SceneObject* caption = o->CreateChild("Name");
-        caption->rect = {0, 0, grid.width, grid.height};
+        SceneObject* caption = Ui(o, "Name", {grid.padding, 0, grid.width - 2 * grid.padding, grid.height});
         auto* label = caption->AddComponent<Label>();
         label->text = TextIn(TextSet::English, "language_names", b.nameSlot);
         label->fontSize = grid.fontSize;
+        label->minFontSize = grid.minFontSize;
         label->bold = true;
         label->wrap = false;
         label->color = Color{1, 1, 1, 1};
