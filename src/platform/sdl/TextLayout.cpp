@@ -26,28 +26,30 @@ struct Range {
 };
 
 constexpr std::array kScriptRanges{
-    Range{0x0041, 0x005A, Script::Latin},     Range{0x0061, 0x007A, Script::Latin},
-    Range{0x00AA, 0x00AA, Script::Latin},     Range{0x00BA, 0x00BA, Script::Latin},
-    Range{0x00C0, 0x00D6, Script::Latin},     Range{0x00D8, 0x00F6, Script::Latin},
-    Range{0x00F8, 0x024F, Script::Latin},     Range{0x0370, 0x03FF, Script::Greek},
-    Range{0x0400, 0x052F, Script::Cyrillic},  Range{0x0600, 0x06FF, Script::Arabic},
-    Range{0x0750, 0x077F, Script::Arabic},    Range{0x08A0, 0x08FF, Script::Arabic},
-    Range{0x1100, 0x11FF, Script::Hangul},    Range{0x1E00, 0x1EFF, Script::Latin},
-    Range{0x2E80, 0x2FDF, Script::Han},       Range{0x3000, 0x303F, Script::Han},
-    Range{0x3040, 0x30FF, Script::Kana},      Range{0x3130, 0x318F, Script::Hangul},
-    Range{0x3190, 0x31EF, Script::Han},       Range{0x31F0, 0x31FF, Script::Kana},
-    Range{0x3200, 0x33FF, Script::Han},       Range{0x3400, 0x4DBF, Script::Han},
-    Range{0x4E00, 0x9FFF, Script::Han},       Range{0xA960, 0xA97F, Script::Hangul},
-    Range{0xAC00, 0xD7FF, Script::Hangul},    Range{0xF900, 0xFAFF, Script::Han},
-    Range{0xFB50, 0xFDFF, Script::Arabic},    Range{0xFE30, 0xFE4F, Script::Han},
-    Range{0xFE70, 0xFEFF, Script::Arabic},    Range{0xFF00, 0xFF65, Script::Han},
-    Range{0xFF66, 0xFF9F, Script::Kana},      Range{0xFFA0, 0xFFDC, Script::Hangul},
-    Range{0xFFE0, 0xFFEF, Script::Han},       Range{0x20000, 0x3FFFF, Script::Han},
+    Range{0x0041, 0x005A, Script::Latin},    Range{0x0061, 0x007A, Script::Latin},
+    Range{0x00AA, 0x00AA, Script::Latin},    Range{0x00BA, 0x00BA, Script::Latin},
+    Range{0x00C0, 0x00D6, Script::Latin},    Range{0x00D8, 0x00F6, Script::Latin},
+    Range{0x00F8, 0x024F, Script::Latin},    Range{0x0370, 0x03FF, Script::Greek},
+    Range{0x0400, 0x052F, Script::Cyrillic}, Range{0x0600, 0x06FF, Script::Arabic},
+    Range{0x0750, 0x077F, Script::Arabic},   Range{0x08A0, 0x08FF, Script::Arabic},
+    Range{0x1100, 0x11FF, Script::Hangul},   Range{0x1E00, 0x1EFF, Script::Latin},
+    Range{0x2E80, 0x2FDF, Script::Han},      Range{0x3000, 0x303F, Script::Han},
+    Range{0x3040, 0x30FF, Script::Kana},     Range{0x3130, 0x318F, Script::Hangul},
+    Range{0x3190, 0x31EF, Script::Han},      Range{0x31F0, 0x31FF, Script::Kana},
+    Range{0x3200, 0x33FF, Script::Han},      Range{0x3400, 0x4DBF, Script::Han},
+    Range{0x4E00, 0x9FFF, Script::Han},      Range{0xA960, 0xA97F, Script::Hangul},
+    Range{0xAC00, 0xD7FF, Script::Hangul},   Range{0xF900, 0xFAFF, Script::Han},
+    Range{0xFB50, 0xFDFF, Script::Arabic},   Range{0xFE30, 0xFE4F, Script::Han},
+    Range{0xFE70, 0xFEFF, Script::Arabic},   Range{0xFF00, 0xFF65, Script::Han},
+    Range{0xFF66, 0xFF9F, Script::Kana},     Range{0xFFA0, 0xFFDC, Script::Hangul},
+    Range{0xFFE0, 0xFFEF, Script::Han},      Range{0x20000, 0x3FFFF, Script::Han},
 };
 
 bool IsArabicDigit(char32_t cp) { return (cp >= 0x0660 && cp <= 0x0669) || (cp >= 0x06F0 && cp <= 0x06F9); }
 bool IsDigit(char32_t cp) { return cp >= U'0' && cp <= U'9'; }
-bool IsSpace(char32_t cp) { return cp == U' ' || cp == U'\t' || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200A); }
+bool IsSpace(char32_t cp) {
+    return cp == U' ' || cp == U'\t' || cp == 0x3000 || (cp >= 0x2000 && cp <= 0x200A);
+}
 bool IsCjk(Script s) { return s == Script::Han || s == Script::Kana || s == Script::Hangul; }
 
 Bidi BidiOf(char32_t cp, Script script) {
@@ -115,7 +117,7 @@ const char* TagOf(Script s, FontFace face) {
 }
 
 class ParagraphLayout {
-public:
+  public:
     ParagraphLayout(std::vector<CharInfo> chars, const LayoutOptions& options, RunMetrics& metrics)
         : chars_(std::move(chars)), options_(options), metrics_(metrics) {}
 
@@ -161,14 +163,32 @@ public:
         std::vector<Bidi> types;
         types.reserve(chars_.size());
         for (auto& c : chars_) types.push_back(BidiOf(c.ch.cp, c.script));
-        auto firstStrong = std::find_if(types.begin(), types.end(), [](Bidi t) { return t == Bidi::L || t == Bidi::R; });
+        auto firstStrong =
+            std::find_if(types.begin(), types.end(), [](Bidi t) { return t == Bidi::L || t == Bidi::R; });
         rtl_ = firstStrong == types.end() ? options_.rtlWhenUndecided : *firstStrong == Bidi::R;
         Bidi sos = rtl_ ? Bidi::R : Bidi::L;
-        // Numbers after Arabic letters are Arabic numbers; elsewhere they read as left-to-right.
-        Bidi lastStrong = sos;
+        // Numbers after Arabic letters are Arabic numbers (the start of the paragraph does not
+        // count: "0/3" alone stays a European number in an Arabic screen).
+        Bidi lastStrong = Bidi::N;
         for (Bidi& t : types) {
             if (t == Bidi::L || t == Bidi::R) lastStrong = t;
-            if (t == Bidi::EN) t = lastStrong == Bidi::R ? Bidi::AN : Bidi::L;
+            if (t == Bidi::EN && lastStrong == Bidi::R) t = Bidi::AN;
+        }
+        // One separator between two numbers of the same kind joins them: "12/30", "1,000", "+5".
+        for (size_t i = 1; i + 1 < types.size(); ++i) {
+            if (types[i] != Bidi::N || types[i - 1] != types[i + 1]) continue;
+            char32_t cp = chars_[i].ch.cp;
+            bool commonSeparator = cp == U',' || cp == U'.' || cp == U'/' || cp == U':' || cp == 0x060C;
+            bool europeanSeparator = cp == U'+' || cp == U'-';
+            if ((types[i - 1] == Bidi::EN && (commonSeparator || europeanSeparator)) ||
+                (types[i - 1] == Bidi::AN && commonSeparator))
+                types[i] = types[i - 1];
+        }
+        // European numbers after left-to-right text (or at the start of such a paragraph) read as it does.
+        lastStrong = sos;
+        for (Bidi& t : types) {
+            if (t == Bidi::L || t == Bidi::R) lastStrong = t;
+            if (t == Bidi::EN && lastStrong == Bidi::L) t = Bidi::L;
         }
         // Neutrals between two of the same direction take it; other neutrals take the paragraph's.
         auto direction = [](Bidi t) { return t == Bidi::L ? Bidi::L : Bidi::R; };
@@ -187,8 +207,10 @@ public:
         }
         for (size_t i = 0; i < types.size(); ++i) {
             Bidi t = types[i];
-            if (!rtl_) chars_[i].level = t == Bidi::L ? 0 : t == Bidi::R ? 1 : 2;
-            else chars_[i].level = t == Bidi::R ? 1 : 2;
+            if (!rtl_)
+                chars_[i].level = t == Bidi::L ? 0 : t == Bidi::R ? 1 : 2;
+            else
+                chars_[i].level = t == Bidi::R ? 1 : 2;
         }
     }
 
@@ -258,9 +280,10 @@ public:
         return line;
     }
 
-private:
+  private:
     const CharInfo* Neighbour(size_t i, int step) const {
-        for (auto k = static_cast<long>(i) + step; k >= 0 && k < static_cast<long>(chars_.size()); k += step) {
+        for (auto k = static_cast<long>(i) + step; k >= 0 && k < static_cast<long>(chars_.size());
+             k += step) {
             if (chars_[k].script != Script::Common) return &chars_[k];
         }
         return nullptr;
@@ -321,11 +344,13 @@ Script ScriptOf(char32_t cp) {
 FontFace ChooseCjkFace(const std::vector<StyledChar>& text, const std::string& language) {
     if (language == "ja") return FontFace::Japanese;
     if (language == "ko") return FontFace::Korean;
-    bool kana = std::any_of(text.begin(), text.end(), [](const StyledChar& c) { return ScriptOf(c.cp) == Script::Kana; });
+    bool kana = std::any_of(text.begin(), text.end(),
+                            [](const StyledChar& c) { return ScriptOf(c.cp) == Script::Kana; });
     return kana ? FontFace::Japanese : FontFace::Korean;
 }
 
-TextLayout LayOutText(const std::vector<StyledChar>& text, const LayoutOptions& options, RunMetrics& metrics) {
+TextLayout LayOutText(const std::vector<StyledChar>& text, const LayoutOptions& options,
+                      RunMetrics& metrics) {
     TextLayout layout;
     size_t begin = 0;
     while (begin <= text.size()) {

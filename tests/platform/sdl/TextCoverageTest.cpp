@@ -2,6 +2,7 @@
 // into script runs and each run is drawn in a face that has it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -105,6 +106,44 @@ TEST(TextLayoutRuns, ArabicRunsRightToLeftWithLatinDigits) {
     EXPECT_EQ(line.runs.back().run.face, FontFace::Arabic);
     EXPECT_TRUE(line.runs.back().run.rtl);
     EXPECT_STREQ(line.runs.back().run.scriptTag, "Arab");
+}
+
+// The line as drawn, left to right.
+std::string Visual(const LayoutLine& line) {
+    std::string out;
+    for (auto& placed : line.runs) {
+        std::u32string text = placed.run.text;
+        // A right-to-left run is shaped right to left: its first character is drawn rightmost.
+        if (placed.run.rtl) std::reverse(text.begin(), text.end());
+        out += EncodeUtf8(text);
+    }
+    return out;
+}
+
+TEST(TextLayoutRuns, NumbersKeepTheirOrderOnAnArabicScreen) {
+    struct Case {
+        const char* text;
+        bool rtlWhenUndecided;
+        const char* visual;
+    };
+    const Case cases[] = {
+        {"0/3", true, "0/3"},
+        {"5/12", false, "5/12"},
+        {"x3", true, "x3"},
+        {"1,000/s", true, "1,000/s"},
+    };
+    FixedMetrics metrics;
+    for (const Case& c : cases) {
+        LayoutOptions options;
+        options.rtlWhenUndecided = c.rtlWhenUndecided;
+        TextLayout layout = LayOutText(ParseRichText(c.text, 0xFF), options, metrics);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(Visual(layout.lines[0]), c.visual) << c.text;
+    }
+    // After Arabic words a fraction stays one number, drawn left of the words.
+    TextLayout layout = LayOutText(ParseRichText("نقاط 12/30", 0xFF), LayoutOptions{}, metrics);
+    std::string visual = Visual(layout.lines[0]);
+    EXPECT_EQ(visual.rfind("12/30", 0), 0u) << visual;
 }
 
 TEST(TextLayoutRuns, KanaPicksTheJapaneseCut) {
