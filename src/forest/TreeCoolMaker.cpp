@@ -127,6 +127,12 @@ void TreeCoolMaker::Awake() {
     }
 }
 
+// Hiding the button ends a flash part-way; the plain counter comes back with it.
+void TreeCoolMaker::OnDisable() {
+    updatebool = false;
+    flash_ = 0;
+}
+
 void TreeCoolMaker::Update() {
     if (updatebool || !coolTreeCountText) return;
     std::string text = Counter(*DataController::Instance());

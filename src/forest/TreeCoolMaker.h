@@ -47,6 +47,7 @@ class TreeCoolMaker : public platform::Component {
 
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
   private:
     platform::Routine Flash();

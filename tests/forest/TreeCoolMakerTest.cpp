@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "forest/TreeCoolMaker.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SceneObject.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -70,6 +72,19 @@ TEST(TreeCoolMaker, GaugeAddsOneChargeAfterTheRefillTimeAndFlashesTheCounter) {
     game.Wait(0.25);
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "1/3");
     EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "shown");
+}
+
+TEST(TreeCoolMaker, ACounterHiddenMidFlashComesBackPlain) {
+    Harness game(WithCharges(1, 1));
+    game.Frames(1);
+    game.Call("TreeCoolMaker.ItemTreeMax");
+    platform::SceneObject& button = game.Find<TreeCoolMaker>()->Object();
+    button.SetActive(false);
+    game.Wait(0.5);
+    button.SetActive(true);
+    game.Frames(2);
+    EXPECT_EQ(game.Get("TreeCoolMaker.updatebool"), "false");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
 }
 
 TEST(TreeCoolMaker, GaugeFillsEasedAndHidesWhenTheChargesAreFull) {
