@@ -5,12 +5,12 @@
 
 #include "platform/AudioSource.h"
 #include "platform/DataFile.h"
-#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "ui/BGSoundCtrl.h"
 #include "ui/KeyButtonListener.h"
 #include "ui/RotateOverTime.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -29,13 +29,6 @@ SceneObject* SwitchFace(SceneObject* parent, const char* name, Rect r, const cha
     image->raycastTarget = false;
     face->AddComponent<Button>()->Bind(call);
     return face;
-}
-
-// The texts of the language chosen (or the device's on a first start).
-DataFile SoundTexts(PreferenceStore& prefs) {
-    int code = prefs.GetInt("LanguageCode_SAVE", 0);
-    if (code == 0) code = DeviceSystemLanguage();
-    return DataFile::Load(code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml");
 }
 
 // Motion for pictures other builders made, where the screen has them.
@@ -84,8 +77,7 @@ void BuildPlay01SoundFinish(Play01& s) {
                  static_cast<float>(data.RequireNumber(place, "h"))};
     Label* name = row->CreateChild("SoundText")->AddComponent<Label>();
     name->Object().rect = {16, 0, row->rect.w - size - 32, row->rect.h};
-    DataFile texts = SoundTexts(s.engine->Prefs());
-    name->text = texts.RequireString(texts.RequireTable("sound"), "Sound");
+    name->text = Text("sound", "Sound");
     name->fontSize = static_cast<float>(data.RequireNumber(look, "fontSize"));
     name->color = Color::Hex(0x8A5A2E);
     name->bold = true;
