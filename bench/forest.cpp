@@ -12,8 +12,11 @@
 
 #include "app/GameSession.h"
 #include "core/DataController.h"
+#include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
+#include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
+#include "forest/TreeCoolMaker.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -42,7 +45,8 @@ class FullForest {
     explicit FullForest(bool sqlite) {
         std::unique_ptr<grovanta::platform::PreferenceStore> store;
         if (sqlite) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "grovanta-forest-XXXXXX").string();
+            std::string pattern =
+                (std::filesystem::temp_directory_path() / "grovanta-forest-XXXXXX").string();
             folder_ = mkdtemp(pattern.data()) ? pattern : "";
             std::string error;
             store = grovanta::platform::SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
@@ -108,7 +112,12 @@ void BM_ForestFrameAutoMerge(benchmark::State& state) {
     }
     if (!game->data->AutoRutinebool) state.SkipWithError("auto-merge stopped");
 }
-BENCHMARK(BM_ForestFrameAutoMerge)->Arg(0)->Arg(1)->ArgName("sqlite")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForestFrameAutoMerge)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sqlite")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // Only the frame in which a step ends: the board is saved and recounted, the
 // next pair searched and a base tree attempted.
@@ -135,7 +144,12 @@ void BM_ForestStepEndFrame(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ForestStepEndFrame)->Arg(0)->Arg(1)->ArgName("sqlite")->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForestStepEndFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sqlite")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // A full save of the 100-tree board, as every drop and step end does it.
 void BM_SaveFullBoard(benchmark::State& state) {
@@ -147,5 +161,55 @@ void BM_SaveFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveFullBoard)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The parts of a step's end, one by one, on the full board.
+void BM_RecountFullBoard(benchmark::State& state) {
+    FullForest game(false);
+    for (auto _ : state) game.loop->FindTreeLevelLoad();
+}
+BENCHMARK(BM_RecountFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_EditColoursOnAndOff(benchmark::State& state) {
+    FullForest game(false);
+    auto* tiles = game.board->tileMapCtrl;
+    for (auto _ : state) {
+        tiles->TileEditOn();
+        tiles->TileEditOff();
+    }
+}
+BENCHMARK(BM_EditColoursOnAndOff)->Unit(benchmark::kMicrosecond);
+
+void BM_FreeTileRefresh(benchmark::State& state) {
+    FullForest game(false);
+    for (auto _ : state) game.board->tileMapCtrl->TilePlaceListRemove();
+}
+BENCHMARK(BM_FreeTileRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+void BM_MouseUpCheckFullBoard(benchmark::State& state) {
+    FullForest game(false);
+    auto* drag = game.board->dragAndDrop;
+    for (auto _ : state) drag->MouseUpCheck();
+}
+BENCHMARK(BM_MouseUpCheckFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The create button pressed on a full board, as every step's end does: a warning.
+void BM_CreateButtonOnFullBoard(benchmark::State& state) {
+    FullForest game(false);
+    auto* maker = game.session->GetEngine().FindComponent<grovanta::TreeCoolMaker>();
+    for (auto _ : state) maker->TreeCoolMake();
+}
+BENCHMARK(BM_CreateButtonOnFullBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

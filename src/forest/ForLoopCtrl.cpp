@@ -105,14 +105,13 @@ void ForLoopCtrl::PairSearch() {
         AutoTarget = nullptr;
         GoalTarget = nullptr;
         if (i < maxLevel) {
-            for (SceneObject* o : InfoIntObj) {
-                if (!o) continue;
-                auto* tree = o->GetComponent<TreeInfo>();
-                if (!tree || tree->TreeNum != i) continue;
+            // InfoInt holds each child's number, so no tree needs to be asked again.
+            for (size_t j = 0; j < InfoInt.size(); ++j) {
+                if (InfoInt[j] != i || !InfoIntObj[j]) continue;
                 if (!AutoTarget) {
-                    AutoTarget = o;
+                    AutoTarget = InfoIntObj[j];
                 } else {
-                    GoalTarget = o;
+                    GoalTarget = InfoIntObj[j];
                     return;
                 }
             }
@@ -208,8 +207,7 @@ void ForLoopCtrl::SettleMovingStep() {
     stepOriginSet_ = false;
     if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
     if (TileMapCtrl* tiles = TileMap()) {
-        tiles->TileEditOn();
-        tiles->TileEditOff();
+        tiles->TileEditOnOff();
     }
 }
 
@@ -224,8 +222,7 @@ void ForLoopCtrl::EndStep() {
     if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
     AutoMovebool = false;
     if (TileMapCtrl* tiles = TileMap()) {
-        tiles->TileEditOn();
-        tiles->TileEditOff();
+        tiles->TileEditOnOff();
     }
     if (TreeCoolMaker* maker = CreateButton()) maker->TreeCoolMake();
 }

@@ -21,7 +21,7 @@ bool Overlap(const IsoObject& a, const IsoObject& b) {
 
 }  // namespace
 
-IsoObject* TileDropCheck::Iso() const { return Object().GetComponent<IsoObject>(); }
+IsoObject* TileDropCheck::Iso() const { return iso_ ? iso_ : Object().GetComponent<IsoObject>(); }
 
 int32_t TileDropCheck::TileX() const {
     IsoObject* iso = Iso();
@@ -34,6 +34,7 @@ int32_t TileDropCheck::TileY() const {
 }
 
 void TileDropCheck::Awake() {
+    iso_ = Object().GetComponent<IsoObject>();
     if (!TileObj) TileObj = Object().GetChild(0);
     if (!spr && TileObj) spr = TileObj->GetComponent<platform::SpriteRenderer>();
 }
@@ -60,11 +61,19 @@ void TileDropCheck::ResetTile() {
 void TileDropCheck::Recount() {
     IsoObject* self = Iso();
     if (!self) return;
-    int32_t n = 0;
-    for (IsoObject* o : GetEngine().Iso().Objects())
-        if (o != self && o->trigger && TreeInfo::Of(&o->Object()) && Overlap(*self, *o)) ++n;
+    SetCount(CountTreesOn(*self));
+}
+
+void TileDropCheck::SetCount(int32_t n) {
     colcount = n;
     if (n > 0 && TileCheckbool) ShowTaken();
+}
+
+int32_t TileDropCheck::CountTreesOn(IsoObject& self) {
+    int32_t n = 0;
+    for (IsoObject* o : self.GetEngine().Iso().Objects())
+        if (o != &self && o->trigger && Overlap(self, *o) && TreeInfo::Of(&o->Object())) ++n;
+    return n;
 }
 
 void TileDropCheck::OnIsoTriggerEnter(IsoObject& other) {

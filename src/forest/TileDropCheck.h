@@ -30,6 +30,9 @@ class TileDropCheck : public platform::Component {
     void ResetTile();
     // Counts the trees whose footprint overlaps this tile right now.
     void Recount();
+    // Takes a count made for every tile at once (the tile map's recount).
+    void SetCount(int32_t n);
+    static int32_t CountTreesOn(platform::IsoObject& tile);
     void ShowFree();
     void ShowTaken();
     // The whole tile this tile stands on (its iso position rounded).
@@ -40,6 +43,9 @@ class TileDropCheck : public platform::Component {
     void Awake() override;
     void OnIsoTriggerEnter(platform::IsoObject& other) override;
     void OnIsoTriggerExit(platform::IsoObject& other) override;
+
+  private:
+    platform::IsoObject* iso_ = nullptr;
 };
 
 }  // namespace grovanta

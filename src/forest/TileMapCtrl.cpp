@@ -1,7 +1,13 @@
 #include "forest/TileMapCtrl.h"
 
+#include <array>
+#include <cmath>
+
 #include "forest/DragAndDrop.h"
 #include "forest/TileDropCheck.h"
+#include "forest/TreeInfo.h"
+#include "platform/Engine.h"
+#include "platform/Iso.h"
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -10,26 +16,82 @@ void TileMapCtrl::Start() {
     TileMapList.clear();
     if (InTileMap)
         for (size_t k = 0; k < InTileMap->ChildCount(); ++k) TileMapList.push_back(InTileMap->GetChild(k));
-    for (platform::SceneObject* tile : TileMapList)
-        if (auto* check = tile->GetComponent<TileDropCheck>()) check->ResetTile();
+    for (TileDropCheck* check : Checks()) check->ResetTile();
     TileMapPlaceList.clear();
 }
 
-void TileMapCtrl::TileEditOn() {
+const std::vector<TileDropCheck*>& TileMapCtrl::Checks() {
+    if (checksOf_ == TileMapList) return checks_;
+    // The tiles never move, so their checks and grid places are looked up once.
+    checksOf_ = TileMapList;
+    checks_.clear();
+    grid_.fill(nullptr);
+    others_.clear();
     for (platform::SceneObject* tile : TileMapList) {
         auto* check = tile->GetComponent<TileDropCheck>();
         if (!check) continue;
+        checks_.push_back(check);
+        platform::IsoObject* iso = check->Iso();
+        int x = check->TileX(), y = check->TileY();
+        // Tiles off the grid or between whole positions are counted one by one.
+        if (!iso || !OnBoard(x, y) || iso->isoX != x || iso->isoY != y || grid_[y * 10 + x]) {
+            others_.push_back(check);
+            continue;
+        }
+        grid_[y * 10 + x] = check;
+        tileTrigger_ = iso->triggerSize;
+    }
+    return checks_;
+}
+
+// Every tile's tree count in one pass over the trees: a tree overlaps at most
+// four tiles, so this costs no more than the trees themselves.
+void TileMapCtrl::CountAll() {
+    Checks();
+    std::array<int32_t, 100> counts{};
+    for (platform::IsoObject* o : GetEngine().Iso().Objects()) {
+        // Only trees carry the tag "Target".
+        if (!o->trigger || o->Object().tag != TreeInfo::kTag) continue;
+        float reach = (tileTrigger_ + o->triggerSize) / 2;
+        int x0 = static_cast<int>(std::ceil(o->isoX - reach)),
+            x1 = static_cast<int>(std::floor(o->isoX + reach));
+        int y0 = static_cast<int>(std::ceil(o->isoY - reach)),
+            y1 = static_cast<int>(std::floor(o->isoY + reach));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (OnBoard(x, y) && std::fabs(o->isoX - x) < reach && std::fabs(o->isoY - y) < reach)
+                    ++counts[y * 10 + x];
+    }
+    for (int k = 0; k < 100; ++k)
+        if (grid_[k]) grid_[k]->SetCount(counts[k]);
+    for (TileDropCheck* check : others_) check->Recount();
+}
+
+void TileMapCtrl::TileEditOn() {
+    for (TileDropCheck* check : Checks()) {
         check->ResetTile();
         check->TileCheckbool = true;
-        check->Recount();
         if (check->TileObj) check->TileObj->SetActive(true);
     }
+    CountAll();
 }
 
 void TileMapCtrl::TileEditOff() {
-    for (platform::SceneObject* tile : TileMapList) {
-        auto* check = tile->GetComponent<TileDropCheck>();
-        if (!check) continue;
+    for (TileDropCheck* check : Checks()) {
+        check->TileCheckbool = false;
+        if (check->TileObj) check->TileObj->SetActive(false);
+    }
+}
+
+void TileMapCtrl::TileEditOnOff() {
+    // What TileEditOn then TileEditOff leave behind, without showing every
+    // highlight for no frame at all.
+    for (TileDropCheck* check : Checks()) {
+        check->ResetTile();
+        check->TileCheckbool = true;
+    }
+    CountAll();
+    for (TileDropCheck* check : checks_) {
         check->TileCheckbool = false;
         if (check->TileObj) check->TileObj->SetActive(false);
     }
@@ -37,12 +99,9 @@ void TileMapCtrl::TileEditOff() {
 
 void TileMapCtrl::TilePlaceListRemove() {
     TileMapPlaceList.clear();
-    for (platform::SceneObject* tile : TileMapList) {
-        auto* check = tile->GetComponent<TileDropCheck>();
-        if (!check) continue;
-        check->Recount();
-        if (check->colcount == 0) TileMapPlaceList.push_back(tile);
-    }
+    CountAll();
+    for (TileDropCheck* check : checks_)
+        if (check->colcount == 0) TileMapPlaceList.push_back(&check->Object());
     DragAndDrop::Instance()->ButtonCheckbool = false;
 }
 
@@ -62,6 +121,7 @@ GROVANTA_REGISTER(TileMapCtrl) {
     r.Field("TileMapPlaceList", &TileMapCtrl::TileMapPlaceList);
     r.Op("TileEditOn", &TileMapCtrl::TileEditOn);
     r.Op("TileEditOff", &TileMapCtrl::TileEditOff);
+    r.Op("TileEditOnOff", &TileMapCtrl::TileEditOnOff);
     r.Op("TilePlaceListRemove", &TileMapCtrl::TilePlaceListRemove);
 }
 

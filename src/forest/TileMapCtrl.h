@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/Component.h"
@@ -23,6 +24,8 @@ class TileMapCtrl : public platform::Component {
     void TileEditOn();
     // Every tile hides its colour.
     void TileEditOff();
+    // TileEditOn and TileEditOff at once: the counts rebuilt, every colour hidden.
+    void TileEditOnOff();
     // The free-tile list anew: every tile with no tree, in tile-map order.
     void TilePlaceListRemove();
 
@@ -32,6 +35,18 @@ class TileMapCtrl : public platform::Component {
     static bool OnBoard(int x, int y) { return x >= 0 && x <= 9 && y >= 0 && y <= 9; }
 
     void Start() override;
+
+  private:
+    // The tiles' checks, in tile-map order.
+    const std::vector<TileDropCheck*>& Checks();
+    // Every tile's count of trees standing on it, from the trees' positions.
+    void CountAll();
+
+    std::vector<platform::SceneObject*> checksOf_;
+    std::vector<TileDropCheck*> checks_;
+    std::array<TileDropCheck*, 100> grid_{};
+    std::vector<TileDropCheck*> others_;
+    float tileTrigger_ = 0.5f;
 };
 
 }  // namespace grovanta
