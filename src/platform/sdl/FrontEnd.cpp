@@ -60,6 +60,7 @@ int RunWindowed(GameSession& session) {
         last = now;
         session.Step(dt);
         if (session.GetEngine().QuitRequested()) break;
+        window->ApplyScreenRequest();
         window->Present(session.GetEngine(), session.Language());
         if (!shown) {
             shown = true;

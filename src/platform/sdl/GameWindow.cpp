@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/Screen.h"
 #include "platform/sdl/Offscreen.h"
 
 namespace grovanta::platform::sdl {
@@ -71,7 +72,6 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     w->text_ = TextRenderer::Create(error);
     if (!w->text_) return nullptr;
     w->scene_ = std::make_unique<SceneRenderer>(w->renderer_, *w->text_);
-    SDL_DisableScreenSaver();
     failure = Failure::None;
     return w;
 }
@@ -155,6 +155,34 @@ bool GameWindow::PumpEvents(Input& input) {
         }
     }
     return open;
+}
+
+void GameWindow::ApplyScreenRequest() {
+    const ScreenRequest& want = Screen::Requested();
+    if (want.neverSleep != (appliedNeverSleep_ == 1)) {
+        appliedNeverSleep_ = want.neverSleep ? 1 : 0;
+        if (want.neverSleep)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+    if (want.width > 0 && want.height > 0 && (want.width != appliedWidth_ || want.height != appliedHeight_)) {
+        appliedWidth_ = want.width, appliedHeight_ = want.height;
+        SDL_Rect usable{};
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0 && want.width <= usable.w &&
+            want.height <= usable.h) {
+            SDL_SetWindowSize(window_, want.width, want.height);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        }
+    }
+    if (static_cast<int>(want.fullscreen) != appliedFullscreen_) {
+        // Only a change is applied, so F11 stays the player's own choice in between.
+        if (appliedFullscreen_ != -1 || want.fullscreen)
+            SDL_SetWindowFullscreen(window_, want.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        appliedFullscreen_ = want.fullscreen ? 1 : 0;
+    }
 }
 
 void GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {

@@ -34,6 +34,9 @@ class GameWindow {
     // Queues every pending event as input; false once the window was closed.
     bool PumpEvents(Input& input);
     void Present(Engine& engine, const std::string& fallbackLanguage);
+    // Applies what the game asked of the screen (never sleeping, a window size, full screen)
+    // when that changed. A size taller than the display keeps the fitted size instead.
+    void ApplyScreenRequest();
     // True when the renderer syncs to the display, so the loop need not pace itself.
     bool VSync() const { return vsync_; }
     const std::string& RendererName() const { return rendererName_; }
@@ -51,6 +54,7 @@ class GameWindow {
     std::unique_ptr<SceneRenderer> scene_;
     std::vector<std::pair<SDL_FingerID, Vec2>> fingers_;  // in the order they went down
     bool vsync_ = false;
+    int appliedWidth_ = -1, appliedHeight_ = -1, appliedFullscreen_ = -1, appliedNeverSleep_ = -1;
     std::string rendererName_;
     bool videoStarted_ = false;
 };
