@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
+#include "ui/LocalizedText.h"
 
 namespace grovanta {
 
@@ -106,6 +107,38 @@ Label* LabelOf(SceneObject* o) {
     return o->GetComponentInChildren<Label>(true);
 }
 
+// Labels other builders made with a text of the tables that is not one of
+// Language_Ctrl's slots: they follow a language chosen in the option window at
+// once instead of at the next start. `name` is looked for below `root`; with
+// `child`, the label is that child of every object so named (a button's caption).
+struct FollowingLabel {
+    const char* root;
+    const char* name;
+    const char* child;
+    const char* section;
+    const char* slot;
+};
+const FollowingLabel kFollowing[] = {
+    {"OptionPanel", "OptionTitle", nullptr, "gm", "OptionTitle"},
+    {"OptionPanel", "TutoBtn", "Text", "gm", "TutorialButton"},
+    {"OptionPanel", "ReviewBtn", "Text", "gm", "ReviewButton"},
+    {"OptionPanel", "SoundText", nullptr, "sound", "Sound"},
+    {"ExitPanel", "YesBtn", "Text", "gm", "Yes"},
+    {"ExitPanel", "NoBtn", "Text", "gm", "No"},
+    {"AdsPanel", "YesBtn", "Text", "gm", "Yes"},
+    {"AdsPanel", "NoBtn", "Text", "gm", "No"},
+    {"Privacybar", "PrivacyTitle", nullptr, "privacy", "title"},
+    {"feverbar", "Text", nullptr, "gm", "FeverBanner"},
+};
+
+void Follow(SceneObject* o, const FollowingLabel& f) {
+    if (o->name == f.name) {
+        SceneObject* label = f.child ? o->Find(f.child) : o;
+        if (label && !label->GetComponent<LocalizedText>()) Localize(label, f.section, f.slot);
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) Follow(o->GetChild(i), f);
+}
+
 }  // namespace
 
 Language_Ctrl* Language_Ctrl::instance = nullptr;
@@ -136,6 +169,9 @@ void Language_Ctrl::OnDestroy() {
 }
 
 void Language_Ctrl::Start() {
+    // Every builder has run by now, the ones that add to the option window last included.
+    for (const FollowingLabel& f : kFollowing)
+        if (SceneObject* root = GetEngine().FindObject(f.root)) Follow(root, f);
     LanguageCode = GetEngine().Prefs().GetInt(kCodeKey, 0);
     if (LanguageCode == 0) LanguageCode = LanguageCodeForSystem(DeviceSystemLanguage());
     LanguageCodeSaveLoad();
@@ -208,6 +244,7 @@ void Language_Ctrl::LanguageStart() {
     SetMarkers(MarkerFor(LanguageCode));
     ApplyTexts(set);
     ApplyListTitles(set);
+    LocalizedText::ApplyAll();
     TutoLanguageInput();
     // Screens still to come (the minigames, later panels) simply have no label
     // yet; one line says which, once, and nothing else happens.

@@ -13,6 +13,7 @@
 #include "platform/Widgets.h"
 #include "support/Harness.h"
 #include "ui/Language_Ctrl.h"
+#include "ui/LocalizedText.h"
 #include "ui/RB_Language_Ctrl.h"
 #include "ui/Texts.h"
 #include "ui/Warnings.h"
@@ -374,6 +375,39 @@ TEST(Language_Ctrl, InstanceFindsTheScenesControllerOrMakesOne) {
     Language_Ctrl* made = Language_Ctrl::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Object().name, "Language_Ctrl");
+}
+
+TEST(LocalizedText, FollowsEveryLanguageChoiceAtOnce) {
+    Harness game;
+    game.Frames(1);
+    SceneObject* o = game.Engine().CreateObject("Caption");
+    Label* label = o->AddComponent<Label>();
+    Localize(o, "main", "RandomText", 2);
+    game.Frames(1);
+    EXPECT_EQ(label->text, "Ticket is not enough");
+    game.Call("Language_Ctrl.LanguageChoice_Korean");
+    EXPECT_EQ(label->text, "티켓이 부족 합니다.");
+    game.Call("Language_Ctrl.LanguageChoice_Spanish");
+    EXPECT_EQ(label->text, "Ticket is not enough");
+}
+
+TEST(LocalizedText, TheOptionWindowsOwnLabelsTurnKoreanWhenKoreanIsChosen) {
+    Harness game;
+    game.Frames(1);
+    game.Call("Language_Ctrl.LanguageChoice_Korean");
+    int checked = 0;
+    for (platform::Component* c : game.Engine().FindComponentsByClass("LocalizedText")) {
+        auto* text = static_cast<LocalizedText*>(c);
+        Label* label = SceneLabel(&text->Object());
+        ASSERT_NE(label, nullptr) << text->Object().name;
+        EXPECT_EQ(label->text, RawText(TextSet::Korean, text->section, text->slot)) << text->slot;
+        ++checked;
+    }
+    // The option window's title is one of them, once the window exists.
+    if (SceneObject* title = game.Engine().FindObject("OptionTitle")) {
+        EXPECT_NE(title->GetComponent<LocalizedText>(), nullptr);
+        EXPECT_GT(checked, 0);
+    }
 }
 
 TEST(RB_Language_Ctrl, KeepsItsFirstLanguageWhateverTheMainScreenChooses) {

@@ -10,6 +10,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "support/Harness.h"
 #include "ui/Language_Ctrl.h"
+#include "ui/LocalizedText.h"
 #include "ui/RB_Language_Ctrl.h"
 #include "ui/Texts.h"
 
@@ -66,6 +67,7 @@ std::vector<Label*> TextLabels(platform::Engine& engine) {
         }
     }
     for (const SlotShape& slot : MinigameSlots()) add(engine.FindObject(slot.name));
+    for (platform::Component* c : engine.FindComponentsByClass("LocalizedText")) add(&c->Object());
     if (SceneObject* buttons = engine.FindObject("LanguageButtons"))
         buttons->GetComponentsInChildren(labels, true);
     return labels;

@@ -1,0 +1,42 @@
+#include "ui/LocalizedText.h"
+
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/Widgets.h"
+#include "ui/Texts.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+void LocalizedText::Start() { Apply(); }
+
+void LocalizedText::Apply() {
+    Label* label = Object().GetComponent<Label>();
+    if (!label) label = Object().GetComponentInChildren<Label>(true);
+    if (label && index >= 0) label->text = TextIn(ActiveTextSet(), section, slot, static_cast<size_t>(index));
+}
+
+void LocalizedText::ApplyAll() {
+    Engine* engine = Engine::Current();
+    if (!engine) return;
+    for (Component* c : engine->AllComponents())
+        if (auto* text = dynamic_cast<LocalizedText*>(c)) text->Apply();
+}
+
+LocalizedText* Localize(SceneObject* label, std::string section, std::string slot, int32_t index) {
+    auto* text = label->AddComponent<LocalizedText>();
+    text->section = std::move(section);
+    text->slot = std::move(slot);
+    text->index = index;
+    return text;
+}
+
+GROVANTA_REGISTER(LocalizedText) {
+    r.Field("section", &LocalizedText::section);
+    r.Field("slot", &LocalizedText::slot);
+    r.Field("index", &LocalizedText::index);
+    r.Op("Apply", &LocalizedText::Apply);
+}
+
+}  // namespace grovanta

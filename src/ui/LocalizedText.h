@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+
+namespace grovanta {
+
+// A label that shows one text of the tables, in the language of the moment:
+// set when it starts and again whenever a language is applied. For screen
+// texts outside Language_Ctrl's own slots ("gm" "OptionTitle", "sound" "Sound").
+class LocalizedText : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(LocalizedText)
+
+    std::string section = "main";
+    std::string slot;
+    int32_t index = 0;  // element of an array slot
+
+    void Start() override;
+    // Sets the label (on this object or below it) from the active language.
+    void Apply();
+    // Applies every one of the running scene.
+    static void ApplyAll();
+};
+
+// Puts a LocalizedText on `label` (the object holding the label).
+LocalizedText* Localize(platform::SceneObject* label, std::string section, std::string slot,
+                        int32_t index = 0);
+
+}  // namespace grovanta
