@@ -266,6 +266,25 @@ TEST(Language_Ctrl, TheRussianTabsAreEnglishAndItsTutorialRussian) {
     EXPECT_EQ(game.Find<Language_Ctrl>()->Dialogue_0.rfind("Нажмите", 0), 0u);
 }
 
+TEST(Language_Ctrl, TappingALanguageButtonInTheOptionWindowChoosesIt) {
+    Harness::Options options;
+    // A finished tutorial keeps its panel from covering the window.
+    options.prefill = [](platform::PreferenceStore& p) { p.SetInt("ReviewYesCheck", 1); };
+    Harness game(options);
+    game.Frames(1);
+    game.Call("GM.OptionWindow_Open");
+    game.Frames(1);
+    for (const Choice& c : kChoices) {
+        SceneObject* button = game.Engine().FindObject(c.operation);
+        ASSERT_NE(button, nullptr) << c.operation;
+        ASSERT_TRUE(button->ActiveInHierarchy()) << c.operation << " is inside the open window";
+        const platform::Vec2 at = button->WorldRect().Center();
+        game.Tap(at.x, at.y);
+        EXPECT_EQ(game.Get("Language_Ctrl.LanguageCode"), std::to_string(c.code)) << c.operation;
+        EXPECT_EQ(LitMarkers(game), std::vector<std::string>{c.marker});
+    }
+}
+
 TEST(Language_Ctrl, ChoicePersistsAcrossARestart) {
     for (const Choice& c : kChoices) {
         SCOPED_TRACE(c.operation);
