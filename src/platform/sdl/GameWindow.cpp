@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -44,6 +45,20 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     // A touch also moves the pointer, so one finger plays like the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a display server to talk to, and no driver asked for, there is nothing to probe:
+    // probing would only fill the terminal with the libraries' own complaints.
+    auto unset = [](const char* name) {
+        const char* v = std::getenv(name);
+        return !v || !*v;
+    };
+    if (unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+        failure = Failure::NoDisplay;
+        error =
+            "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); use --headless "
+            "or "
+            "--screenshot FILE";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
         failure = Failure::NoDisplay;
         error = std::string("no display to open the window on (") + SDL_GetError() +
@@ -51,6 +66,16 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
         return nullptr;
     }
     w->videoStarted_ = true;
+    // SDL falls back to drivers that draw into memory when it finds no screen; a window
+    // there would be invisible and never closed, so that is no display either.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+        std::string(driver) == "evdev") {
+        failure = Failure::NoDisplay;
+        error = std::string("no display to open the window on (only the ") + (driver ? driver : "unknown") +
+                " video driver is available); use --headless or --screenshot FILE";
+        return nullptr;
+    }
     // Portrait, 90 % of the usable height of the display the window opens on.
     SDL_Rect usable{0, 0, SceneRenderer::kWidth, SceneRenderer::kHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);

@@ -108,13 +108,32 @@ TEST(Screenshot, ExecutableRendersTheSameBytesOnEveryRun) {
 // With no display the windowed game says so in one line and stops; it never waits for one.
 TEST(Window, NoDisplayIsOneLineAndStatusTwo) {
     TempFolder folder;
-    int status = 0;
-    std::string out = Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout 20 ") +
-                                GROVANTA_EXE + " --data-dir " + folder.File("data"),
-                            status);
-    EXPECT_EQ(status, 2) << out;
-    EXPECT_NE(out.find("no display"), std::string::npos) << out;
-    EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    // No display server at all, and one asked for by name that is not there.
+    for (const char* driver : {"-u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=x11"}) {
+        int status = 0;
+        std::string out =
+            Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + driver + " SDL_AUDIODRIVER=dummy" +
+                      " timeout 20 " + GROVANTA_EXE + " --data-dir " + folder.File("data"),
+                  status);
+        EXPECT_EQ(status, 2) << driver << ": " << out;
+        EXPECT_NE(out.find("no display"), std::string::npos) << out;
+        EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    }
+}
+
+// Where SDL finds no screen at all it may pick a driver that only draws into memory;
+// the window would be invisible and the game would never end.
+TEST(Window, MemoryOnlyVideoDriverCountsAsNoDisplay) {
+    TempFolder folder;
+    for (const char* driver : {"offscreen", "dummy"}) {
+        int status = 0;
+        std::string out =
+            Shell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=") +
+                      driver + " timeout 20 " + GROVANTA_EXE + " --data-dir " + folder.File(driver),
+                  status);
+        EXPECT_EQ(status, 2) << driver << ": " << out;
+        EXPECT_NE(out.find("no display"), std::string::npos) << out;
+    }
 }
 
 }  // namespace
