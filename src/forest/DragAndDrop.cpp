@@ -27,8 +27,6 @@ namespace {
 constexpr int kNotDeployableWarning = 6;
 // Trees stand on this layer and above; the pick looks no lower.
 constexpr int kFloorLayer = 8;
-// A held tree is lifted this much (in tile heights) so it floats over the board.
-constexpr float kHeldLift = 0.25f;
 // A point on a tree's picture rather than its tile: the picture stands this
 // wide and this tall (world units) over the tile's centre.
 constexpr float kPictureHalfWidth = 0.5f;

@@ -25,6 +25,8 @@ class DragAndDrop : public platform::Component {
 
     // The free-tile list is first built and the board first saved this long after start.
     static constexpr double kFirstRefreshSeconds = 0.5;
+    // A held tree is lifted this much (in tile heights) so it floats over the board.
+    static constexpr float kHeldLift = 0.25f;
     // After a refused drop the free-tile list is refreshed this much later.
     static constexpr double kRefusedRefreshSeconds = 0.1;
 

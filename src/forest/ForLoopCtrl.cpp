@@ -235,16 +235,6 @@ bool ForLoopCtrl::StepOrigin(const SceneObject* tree, int32_t& x, int32_t& y) co
 }
 
 void ForLoopCtrl::Update() {
-    if (AutoItemText) {
-        int32_t items = DataController::Instance()->AutoItem();
-        if (items != shownItems_) {
-            shownItems_ = items;
-            // Appended rather than "x" + text, which GCC 12 warns about falsely (-Wrestrict).
-            std::string text = "x";
-            text += std::to_string(items);
-            AutoItemText->text = std::move(text);
-        }
-    }
     if (!AutoMovebool) return;
     DragAndDrop* drag = DragAndDrop::Instance();
     drag->target = AutoTarget;
@@ -290,7 +280,6 @@ GROVANTA_REGISTER(ForLoopCtrl) {
     r.Field("AutoMakeTimer", &ForLoopCtrl::AutoMakeTimer);
     r.Field("Timer", &ForLoopCtrl::Timer);
     r.Field("i", &ForLoopCtrl::i);
-    r.Field("AutoItemText", &ForLoopCtrl::AutoItemText);
     r.Op("FindTreeLevelLoad", &ForLoopCtrl::FindTreeLevelLoad);
     r.Op("AutoItemOn", &ForLoopCtrl::AutoItemOn);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
-#include "platform/Widgets.h"
 
 namespace grovanta {
 
@@ -40,8 +39,6 @@ class ForLoopCtrl : public platform::Component {
     TreeCoolMaker* treeCoolMaker = nullptr;
     float Timer = 0;
     int32_t i = 1;
-    // The auto potion's counter, "x" + AutoItem.
-    platform::Label* AutoItemText = nullptr;
 
     // Recounts the board, hands the counts to the tree list and searches the next pair.
     void FindTreeLevelLoad();
@@ -70,7 +67,6 @@ class ForLoopCtrl : public platform::Component {
     bool stepOriginSet_ = false;
     const SceneObject* stepTree_ = nullptr;
     int32_t stepX_ = 0, stepY_ = 0;
-    int32_t shownItems_ = -1;
 };
 
 }  // namespace grovanta

@@ -6,6 +6,7 @@
 #include "forest/TileDestroy.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "platform/Tween.h"
 #include "platform/Widgets.h"
 #include "ui/BGSoundCtrl.h"
 #include "ui/Warnings.h"
@@ -119,11 +120,23 @@ void TreeInfo::Merge(TreeInfo& b) {
         drag->TileNotbool = false;
         drag->EditMode_Off();
     }
-    if (!BoardOffScreen()) {
-        Replay(TreeAniRoot);
-        Replay(Object().GetChild(0));
-    }
+    if (!BoardOffScreen()) PlayLevelUp();
     if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
+}
+
+void TreeInfo::PlayLevelUp() {
+    Replay(TreeAniRoot);
+    SceneObject* effect = Object().GetChild(0);
+    Replay(effect);
+    if (TreeAniRoot) {
+        TreeAniRoot->scale = {1, 1};
+        platform::TweenOptions pop;
+        pop.time = effectSeconds;
+        platform::Tween::PunchScale(*this, *TreeAniRoot, {popAmount, popAmount}, pop);
+    }
+    // The burst is a one-shot: it goes once it has played.
+    CancelInvoke("levelUpEffect");
+    if (effect) Invoke([effect] { effect->SetActive(false); }, effectSeconds, "levelUpEffect");
 }
 
 void TreeInfo::TreeLvupItem() {
@@ -134,9 +147,8 @@ void TreeInfo::TreeLvupItem() {
     DataController* data = DataController::Instance();
     data->SetDia(data->Dia() - (kLevelUpBasePrice + data->TreeLvDia()));
     TreeNum += 1;
-    Replay(TreeAniRoot);
     SetUp();
-    Replay(Object().GetChild(0));
+    PlayLevelUp();
     data->SetTreeLvDia(data->TreeLvDia() + kLevelUpSurchargeStep);
     if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
 }
@@ -151,6 +163,7 @@ GROVANTA_REGISTER(TreeInfo) {
     r.Field("ranValue", &TreeInfo::ranValue);
     r.Field("MyObj", &TreeInfo::MyObj);
     r.Field("dropbool", &TreeInfo::dropbool);
+    r.Field("effectSeconds", &TreeInfo::effectSeconds);
     r.Op("SetUp", &TreeInfo::SetUp);
     r.Op("LeafAniStart", &TreeInfo::LeafAniStart);
     r.Op("TreeLvupItem", &TreeInfo::TreeLvupItem);

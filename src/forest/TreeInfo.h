@@ -40,6 +40,9 @@ class TreeInfo : public platform::Component {
     float ranValue = 0;
     SceneObject* MyObj = nullptr;
     bool dropbool = false;
+    // Art timing: how long the level-up burst shows, and how far the merge pop swells.
+    float effectSeconds = 0.6f;
+    float popAmount = 0.25f;
 
     // "Tree/Tree_7", "Special/Special_101".
     static std::string SpritePath(TreeType type, int32_t number);
@@ -63,6 +66,8 @@ class TreeInfo : public platform::Component {
 
   private:
     platform::Routine LeafAfterDelay(float seconds);
+    // The level-up burst and the pop of the tree's picture.
+    void PlayLevelUp();
     void Merge(TreeInfo& other);
     uint64_t leafRoutine_ = 0;
     bool setUpDone_ = false;

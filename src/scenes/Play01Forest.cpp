@@ -27,11 +27,14 @@ namespace {
 constexpr int kTreeLayer = 8;  // "Floor": what the drag controller picks from
 constexpr float kTileTrigger = 0.5f;
 constexpr float kTreeTrigger = 0.5f;
+constexpr float kTileWidth = 1.6f;  // the iso layer's tile, left to right corner
+// Drawing order: tiles, their highlights, shadows, then trees sorted by how far back they stand.
+constexpr int kShadowOrder = 15, kTreeOrder = 20;
 
 struct ForestData {
     int32_t newTileCount = 0;
     int32_t templateX = 3, templateY = 3, templateLevel = 1;
-    float treeWidth = 1.5f, treePivotY = 0.12f;
+    float treePixelsPerUnit = 130, effectSeconds = 0.6f, popAmount = 0.25f;
     float originY = 3.6f;
     std::vector<std::pair<int32_t, int32_t>> tiles;
     std::vector<int32_t> loadingLevels;
@@ -48,8 +51,9 @@ ForestData ReadForestData() {
     d.templateLevel = file.Int(tree, "level", 1, 60);
     d.originY = static_cast<float>(file.Number(file.Table(root, "projection"), "originY", -50, 50));
     const toml::table& art = file.Table(root, "treeArt");
-    d.treeWidth = static_cast<float>(file.Number(art, "width", 0.2, 4));
-    d.treePivotY = static_cast<float>(file.Number(art, "pivotY", 0, 1));
+    d.treePixelsPerUnit = static_cast<float>(file.Number(art, "pixelsPerUnit", 10, 1000));
+    d.effectSeconds = static_cast<float>(file.Number(art, "effectSeconds", 0.05, 5));
+    d.popAmount = static_cast<float>(file.Number(art, "popAmount", 0, 1));
 
     const toml::table& map = file.Table(root, "tileMap");
     const toml::node* tilesNode = map.get("tiles");
@@ -98,18 +102,21 @@ SceneObject* BuildTree(Engine& e, SceneObject* parent, const ForestData& d) {
     tree->tag = TreeInfo::kTag;
     tree->layer = kTreeLayer;
     SceneObject* effect = e.CreateObject("LevelUpFX", tree);
-    AddPicture(effect, "FX/LevelUp", 30, d.treeWidth * 1.2f);
+    AddPicture(effect, "FX/LevelUp", 30, kTileWidth * 1.2f);
     effect->SetActive(false);
     SceneObject* animation = e.CreateObject("TreeAni", tree);
     SceneObject* image = e.CreateObject("TreeImage", animation);
     SpriteRenderer* picture =
-        AddPicture(image, TreeInfo::SpritePath(TreeType::Tree, d.templateLevel), 20, d.treeWidth);
-    picture->pivot = {0.5f, d.treePivotY};
+        AddPicture(image, TreeInfo::SpritePath(TreeType::Tree, d.templateLevel), kTreeOrder, kTileWidth);
+    picture->pixelsPerUnit = d.treePixelsPerUnit;
     SceneObject* leaves = e.CreateObject("LeafAni", tree);
-    AddPicture(leaves, "FX/Leaf", 25, d.treeWidth * 0.4f);
+    // Same order as the picture, so a tree in front also covers the leaves of one behind.
+    AddPicture(leaves, "FX/Leaf", kTreeOrder, kTileWidth * 0.4f);
     leaves->SetActive(false);
     SceneObject* marker = e.CreateObject("Select", tree);
-    AddPicture(marker, "UI/Shadow", 15, d.treeWidth);
+    AddPicture(marker, "UI/Shadow", kShadowOrder, kTileWidth);
+    // The marker is the held tree's shadow: it stays on the ground while the tree is lifted.
+    marker->position = {0, -DragAndDrop::kHeldLift * e.Iso().tileHeight, 0};
     marker->SetActive(false);
 
     auto* iso = tree->AddComponent<IsoObject>();
@@ -122,14 +129,16 @@ SceneObject* BuildTree(Engine& e, SceneObject* parent, const ForestData& d) {
     info->MyTreeImage = image;
     info->TreeAniRoot = animation;
     info->LeafAni = leaves;
+    info->effectSeconds = d.effectSeconds;
+    info->popAmount = d.popAmount;
     return tree;
 }
 
 SceneObject* BuildTile(Engine& e, SceneObject* parent, int32_t x, int32_t y) {
     SceneObject* tile = e.CreateObject("Tile_" + std::to_string(x) + "_" + std::to_string(y), parent);
-    AddPicture(tile, (x + y) % 2 == 0 ? "Board/Tile" : "Board/TileAlt", 0, 1.6f);
+    AddPicture(tile, (x + y) % 2 == 0 ? "Board/Tile" : "Board/TileAlt", 0, kTileWidth);
     SceneObject* highlight = e.CreateObject("Highlight", tile);
-    auto* spr = AddPicture(highlight, TileDropCheck::kFreeSprite, 1, 1.6f);
+    auto* spr = AddPicture(highlight, TileDropCheck::kFreeSprite, 1, kTileWidth);
     spr->color = TileDropCheck::kFreeColor;
     highlight->SetActive(false);
     auto* iso = tile->AddComponent<IsoObject>();
@@ -168,13 +177,13 @@ void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
     CanvasPicture(button, "UI/ButtonAmber", true)->preserveAspect = false;
     button->AddComponent<Button>()->Bind("ForLoopCtrl.AutoItemOn");
     CanvasPicture(CanvasChild(button, "Icon", {14, 10, r.w - 28, r.h - 28}), "Icon/PotionPurple", false);
+    // Its counter; the main screen controller writes it.
     auto* count = CanvasChild(button, "CountText", {r.w - 64, r.h - 36, 60, 30})->AddComponent<Label>();
     count->fontSize = 22;
     count->color = {1, 1, 1, 1};
     count->bold = true;
     count->align = HAlign::Right;
     count->minFontSize = 14;
-    loop.AutoItemText = count;
 
     SceneObject* run = CanvasChild(button, "AutoCooltimer", {4, 4, r.w - 8, r.h - 8});
     Image* ring = CanvasPicture(run, "UI/Circle", false, Color{0.75f, 0.45f, 1, 0.45f});
