@@ -217,8 +217,13 @@ void Language_Ctrl::LanguageChoice_Spanish() {
 void Language_Ctrl::LanguageChoice_Indonesian() { Choose(SystemLanguage::kIndonesian); }
 void Language_Ctrl::LanguageChoice_Vietnamese() { Choose(SystemLanguage::kVietnamese); }
 
+// A slot a builder set is the scene's reference and kept. One found by name is
+// looked up again each time: the object may have been destroyed and rebuilt
+// since, and a stale pointer must never be followed.
 SceneObject* Language_Ctrl::Resolve(SceneObject*& field, const std::string& name) {
-    if (!field) field = GetEngine().FindObject(name);
+    if (field && !foundByName_.count(&field)) return field;
+    field = GetEngine().FindObject(name);
+    if (field) foundByName_.insert(&field);
     return field;
 }
 
@@ -228,6 +233,7 @@ void Language_Ctrl::SetMarkers(ObjectSlot lit) {
 }
 
 SceneObject* Language_Ctrl::WarningbarObject() { return Resolve(Warningbar, "Warningbar"); }
+SceneObject* Language_Ctrl::WarningPointsObject() { return Resolve(warningPopupPoint, "warningPopupPoint"); }
 
 void Language_Ctrl::WarningbarReset() {
     if (SceneObject* bar = WarningbarObject())
@@ -277,11 +283,19 @@ void Language_Ctrl::ApplyTexts(TextSet set) {
     }
 
     auto array = [&](std::vector<SceneObject*>& labels, const std::string& name, size_t count) {
-        labels.resize(std::max(labels.size(), count), nullptr);
+        if (labels.size() < count) {
+            // A longer array moves its elements: what was found by name is looked up again.
+            for (SceneObject*& o : labels)
+                if (foundByName_.erase(&o)) o = nullptr;
+            labels.resize(count, nullptr);
+        }
         SceneObject* parent = GetEngine().FindObject(name);
         for (size_t i = 0; i < count; ++i) {
-            if (!labels[i]) labels[i] = parent ? parent->GetChild(i) : nullptr;
-            if (!labels[i]) labels[i] = GetEngine().FindObject(name + "_" + std::to_string(i));
+            if (!labels[i] || foundByName_.count(&labels[i])) {
+                labels[i] = parent ? parent->GetChild(i) : nullptr;
+                if (!labels[i]) labels[i] = GetEngine().FindObject(name + "_" + std::to_string(i));
+                if (labels[i]) foundByName_.insert(&labels[i]);
+            }
             put(labels[i], name + "[" + std::to_string(i) + "]", TextIn(set, "main", name, i), false);
         }
     };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,8 @@ class Language_Ctrl : public platform::Component {
 
     // The warning bar, looked up by name if no builder set it; null if the scene has none.
     SceneObject* WarningbarObject();
+    // The same for warningPopupPoint, the markers some warnings point with.
+    SceneObject* WarningPointsObject();
     // Dialogue_0 ... Dialogue_10 in order.
     std::vector<std::string> DialogueSentences() const;
     // The slots that had no label in the scene at the last apply.
@@ -138,6 +141,7 @@ class Language_Ctrl : public platform::Component {
 
     std::vector<std::string> missing_;
     bool missingLogged_ = false;
+    std::set<SceneObject**> foundByName_;  // slots filled by a look-up, not by a builder
 };
 
 }  // namespace grovanta

@@ -25,10 +25,7 @@ platform::SceneObject* Bar() {
 
 platform::SceneObject* Points() {
     Language_Ctrl* language = Language_Ctrl::Instance();
-    if (!language) return nullptr;
-    if (!language->warningPopupPoint)
-        language->warningPopupPoint = language->GetEngine().FindObject("warningPopupPoint");
-    return language->warningPopupPoint;
+    return language ? language->WarningPointsObject() : nullptr;
 }
 
 // Shows the bar with warning n alone; false when there is no such warning.

@@ -366,6 +366,25 @@ TEST(Language_Ctrl, AMissingLabelIsSkippedAndLoggedOnce) {
         EXPECT_EQ(SceneLabel(game.Engine().FindObject(slot)), nullptr) << slot;
 }
 
+TEST(Language_Ctrl, ALabelRebuiltUnderItsSlotsNameGetsTheNextTexts) {
+    Harness game;
+    game.Frames(1);
+    auto rebuild = [&] {
+        while (SceneObject* old = game.Engine().FindObject("Rewardtext")) {
+            old->Destroy();
+            game.Frames(1);
+        }
+        return game.Engine().CreateObject("Rewardtext")->AddComponent<Label>();
+    };
+    Label* first = rebuild();
+    game.Call("Language_Ctrl.LanguageChoice_Korean");
+    EXPECT_EQ(first->text, "아이템 보상");
+    Label* second = rebuild();  // the first one is gone now
+    game.Call("Language_Ctrl.LanguageChoice_English");
+    EXPECT_EQ(second->text, "Item Reward");
+    EXPECT_EQ(game.Get("Language_Ctrl.Rewardtext"), "Item Reward");
+}
+
 TEST(Language_Ctrl, TutorialSentencesGoToTheDialogueOnEveryApply) {
     std::vector<std::vector<std::string>> handed;
     auto previous = Language_Ctrl::Hooks().tutoLanguageInput;
