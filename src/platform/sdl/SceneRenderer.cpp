@@ -16,6 +16,9 @@ namespace {
 
 // A held button darkens by this much, and sinks by kSinkPixels.
 constexpr float kPressedShade = 0.82f;
+// A button that is not usable: its face at this shade and opacity.
+constexpr float kDisabledShade = 0.78f;
+constexpr float kDisabledAlpha = 0.5f;
 constexpr float kSinkPixels = 2;
 // Labels lighter than this get a drop shadow of this strength.
 constexpr float kShadowFromLuminance = 0.75f;
@@ -613,6 +616,12 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
         paint.shade *= kPressedShade;
         paint.sinkY += kSinkPixels;
     }
+    // A button that cannot be used shows its face greyed and faded, its icon and text as they are.
+    Paint face = paint;
+    if (auto* b = o.GetComponent<Button>(); b && b->Enabled() && !b->interactable) {
+        face.shade *= kDisabledShade;
+        face.alpha *= kDisabledAlpha;
+    }
     Rect drawn = r;
     drawn.y += paint.sinkY;
     if (o.isUI) {
@@ -623,7 +632,7 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
         for (auto& c : o.Components()) {
             if (!c->Enabled() || !onScreen) continue;
             if (auto* image = dynamic_cast<const Image*>(c.get())) {
-                DrawImage(*image, drawn, paint, o.rotation);
+                DrawImage(*image, drawn, face, o.rotation);
             } else if (auto* label = dynamic_cast<const Label*>(c.get())) {
                 DrawLabel(*label, drawn, paint);
             } else if (auto* slider = dynamic_cast<const Slider*>(c.get()); slider && o.ChildCount() == 0) {

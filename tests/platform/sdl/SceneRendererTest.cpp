@@ -147,6 +147,23 @@ TEST_F(SceneRendererTest, HeldButtonDarkensAndSinksTwoPixels) {
     ExpectRgb(At(150, 202), kBlack);
 }
 
+TEST_F(SceneRendererTest, UnusableButtonGreysItsFaceButNotItsIcon) {
+    Button* button = nullptr;
+    Build([&] {
+        SceneObject* o = Ui(canvas, "Button", {100, 100, 200, 100});
+        o->AddComponent<Image>()->color = Color::Hex(0xFF0000);
+        button = o->AddComponent<Button>();
+        Block(o, "Icon", {10, 10, 20, 20}, 0x00FF00);
+    });
+    button->interactable = false;
+    Rgb face = At(150, 150);
+    EXPECT_NEAR(face.r, 99, 3);  // 78 % of red, half seen over black
+    ExpectRgb(At(115, 115), {0, 255, 0});
+    // Pressing an unusable button changes nothing.
+    button->pressed = true;
+    EXPECT_NEAR(At(150, 101).r, 99, 3);
+}
+
 TEST_F(SceneRendererTest, ScrollViewShowsAndTakesTouchesOnlyInsideItself) {
     Build([&] {
         SceneObject* view = Ui(canvas, "View", {100, 100, 300, 200});
