@@ -23,7 +23,9 @@ namespace grovanta {
 //   label->text = Text("privacy", "policy");        // any other section
 //   label->text = MinigameText("LScoreText");       // the sliding-tile board's language
 // A section only Korean and English have (like [privacy]) thus reads Korean for
-// language code 23 and English for every other code.
+// language code 23 and English for every other code. These read the language
+// of the moment; a label that must follow a later choice at once gets a
+// LocalizedText (ui/LocalizedText.h) instead, or is named for its slot.
 enum class TextSet { Korean, English, Arabic, Japanese, Russian, Spanish };
 
 inline constexpr TextSet kAllTextSets[] = {TextSet::Korean,   TextSet::English, TextSet::Arabic,
