@@ -123,6 +123,7 @@ void DragAndDrop::Follow() {
     // Halves round away from zero, so the tree jumps at the tiles' edges.
     CurrentVec = {std::round(under.x + offset.x), std::round(under.y + offset.y), offset.z};
     MoveTarget(target, CurrentVec);
+    if (tileMapCtrl) tileMapCtrl->RecountTiles();
 }
 
 void DragAndDrop::MoveTarget(SceneObject* tree, Vec3 to) {
@@ -169,11 +170,11 @@ void DragAndDrop::EditMode_Off() {
     if (tileMapCtrl) tileMapCtrl->TileEditOff();
     EditMode_On_Delay();
     if (dragTree_) {
-        // The drop place of a drag by hand. The tile's own reports can miss a
-        // taken tile when the tree leaves its old tile in the same frame, so
-        // the tiles are also compared directly.
-        if (CurrentVec.x < 0 || CurrentVec.x > 9 || CurrentVec.y < 0 || CurrentVec.y > 9) TileNotbool = true;
-        if (DropPlaceTaken()) TileNotbool = true;
+        // The drop place of a drag by hand, judged from the trees' tiles where
+        // it lies now: off the board, or on another tree's tile. Contact reports
+        // alone would keep a refusal from a tree the drag only passed over.
+        bool offBoard = CurrentVec.x < 0 || CurrentVec.x > 9 || CurrentVec.y < 0 || CurrentVec.y > 9;
+        TileNotbool = offBoard || DropPlaceTaken();
     }
     if (TileNotbool) TileNotEdit();
     if (EditObj) EditObj->SetActive(false);

@@ -69,6 +69,15 @@ void TileDropCheck::SetCount(int32_t n) {
     if (n > 0 && TileCheckbool) ShowTaken();
 }
 
+void TileDropCheck::ShowCount(int32_t n) {
+    colcount = n;
+    if (!TileCheckbool) return;
+    if (n > 0)
+        ShowTaken();
+    else
+        ShowFree();
+}
+
 int32_t TileDropCheck::CountTreesOn(IsoObject& self) {
     int32_t n = 0;
     for (IsoObject* o : self.GetEngine().Iso().Objects())

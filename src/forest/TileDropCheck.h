@@ -32,6 +32,8 @@ class TileDropCheck : public platform::Component {
     void Recount();
     // Takes a count made for every tile at once (the tile map's recount).
     void SetCount(int32_t n);
+    // The same, and in edit mode the colour follows: red when taken, green when free.
+    void ShowCount(int32_t n);
     static int32_t CountTreesOn(platform::IsoObject& tile);
     void ShowFree();
     void ShowTaken();

@@ -46,7 +46,13 @@ const std::vector<TileDropCheck*>& TileMapCtrl::Checks() {
 
 // Every tile's tree count in one pass over the trees: a tree overlaps at most
 // four tiles, so this costs no more than the trees themselves.
-void TileMapCtrl::CountAll() {
+void TileMapCtrl::RecountTiles() {
+    // Tiles are counted from the trees' places rather than from contact, so in
+    // edit mode their colours follow a moved tree at once.
+    CountAll(editing_);
+}
+
+void TileMapCtrl::CountAll(bool recolour) {
     Checks();
     std::array<int32_t, 100> counts{};
     for (platform::IsoObject* o : GetEngine().Iso().Objects()) {
@@ -62,8 +68,13 @@ void TileMapCtrl::CountAll() {
                 if (OnBoard(x, y) && std::fabs(o->isoX - x) < reach && std::fabs(o->isoY - y) < reach)
                     ++counts[y * 10 + x];
     }
-    for (int k = 0; k < 100; ++k)
-        if (grid_[k]) grid_[k]->SetCount(counts[k]);
+    for (int k = 0; k < 100; ++k) {
+        if (!grid_[k]) continue;
+        if (recolour)
+            grid_[k]->ShowCount(counts[k]);
+        else
+            grid_[k]->SetCount(counts[k]);
+    }
     for (TileDropCheck* check : others_) check->Recount();
 }
 
@@ -73,10 +84,12 @@ void TileMapCtrl::TileEditOn() {
         check->TileCheckbool = true;
         if (check->TileObj) check->TileObj->SetActive(true);
     }
+    editing_ = true;
     CountAll();
 }
 
 void TileMapCtrl::TileEditOff() {
+    editing_ = false;
     for (TileDropCheck* check : Checks()) {
         check->TileCheckbool = false;
         if (check->TileObj) check->TileObj->SetActive(false);
@@ -91,6 +104,7 @@ void TileMapCtrl::TileEditOnOff() {
         check->TileCheckbool = true;
     }
     CountAll();
+    editing_ = false;
     for (TileDropCheck* check : checks_) {
         check->TileCheckbool = false;
         if (check->TileObj) check->TileObj->SetActive(false);

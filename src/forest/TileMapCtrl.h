@@ -34,19 +34,23 @@ class TileMapCtrl : public platform::Component {
     // The board's tiles lie at X and Y from 0 to 9.
     static bool OnBoard(int x, int y) { return x >= 0 && x <= 9 && y >= 0 && y <= 9; }
 
+    // The counts anew after a tree moved; in edit mode the colours follow.
+    void RecountTiles();
+
     void Start() override;
 
   private:
     // The tiles' checks, in tile-map order.
     const std::vector<TileDropCheck*>& Checks();
     // Every tile's count of trees standing on it, from the trees' positions.
-    void CountAll();
+    void CountAll(bool recolour = false);
 
     std::vector<platform::SceneObject*> checksOf_;
     std::vector<TileDropCheck*> checks_;
     std::array<TileDropCheck*, 100> grid_{};
     std::vector<TileDropCheck*> others_;
     float tileTrigger_ = 0.5f;
+    bool editing_ = false;
 };
 
 }  // namespace grovanta

@@ -145,6 +145,9 @@ SceneObject* BuildTile(Engine& e, SceneObject* parent, int32_t x, int32_t y) {
     iso->isoX = static_cast<float>(x);
     iso->isoY = static_cast<float>(y);
     iso->triggerSize = kTileTrigger;
+    // The tile map counts the trees on the tiles from their places, so the
+    // tiles need no triggers of their own (half the iso layer's work each frame).
+    iso->trigger = false;
     auto* check = tile->AddComponent<TileDropCheck>();
     check->TileObj = highlight;
     check->spr = spr;

@@ -64,6 +64,28 @@ TEST(DragAndDrop, PickingUpColoursEveryTileAndLettingGoHidesThem) {
     EXPECT_EQ(game.Shown("DragAndDrop.EditObj"), "hidden");
 }
 
+TEST(DragAndDrop, TheColoursFollowTheHeldTree) {
+    Harness game(SavedBoard("3.3.1,5.5.2", 2));
+    Settle(game);
+    auto* map = game.Find<TileMapCtrl>();
+    auto colour = [&](int x, int y) {
+        return map->TileAt(x, y)->spr->color == TileDropCheck::kTakenColor ? "red" : "green";
+    };
+    Vec2 from = TilePoint(game, 3, 3), to = TilePoint(game, 7, 1);
+    game.Down(from.x, from.y);
+    game.Frames(1);
+    EXPECT_STREQ(colour(3, 3), "red");
+    EXPECT_STREQ(colour(7, 1), "green");
+    game.Move(to.x, to.y);
+    game.Frames(1);
+    EXPECT_STREQ(colour(3, 3), "green");
+    EXPECT_STREQ(colour(7, 1), "red");
+    EXPECT_STREQ(colour(5, 5), "red");
+    EXPECT_EQ(map->TileAt(7, 1)->colcount, 1);
+    game.Up(to.x, to.y);
+    game.Frames(1);
+}
+
 TEST(DragAndDrop, ATreeLetGoOnAFreeTileStaysThereAndIsSaved) {
     Harness game(SavedBoard("3.3.1,5.5.2", 2));
     Settle(game);
