@@ -37,6 +37,14 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// Plain play: the tutorial closed as a player closes it.
+void CloseTutorial(GameSession& session) {
+    grovanta::platform::Value result;
+    std::string error;
+    grovanta::platform::Registry::CallText(session.GetEngine(), "GM.TutoPanel_Off", result, error);
+    session.Step();
+}
+
 grovanta::platform::sdl::OffscreenFrame& Frame() {
     static std::unique_ptr<grovanta::platform::sdl::OffscreenFrame> frame = [] {
         std::string error;
@@ -52,13 +60,7 @@ grovanta::platform::sdl::OffscreenFrame& Frame() {
 void BM_RenderMainScreen(benchmark::State& state) {
     auto session = NewSession();
     session->Wait(state.range(0) ? 1 : 10);
-    if (state.range(0) == 0) {
-        // Plain play: the tutorial closed as a player closes it.
-        grovanta::platform::Value result;
-        std::string error;
-        grovanta::platform::Registry::CallText(session->GetEngine(), "GM.TutoPanel_Off", result, error);
-        session->Step();
-    }
+    if (state.range(0) == 0) CloseTutorial(*session);
     Frame().Render(session->GetEngine());  // pictures and texts drawn once, as after the first frame
     std::vector<double> ms;
     for (auto _ : state) {
@@ -75,6 +77,7 @@ BENCHMARK(BM_RenderMainScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->M
 void BM_StepAndRenderMainScreen(benchmark::State& state) {
     auto session = NewSession();
     session->Wait(3);
+    CloseTutorial(*session);
     Frame().Render(session->GetEngine());
     std::vector<double> ms;
     for (auto _ : state) {
@@ -89,7 +92,7 @@ BENCHMARK(BM_StepAndRenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2)
 
 // From nothing to the first frame in a window: the game built on a fresh store, the
 // window and its renderer opened, fonts found, every picture of the screen drawn.
-// Runs with SDL_VIDEODRIVER as set (offscreen here, or a real or virtual display).
+// Needs a display: a real one, or a virtual one (Xvfb :77 & DISPLAY=:77 bench_render).
 void BM_LaunchToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         auto start = Clock::now();

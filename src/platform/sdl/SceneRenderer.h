@@ -78,6 +78,7 @@ class SceneRenderer {
         SDL_Rect bounds{};  // the screen pixels it may touch
         SDL_Rect opaque{};  // the screen pixels it paints over completely
         size_t firstVertex = 0, vertexCount = 0;
+        bool unscaled = false;  // each pixel drawn comes from one source pixel, so clipping is exact
     };
     // What a canvas object passes down to its children.
     struct Paint {
@@ -105,6 +106,7 @@ class SceneRenderer {
                           SDL_Color tint);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
     void Flush();
+    void Execute(const Command& command);
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
     void DrawBackground(const Camera& camera);
     void DrawWorld(Engine& engine, const Camera& camera);
