@@ -1,0 +1,93 @@
+// A new player's first minutes: the panels of a first start, planting with the
+// create button until its charges run out and come back, and the leaves
+// counting up once a second at the rate the list's total shows.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forest/WarningbarShown.h"
+#include "platform/BigInteger.h"
+#include "scenarios/PlayerSession.h"
+
+namespace grovanta {
+namespace {
+
+using session::OnScreen;
+using session::Press;
+
+constexpr const char* kTutorialClose = "Canvas/Popups/TutoPanel/Dialogue/CloseBtn";
+
+TEST(FirstSession, AFirstStartShowsTheFirstTreeAndTheTutorialAndBothGetOutOfTheWay) {
+    Harness game;
+    game.Frames(2);
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+    EXPECT_EQ(OnScreen(game, "Canvas/Popups/popupAni/NewLevel"), "shown");
+    EXPECT_EQ(session::LabelText(game, "Canvas/Popups/popupAni/NewLevel/popupTreeLvText"), "Tree Level 1");
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+
+    // The popup of the first tree closes by itself; the tutorial waits for the player.
+    game.Wait(3);
+    EXPECT_EQ(OnScreen(game, "Canvas/Popups/popupAni/NewLevel"), "hidden");
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    Press(game, kTutorialClose);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "hidden");
+
+    // Closed for this run only: an unfinished tutorial comes back at the next start.
+    game.Restart();
+    game.Frames(2);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    EXPECT_EQ(OnScreen(game, "Canvas/Popups/popupAni/NewLevel"), "hidden")
+        << "the first tree's popup is shown once, not at every start";
+}
+
+TEST(FirstSession, TheCreateButtonPlantsUntilItsChargesRunOutAndRefillsThem) {
+    Harness game;
+    session::Settle(game);
+    Press(game, kTutorialClose);
+    ASSERT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
+    ASSERT_EQ(game.Get("UIManager.TreeCountDisplayer"), "1/5");
+
+    const char* counters[] = {"2/3", "1/3", "0/3"};
+    for (int i = 0; i < 3; ++i) {
+        session::Plant(game);
+        EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), counters[i]);
+        EXPECT_EQ(game.Get("UIManager.TreeCountDisplayer"), std::to_string(i + 2) + "/5");
+    }
+    EXPECT_EQ(game.Command("pref get ObjChildCount"), "4");
+
+    // Without charges and without a blue potion the press plants nothing and says why.
+    session::Plant(game);
+    EXPECT_EQ(game.Get("UIManager.TreeCountDisplayer"), "4/5");
+    EXPECT_NE(ShownWarning(game), -1) << "an empty create button tells the player why nothing grew";
+
+    // The gauge brings one charge back after the refill time, and keeps going.
+    game.Wait(15.1);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "1");
+    session::Plant(game);
+    EXPECT_EQ(game.Get("UIManager.TreeCountDisplayer"), "5/5");
+    EXPECT_EQ(game.Command("pref get ObjChildCount"), "5");
+}
+
+TEST(FirstSession, LeavesCountUpEachSecondByTheTotalTheListShows) {
+    Harness game;
+    session::Settle(game);
+    Press(game, kTutorialClose);
+    for (int i = 0; i < 3; ++i) session::Plant(game);
+    game.Frames(2);
+    ASSERT_EQ(game.Get("UIManager.goldPerSecDisplayer"), "Total: 40/s");
+    ASSERT_EQ(game.Call("DataController.GetGoldPerSec"), "40");
+
+    for (int second = 0; second < 5; ++second) {
+        const platform::BigInteger before = *platform::BigInteger::Parse(game.Get("DataController.gold"));
+        game.Wait(1);
+        const platform::BigInteger after = *platform::BigInteger::Parse(game.Get("DataController.gold"));
+        EXPECT_EQ((after - before).ToString(), "40") << "second " << second;
+        // The counter at the top shows the same leaves, in the game's number form.
+        EXPECT_EQ(game.Get("UIManager.goldDisplayer"),
+                  game.Call("BigIntegerCtrl_global.ChangeMoney", game.Get("DataController.gold")));
+    }
+}
+
+}  // namespace
+}  // namespace grovanta
