@@ -20,13 +20,18 @@ constexpr const char* kShopTab = "Canvas/TabArea/TabBar/Tap_C";
 constexpr const char* kRedPotion = "Canvas/ActionRow/RedItemButton";
 constexpr const char* kBluePotion = "Canvas/ActionRow/BlueItemButton";
 
-std::string Row(int k) { return "Canvas/TabArea/scrollview_B/Scroll View/Root_B/UpgradeBar_" + std::to_string(k) + "/Upgrade"; }
+std::string Row(int k) {
+    return "Canvas/TabArea/scrollview_B/Scroll View/Root_B/UpgradeBar_" + std::to_string(k) + "/Upgrade";
+}
 
-platform::BigInteger Leaves(Harness& game) { return *platform::BigInteger::Parse(game.Get("DataController.gold")); }
+platform::BigInteger Leaves(Harness& game) {
+    return *platform::BigInteger::Parse(game.Get("DataController.gold"));
+}
 
 TEST(EconomySession, AnUpgradeBoughtByPressingItsButtonRisesUntilItReadsMax) {
     // Rich enough for every level of the auto items' cap, 2 to 10.
-    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000000000"); }));
+    Harness game(
+        session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000000000"); }));
     session::Settle(game);
     Press(game, kUpgradeTab);
     const std::string row = Row(3);
