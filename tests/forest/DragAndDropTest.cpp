@@ -218,6 +218,49 @@ TEST(DragAndDrop, WhileAutoMergeRunsTouchingATreeDoesNothing) {
     EXPECT_EQ(CountHighlights(game).shown, 0);
 }
 
+TEST(DragAndDrop, TileAnswersTheCanvasPointOfAnyTileUnderTheCurrentCamera) {
+    Harness game;
+    game.Frames(1);
+    auto* camera = platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const Vec2 tiles[] = {{0, 0}, {9, 9}, {10, 5}, {-3, 20}, {4.5f, 4.5f}};
+    for (int framing : {1, 3}) {
+        game.Call("CamZoomInOut.CamCurrentState", framing);
+        for (Vec2 t : tiles) {
+            Vec2 p = TilePoint(game, t.x, t.y);
+            // Back through the camera and the iso projection to the same tile.
+            platform::Vec3 w = camera->CanvasToWorld(p);
+            Vec2 back = game.Engine().Iso().FromWorld({w.x, w.y});
+            EXPECT_NEAR(back.x, t.x, 1e-3) << framing;
+            EXPECT_NEAR(back.y, t.y, 1e-3) << framing;
+        }
+    }
+    // Off the board and off the screen: still a point, outside 720 x 1280.
+    Vec2 far = TilePoint(game, -3, 20);
+    EXPECT_LT(far.x, 0);
+    EXPECT_EQ(game.Command("tile a b"), "error: bad point a b");
+}
+
+TEST(DragAndDrop, ADropDuringASpawnIsSettledWhenTheSpawnHas) {
+    Harness game(SavedBoard("3.3.1,5.5.2", 2));
+    Settle(game);
+    Vec2 from = TilePoint(game, 3, 3), to = TilePoint(game, 5, 5);
+    game.Down(from.x, from.y);
+    game.Frames(1);
+    game.Move(to.x, to.y);
+    game.Frames(1);
+    // A tree is planted while this one is held; the drop onto a taken tile
+    // falls into the spawn's settling time.
+    game.Call("TileSavePosition.NewTreeInstantiate");
+    game.Up(to.x, to.y);
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DragAndDrop.ButtonCheckbool"), "true");
+    game.Wait(0.25);
+    EXPECT_EQ(ShownWarning(game), 6);
+    EXPECT_EQ(SavedList(game), "3.3.1,5.5.2,4.4.1");
+    EXPECT_EQ(CountHighlights(game).shown, 0);
+}
+
 TEST(TileMapCtrl, TheFreeTileListHoldsExactlyTheEmptyTilesInTileMapOrder) {
     Harness game(SavedBoard("4.4.1,5.4.2,3.3.101,9.9.7", 4));
     Settle(game);
