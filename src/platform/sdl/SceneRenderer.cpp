@@ -46,8 +46,8 @@ SDL_Rect Outer(const Rect& r) {
 
 std::string TextKey(const std::string& utf8, const TextStyle& s) {
     char head[96];
-    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g,
-                  s.b, s.wrapWidth, static_cast<int>(s.align), s.language.c_str());
+    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g,
+                  s.b, s.wrapWidth, static_cast<int>(s.align), s.richText ? 1 : 0, s.language.c_str());
     return head + utf8;
 }
 
@@ -853,7 +853,8 @@ void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& pa
     style.align = label.align == HAlign::Left    ? TextStyle::Align::Left
                   : label.align == HAlign::Right ? TextStyle::Align::Right
                                                  : TextStyle::Align::Center;
-    std::string text = label.richText ? label.text : label.text;
+    style.richText = label.richText;
+    const std::string& text = label.text;
     int size = std::max(1, static_cast<int>(std::lround(label.fontSize)));
     int smallest =
         label.minFontSize > 0 ? std::max(1, static_cast<int>(std::lround(label.minFontSize))) : size;

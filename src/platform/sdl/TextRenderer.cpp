@@ -13,13 +13,14 @@ void PrepareFont(TTF_Font* font, const TextRun& run) {
 }
 
 uint32_t StyleRgba(const TextStyle& s) {
-    return static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 | static_cast<uint32_t>(s.b) << 8 | s.a;
+    return static_cast<uint32_t>(s.r) << 24 | static_cast<uint32_t>(s.g) << 16 |
+           static_cast<uint32_t>(s.b) << 8 | s.a;
 }
 
 std::string CacheKey(const std::string& utf8, const TextStyle& s) {
     char head[96];
-    std::snprintf(head, sizeof head, "%d|%d|%08x|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, StyleRgba(s), s.wrapWidth,
-                  static_cast<int>(s.align), s.language.c_str());
+    std::snprintf(head, sizeof head, "%d|%d|%08x|%d|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, StyleRgba(s),
+                  s.wrapWidth, static_cast<int>(s.align), s.richText ? 1 : 0, s.language.c_str());
     return head + utf8;
 }
 
@@ -29,7 +30,8 @@ void Compose(SDL_Surface* dst, SDL_Surface* src, int dx, int dy, uint8_t alpha) 
     for (int y = 0; y < src->h; ++y) {
         int ty = dy + y;
         if (ty < 0 || ty >= dst->h) continue;
-        auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        auto* s =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
         auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch);
         for (int x = 0; x < src->w; ++x) {
             int tx = dx + x;
@@ -93,7 +95,12 @@ TextRenderer::~TextRenderer() {
 TextLayout TextRenderer::Lay(const std::string& utf8, const TextStyle& style) {
     metrics_->pixelSize = std::max(1, style.pixelSize);
     metrics_->bold = style.bold;
-    auto chars = ParseRichText(utf8, StyleRgba(style));
+    std::vector<StyledChar> chars;
+    if (style.richText) {
+        chars = ParseRichText(utf8, StyleRgba(style));
+    } else {
+        for (char32_t cp : DecodeUtf8(utf8)) chars.push_back({cp, StyleRgba(style)});
+    }
     LayoutOptions options;
     options.wrapWidth = style.wrapWidth;
     options.cjkFace = ChooseCjkFace(chars, style.language);
@@ -122,7 +129,8 @@ bool TextRenderer::Covers(const std::string& utf8, const TextStyle& style, std::
                 all = false;
                 if (missing && listed++ < 8) {
                     char code[16];
-                    std::snprintf(code, sizeof code, "%sU+%04X", missing->empty() ? "" : " ", static_cast<unsigned>(cp));
+                    std::snprintf(code, sizeof code, "%sU+%04X", missing->empty() ? "" : " ",
+                                  static_cast<unsigned>(cp));
                     *missing += code;
                 }
             }
@@ -214,7 +222,8 @@ SDL_Surface* TextRenderer::Draw(const TextLayout& layout, const TextStyle& style
         height += line.up + line.down;
     }
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, layout.width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) std::fprintf(stderr, "text: cannot make a %dx%d surface: %s\n", layout.width, height, SDL_GetError());
+    if (!out)
+        std::fprintf(stderr, "text: cannot make a %dx%d surface: %s\n", layout.width, height, SDL_GetError());
     if (out) SDL_FillRect(out, nullptr, 0);
     int top = 0;
     for (auto& line : lines) {

@@ -21,6 +21,7 @@ struct TextStyle {
     uint8_t r = 0, g = 0, b = 0, a = 255;
     int wrapWidth = 0;  // 0: no wrapping, only "\n" breaks lines
     Align align = Align::Left;
+    bool richText = true;  // false: "<color=...>" is shown as it is written
     std::string language;  // "ko", "en", "ar", "ja", "ru", "es": picks the CJK cut, and the
                            // direction of a line with no letters
 };
@@ -29,7 +30,7 @@ struct TextStyle {
 // left, word wrapping. Lines are aligned inside the picture, which is as wide as the widest
 // line, so the caller aligns the picture in its rect by the same rule.
 class TextRenderer {
-public:
+  public:
     static constexpr size_t kCacheEntries = 512;
 
     static std::unique_ptr<TextRenderer> Create(std::string& error);
@@ -52,7 +53,7 @@ public:
 
     size_t CachedCount() const { return lru_.size(); }
 
-private:
+  private:
     struct Entry {
         std::string key;
         SDL_Surface* surface;

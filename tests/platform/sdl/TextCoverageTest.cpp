@@ -77,6 +77,18 @@ TEST(TextCoverageCheck, ReportsCharactersNoFaceHas) {
     EXPECT_EQ(missing, "U+E000");
 }
 
+TEST(TextCache, PlainTextShowsTagsAsWritten) {
+    TextStyle style;
+    style.pixelSize = 20;
+    SDL_Surface* rich = Renderer().Render("<color=#ff0000>a</color>", style);
+    ASSERT_NE(rich, nullptr);
+    int richWidth = rich->w;
+    style.richText = false;
+    SDL_Surface* plain = Renderer().Render("<color=#ff0000>a</color>", style);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_GT(plain->w, 5 * richWidth);
+}
+
 TEST(TextCache, SameTextAndStyleComeFromTheCache) {
     TextStyle style;
     style.pixelSize = 31;
