@@ -204,7 +204,7 @@ void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
     bar->fillMethod = FillMethod::Horizontal;
     bar->fillAmount = 0;
     refill->AddComponent<AutoMakeCooltimer>()->itemSlider = bar;
-    refill->SetActive(false);
+    // Active at start, so its first step decides whether the items still refill.
     loop.AutoMakeTimer = refill;
 
     // Shown over the board while a run lasts.

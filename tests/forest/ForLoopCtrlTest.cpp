@@ -194,6 +194,16 @@ TEST(ForLoopCtrl, WithoutAutoItemsTheButtonWarnsAndOffersAWayToGetOne) {
     }
 }
 
+TEST(ForLoopCtrl, AutoItemsBelowTheCapacityRefillFromTheStart) {
+    Harness game(SavedBoard("0.0.1", 1, 1));
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("ForLoopCtrl.AutoMakeTimer"), "shown");
+    game.Wait(120.1);
+    EXPECT_EQ(game.Get("DataController.AutoItem"), "2");
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("ForLoopCtrl.AutoMakeTimer"), "hidden");
+}
+
 TEST(ForLoopCtrl, ARunEndingMidSlidePutsTheTreeBackOnItsTile) {
     // Steps every 0.3 s (a well-upgraded pace) and a run of 0.5 s: the run ends
     // at the second step, while the first one's tree still slides across the board.
