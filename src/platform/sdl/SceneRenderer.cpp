@@ -605,14 +605,16 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         float w = worldW * std::fabs(item.scale.x) * ppu, h = worldH * std::fabs(item.scale.y) * ppu;
         float ax = s.pictureAnchor ? p.pivotX : s.pivot.x;
         float ay = s.pictureAnchor ? p.pivotY : 1 - s.pivot.y;  // from the top
-        if (s.flipX) ax = 1 - ax;
+        // A mirrored object (negative x scale) flips its picture, as flipX does.
+        const bool flipped = s.flipX != (item.scale.x < 0);
+        if (flipped) ax = 1 - ax;
         Vec2 at = camera.WorldToCanvas(item.position);
         SDL_FRect dst{at.x - ax * w, at.y - ay * h, w, h};
         if (dst.x > view.x + view.w || dst.y > view.y + view.h || dst.x + w < view.x || dst.y + h < view.y)
             continue;
-        SDL_RendererFlip flip = s.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        SDL_RendererFlip flip = flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         // Still sprites at rest come from the sized cache; spinning or pulsing ones are scaled live.
-        bool still = item.rotation == 0 && item.scale.x == 1 && item.scale.y == 1;
+        bool still = item.rotation == 0 && std::fabs(item.scale.x) == 1 && item.scale.y == 1;
         SDL_Color mod{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)};
         const TextTexture* sized =
             still ? SizedFor(s.sprite, p, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))
