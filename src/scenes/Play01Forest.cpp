@@ -38,7 +38,16 @@ struct ForestData {
     float originY = 3.6f;
     std::vector<std::pair<int32_t, int32_t>> tiles;
     std::vector<int32_t> loadingLevels;
+    Rect autoModeIng, loadingPicture;
 };
+
+Rect ReadPlace(const SceneFile& file, const toml::table& places, const char* name) {
+    const toml::table& t = file.Table(places, name);
+    return {static_cast<float>(file.Number(t, "x", -2000, 2000)),
+            static_cast<float>(file.Number(t, "y", -2000, 2000)),
+            static_cast<float>(file.Number(t, "w", 0, 2000)),
+            static_cast<float>(file.Number(t, "h", 0, 2000))};
+}
 
 ForestData ReadForestData() {
     SceneFile file("forest.toml");
@@ -84,6 +93,9 @@ ForestData ReadForestData() {
             file.Fail(&n, "a loading picture is a tree level from 1 to 60");
         d.loadingLevels.push_back(static_cast<int32_t>(*level));
     }
+    const toml::table& places = file.Table(root, "places");
+    d.autoModeIng = ReadPlace(file, places, "AutoModeIng");
+    d.loadingPicture = ReadPlace(file, places, "LoadingPicture");
     return d;
 }
 
@@ -173,7 +185,7 @@ Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointe
 
 // The purple auto potion: its button starts a run; a ring on it shows what is
 // left of the run, a thin bar under it the refill of the next auto item.
-void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
+void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     SceneFile layout("layout.toml");
     Rect r = LayoutRect(layout, "AutoItemButton");
     SceneObject* button = CanvasChild(s.actionRow, "AutoItemButton", r);
@@ -207,8 +219,8 @@ void BuildAutoButton(Play01& s, ForLoopCtrl& loop) {
     // Active at start, so its first step decides whether the items still refill.
     loop.AutoMakeTimer = refill;
 
-    // Shown over the board while a run lasts.
-    SceneObject* running = CanvasChild(s.forestView, "AutoModeIng", {330, 110, 60, 60});
+    // Shown while a run lasts.
+    SceneObject* running = CanvasChild(s.forestView, "AutoModeIng", d.autoModeIng);
     CanvasPicture(running, "Icon/PotionPurple", false, Color{1, 1, 1, 0.85f});
     running->SetActive(false);
     loop.AutoModeIng = running;
@@ -252,7 +264,7 @@ void BuildPlay01Forest(Play01& s) {
         data->forLoopCtrl = loop;
     }
 
-    BuildAutoButton(s, *loop);
+    BuildAutoButton(s, d, *loop);
 
     // The loading view, shown by whoever loads: one of twelve forest pictures.
     SceneObject* loading = e.CreateObject("LoadForest", s.popups);
@@ -260,7 +272,7 @@ void BuildPlay01Forest(Play01& s) {
     auto* loadingView = loading->AddComponent<LoadForest_Ctrl>();
     for (int32_t level : d.loadingLevels) {
         SceneObject* picture = e.CreateObject("Forest_" + std::to_string(level), loading);
-        picture->rect = {160, 440, 400, 400};
+        picture->rect = d.loadingPicture;
         auto* image = picture->AddComponent<Image>();
         image->sprite = TreeInfo::SpritePath(TreeType::Tree, level);
         image->preserveAspect = true;
