@@ -25,8 +25,8 @@ namespace {
 // much game time, so timers never leap; a zero frame still moves time a little.
 constexpr double kLongestFrame = 0.1;
 constexpr double kShortestFrame = 1.0 / 1000;
-// Without vsync the loop rests so it does not spin faster than this.
-constexpr double kFastestFrame = 1.0 / 120;
+// The loop never runs faster than this, vsync or not: a phone game's 60 frames a second.
+constexpr double kFastestFrame = 1.0 / 60;
 
 // Taken when the program is loaded, so the first frame's log line tells the whole start-up time.
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -70,10 +70,10 @@ int RunWindowed(GameSession& session) {
                           window->RendererName().c_str(), window->VSync() ? ", vsync" : "");
             platform::LogLine(line);
         }
-        if (!window->VSync()) {
-            double spent = (SDL_GetPerformanceCounter() - last) / frequency;
-            if (spent < kFastestFrame) SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));
-        }
+        // Vsync paces the loop where the display really waits; where it only claims to (a
+        // virtual display, some drivers) the loop rests so it does not burn a core.
+        double spent = (SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < kFastestFrame) SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));
     }
     // Nothing to save: every change reached the store when it happened.
     return 0;
