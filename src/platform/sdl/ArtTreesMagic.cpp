@@ -19,6 +19,57 @@ void FallenLeaf(cairo_t* cr, double x, double y, double size, double angle, Rgb 
     DrawLeafShape(cr, x, y, size, angle, c, 1.2 * u);
 }
 
+// A glowing toadstool at the foot of a magic tree.
+void Mushroom(cairo_t* cr, double x, double y, double u, Rgb cap) {
+    Glow(cr, x, y - 6 * u, 12 * u, Lighter(cap, 0.4), 0.6);
+    cairo_rectangle(cr, x - 2 * u, y - 7 * u, 4 * u, 7 * u);
+    FillLit(cr, Hex(0xF4EEDC), y - 7 * u, y, 1 * u);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y - 6 * u, 6.5 * u, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    FillLit(cr, cap, y - 13 * u, y - 6 * u, 1.2 * u);
+    Circle(cr, x - 2 * u, y - 9.5 * u, 1.2 * u);
+    Circle(cr, x + 2.5 * u, y - 8.5 * u, 0.9 * u);
+    Source(cr, Hex(0xFFFFFF), 0.9);
+    cairo_fill(cr);
+}
+
+// A small glowing lantern hanging from the crown on a thread.
+void Lantern(cairo_t* cr, double x, double y, double u) {
+    Source(cr, Hex(0x5A4A70), 0.8);
+    cairo_set_line_width(cr, 0.9 * u);
+    cairo_move_to(cr, x, y - 7 * u);
+    cairo_line_to(cr, x, y - 2 * u);
+    cairo_stroke(cr);
+    Glow(cr, x, y + 4 * u, 11 * u, Hex(0xFFE08A), 0.8);
+    RoundedRect(cr, x - 3.5 * u, y - 2 * u, 7 * u, 10 * u, 2.5 * u);
+    FillLit(cr, Hex(0xFFC24A), y - 2 * u, y + 8 * u, 1.1 * u);
+}
+
+// A crescent moon charm.
+void Moon(cairo_t* cr, double x, double y, double r) {
+    Glow(cr, x, y, r * 2.2, Hex(0xFFF6C8), 0.7);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, x + r * 0.45, y - r * 0.25, r * 0.85, 2 * M_PI, 0);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    FillLit(cr, Hex(0xFFF0A0), y - r, y + r, 0.12 * r);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+// A pointed crystal standing on the crown's top.
+void Crystal(cairo_t* cr, double x, double y, double u, Rgb colour) {
+    Glow(cr, x, y - 8 * u, 20 * u, Lighter(colour, 0.5), 0.8);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y - 22 * u);
+    cairo_line_to(cr, x + 7 * u, y - 8 * u);
+    cairo_line_to(cr, x, y + 2 * u);
+    cairo_line_to(cr, x - 7 * u, y - 8 * u);
+    cairo_close_path(cr);
+    FillLit(cr, Lighter(colour, 0.25), y - 22 * u, y + 2 * u, 1.4 * u, 0.5, 0.2);
+}
+
 }  // namespace
 
 void DrawAutumnTree(cairo_t* cr, const TreeFrame& f, int step) {
@@ -81,6 +132,21 @@ void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step) {
         Source(cr, Hex(0xFFFFFF));
         cairo_fill(cr);
     }
+    // Each level adds a charm of its own, so neighbours differ by more than their hue:
+    // toadstools from 52, a crescent moon from 54, lanterns from 56, a crystal on 58 and 59.
+    Rgb cap = Hsv(hue + 150, 0.55, 0.95);
+    for (int i = 0; i < std::min(step, 4); ++i) {
+        double side = i % 2 ? 1 : -1;
+        Mushroom(cr, f.baseX + side * (16 + 9 * (i / 2)) * f.u, f.baseY - (i / 2) * 2 * f.u, f.u, cap);
+    }
+    if (step >= 3 && step < 9) Moon(cr, t.cx + t.rx * 0.55, t.cy - t.ry * 0.5, 11 * f.u);
+    if (step >= 5 && step < 9) {
+        for (int i = 0; i < step - 3; ++i) {
+            double a = 0.35 + i * (M_PI - 0.7) / std::max(1, step - 4);
+            Lantern(cr, t.cx - t.rx * 0.85 * std::cos(a), t.cy + t.ry * 0.7 * std::sin(a) + 4 * f.u, f.u);
+        }
+    }
+    if (step == 7 || step == 8) Crystal(cr, t.cx, t.cy - t.ry * 0.45, 1.3 * f.u, glow);
     if (step == 9) {
         double top = t.cy - t.ry;
         Glow(cr, t.cx, top, 26 * f.u, Hex(0xFFF6C0), 0.9);
