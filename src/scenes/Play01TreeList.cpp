@@ -1,8 +1,6 @@
 // The tree list, the upgrade list and the special-tree list: the contents
 // of the list tabs (scrollview_A, scrollview_B, scrollview_D), the popup for
 // a newly reached tree level, and the store's references to them.
-#include <toml++/toml.h>
-
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -31,33 +30,32 @@ constexpr float kTabAreaHeight = 450;
 
 // The names and titles the lists start with, in the chosen language (the
 // device's on a first start), until the language controller sets them
-// itself. Only Korean has names of its own; every other language shows the
-// English ones, as it does for the upgrade titles.
+// itself. A name or title the language has no text of its own for shows the
+// English one.
 struct ListTexts {
     std::vector<std::string> treeNames, specialNames, upgradeTitles;
 };
 
-std::vector<std::string> TextArray(const toml::table& root, const char* section, const char* slot) {
-    std::vector<std::string> out;
-    if (const toml::array* list = root[section][slot].as_array())
-        for (const toml::node& n : *list) out.push_back(n.value_or(std::string()));
-    return out;
-}
-
 ListTexts LoadListTexts(Engine& engine) {
     int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
     if (code == 0) code = DeviceSystemLanguage();
+    const TextSet set = TextSetForCode(code);
+    auto list = [&](const char* section, const char* slot) {
+        std::vector<std::string> out;
+        const TextEntry* english = TextTable::Of(TextSet::English).Find(section, slot);
+        for (size_t i = 0; english && i < english->texts.size(); ++i)
+            out.push_back(TextIn(set, section, slot, i));
+        return out;
+    };
     ListTexts texts;
-    const std::string path = DataPath(code == SystemLanguage::kKorean ? "text/ko.toml" : "text/en.toml");
     try {
-        toml::table root = toml::parse_file(path);
-        texts.treeNames = TextArray(root, "economy", "TreeName");
-        texts.specialNames = TextArray(root, "economy", "SpecialName");
-        texts.upgradeTitles = TextArray(root, "main", "UpgradeBtn");
-    } catch (const toml::parse_error& e) {
+        texts.treeNames = list("economy", "TreeName");
+        texts.specialNames = list("economy", "SpecialName");
+        texts.upgradeTitles = list("main", "UpgradeBtn");
+    } catch (const DataFileError& e) {
         // The text tables are checked where they are applied; here a broken one only leaves the rows' own
         // names.
-        LogLine(path + ": " + std::string(e.description()) + "; the lists show their rows' own names");
+        LogLine(std::string(e.what()) + "; the lists show their rows' own names");
     }
     return texts;
 }

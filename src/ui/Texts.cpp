@@ -165,6 +165,35 @@ TextTable TextTable::Parse(std::string_view text, std::string name, bool mustBeC
     return FromFile(DataFile::Parse(text, std::move(name)), mustBeComplete);
 }
 
+TextTable TextTable::Parse(std::string_view text, std::string name, const TextTable& english) {
+    const DataFile file = DataFile::Parse(text, std::move(name));
+    TextTable table = FromFile(file, false);
+    table.CheckOtherSections(english, file);
+    return table;
+}
+
+void TextTable::CheckOtherSections(const TextTable& english, const DataFile& file) const {
+    for (const auto& [sectionName, section] : sections_) {
+        if (KnownSlots(sectionName)) continue;  // checked against the slot lists
+        const Section* reference = english.FindSection(sectionName);
+        if (!reference) continue;
+        for (const auto& [slot, entry] : section) {
+            auto it = reference->find(slot);
+            if (it == reference->end())
+                file.Fail(entry.line,
+                          "unknown slot " + sectionName + "." + slot + " (en.toml has no such slot)");
+            const TextEntry& shape = it->second;
+            const std::string count = std::to_string(shape.texts.size());
+            if (shape.isArray && !entry.isArray)
+                file.Fail(entry.line, slot + " must be an array of " + count + " texts");
+            if (!shape.isArray && entry.isArray) file.Fail(entry.line, slot + " must be one text");
+            if (shape.isArray && entry.texts.size() != shape.texts.size())
+                file.Fail(entry.line,
+                          slot + " must have " + count + " texts, not " + std::to_string(entry.texts.size()));
+        }
+    }
+}
+
 TextTable TextTable::FromFile(const DataFile& file, bool mustBeComplete) {
     TextTable table;
     table.name_ = file.Name();
@@ -219,7 +248,10 @@ const TextTable& TextTable::Of(TextSet set) {
     if (!slot) {
         const std::string relative = std::string("text/") + TextSetFile(set) + ".toml";
         // Throws with the file and the line when the file cannot be read or is not sound.
-        slot = std::make_unique<TextTable>(FromFile(DataFile::Load(relative), set == TextSet::English));
+        const DataFile file = DataFile::Load(relative);
+        auto table = std::make_unique<TextTable>(FromFile(file, set == TextSet::English));
+        if (set != TextSet::English) table->CheckOtherSections(Of(TextSet::English), file);
+        slot = std::move(table);
     }
     return *slot;
 }

@@ -47,7 +47,10 @@ struct TextEntry {
 // A parsed text table: sections of slots. Files are checked when loaded: a
 // slot of [main] or [minigame] must be a known slot of the right shape (a
 // misspelt slot would otherwise fall back to English without anyone noticing),
-// and English must fill every slot. Faults throw platform::DataFileError.
+// and English must fill every slot. The game's other sections ([economy],
+// [gm], [sound] ...) are English's: in another language a slot of such a
+// section must be one English has, in English's shape (a list of as many
+// texts). Faults throw platform::DataFileError.
 class TextTable {
   public:
     using Section = std::map<std::string, TextEntry, std::less<>>;
@@ -59,6 +62,8 @@ class TextTable {
     static void LoadAll();
     // A table from text, as if it were the file `name` (tests).
     static TextTable Parse(std::string_view text, std::string name, bool mustBeComplete);
+    // A table of another language from text, its other sections checked against `english` (tests).
+    static TextTable Parse(std::string_view text, std::string name, const TextTable& english);
 
     // Null when the table has no such section or slot.
     const Section* FindSection(std::string_view section) const;
@@ -68,6 +73,8 @@ class TextTable {
 
   private:
     static TextTable FromFile(const platform::DataFile& file, bool mustBeComplete);
+    // Every slot of a section other than [main] and [minigame] is one of `english`'s, in its shape.
+    void CheckOtherSections(const TextTable& english, const platform::DataFile& file) const;
 
     std::map<std::string, Section, std::less<>> sections_;
     std::vector<std::string> sectionNames_;

@@ -15,13 +15,18 @@ struct Names {
     const char* upgrade;
 };
 
-// On a first start the lists speak the device's language; only Korean has
-// names of its own, every other language shows the English ones.
+// On a first start the lists speak the device's language: the tree and
+// special names in every language with a text set, the upgrade titles in
+// Korean and English only (the others show the English ones).
 TEST(ListTexts, RowNamesAndUpgradeTitlesFollowTheDevicesLanguage) {
     const Names cases[] = {
         {"ko_KR.UTF-8", "어린 자작나무", "루비나무", "최대 보유 나무  5 -> 6"},
         {"en_US.UTF-8", "Young Birch", "Ruby Tree", "Max holding trees  5 -> 6"},
-        {"ja_JP.UTF-8", "Young Birch", "Ruby Tree", "Max holding trees  5 -> 6"},
+        {"ja_JP.UTF-8", "若いシラカバ", "ルビーの木", "Max holding trees  5 -> 6"},
+        {"ar_EG.UTF-8", "بتولا صغيرة", "شجرة الياقوت", "Max holding trees  5 -> 6"},
+        {"ru_RU.UTF-8", "Молодая берёза", "Рубиновое дерево", "Max holding trees  5 -> 6"},
+        {"es_ES.UTF-8", "Abedul joven", "Árbol de rubí", "Max holding trees  5 -> 6"},
+        {"de_DE.UTF-8", "Young Birch", "Ruby Tree", "Max holding trees  5 -> 6"},
     };
     for (const Names& c : cases) {
         platform::ScopedSystemLocale locale(c.locale);
