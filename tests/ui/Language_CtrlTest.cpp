@@ -524,6 +524,87 @@ TEST(TextTables, EveryFileHasExactlyItsLanguagesSlots) {
     }
 }
 
+// The game's own sections besides the screen slots: every language has them in full.
+const char* const kGameSections[] = {"economy", "gm", "sound"};
+
+TEST(TextTables, EveryLanguageHasTheGamesOwnSectionsInFull) {
+    const TextTable& english = TextTable::Of(TextSet::English);
+    for (TextSet set : kAllTextSets) {
+        SCOPED_TRACE(TextSetFile(set));
+        const TextTable& table = TextTable::Of(set);
+        for (const char* name : kGameSections) {
+            const TextTable::Section* section = table.FindSection(name);
+            const TextTable::Section* reference = english.FindSection(name);
+            ASSERT_NE(section, nullptr) << name;
+            ASSERT_NE(reference, nullptr) << name;
+            std::set<std::string> slots, englishSlots;
+            for (const auto& [slot, entry] : *reference) englishSlots.insert(slot);
+            for (const auto& [slot, entry] : *section) {
+                slots.insert(slot);
+                const TextEntry* shape = english.Find(name, slot);
+                EXPECT_EQ(entry.texts.size(), shape ? shape->texts.size() : 0u) << name << "." << slot;
+                for (const std::string& text : entry.texts) EXPECT_FALSE(text.empty()) << name << "." << slot;
+            }
+            EXPECT_EQ(slots, englishSlots) << name;
+        }
+        // Two rows of a list with one name could not be told apart.
+        for (const char* list : {"TreeName", "SpecialName"}) {
+            const std::vector<std::string>& names = table.Find("economy", list)->texts;
+            EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << list;
+        }
+        // The privacy policy is Korean and English only.
+        if (set != TextSet::Korean && set != TextSet::English) {
+            EXPECT_EQ(table.FindSection("privacy"), nullptr);
+        }
+    }
+}
+
+class LanguageTreeNames : public testing::TestWithParam<Choice> {};
+
+TEST_P(LanguageTreeNames, ChoosingTheLanguageShowsItsOwnNamesOnTheRowsAndWindows) {
+    const Choice& c = GetParam();
+    Harness game(Device("en_US.UTF-8"));
+    game.Frames(1);
+    ASSERT_EQ(game.Get("ItemButton[3].NameText"), "Young Birch");
+    ASSERT_EQ(game.Call(std::string("Language_Ctrl.") + c.operation), "ok");
+    const std::string birch = RawText(c.set, "economy", "TreeName[3]");
+    EXPECT_NE(birch, "Young Birch");
+    EXPECT_EQ(game.Get("ItemButton[3].NameText"), birch);
+    EXPECT_EQ(game.Get("ItemButton[59].NameText"), RawText(c.set, "economy", "TreeName[59]"));
+    const std::string ruby = RawText(c.set, "economy", "SpecialName[0]");
+    EXPECT_NE(ruby, "Ruby Tree");
+    EXPECT_EQ(game.Get("SpecialButton[0].NameText"), ruby);
+    // What is stored under the row keeps the row's own name.
+    EXPECT_EQ(game.Get("ItemButton[3].itemName"), "Young Birch");
+
+    // The option window's, the prompts' and the fever banner's labels speak it too.
+    game.Call("GM.OptionWindow_Open");
+    game.Frames(1);
+    std::set<std::string> shown;
+    for (platform::Component* comp : game.Engine().FindComponentsByClass("LocalizedText")) {
+        auto* text = static_cast<LocalizedText*>(comp);
+        if (text->section != "gm" && text->section != "sound") continue;
+        Label* label = SceneLabel(&text->Object());
+        ASSERT_NE(label, nullptr) << text->slot;
+        EXPECT_EQ(label->text, RawText(c.set, text->section, text->slot)) << text->slot;
+        shown.insert(text->slot);
+    }
+    for (const char* slot : {"Yes", "No", "OptionTitle", "TutorialButton", "ReviewButton", "Sound"})
+        EXPECT_TRUE(shown.count(slot)) << slot;
+
+    // A restart starts the rows in the chosen language.
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("ItemButton[3].NameText"), birch);
+    EXPECT_EQ(game.Get("SpecialButton[0].NameText"), ruby);
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSets, LanguageTreeNames,
+                         testing::Values(kChoices[2], kChoices[3], kChoices[4], kChoices[5]),
+                         [](const testing::TestParamInfo<Choice>& info) {
+                             return std::string(TextSetFile(info.param.set));
+                         });
+
 TEST(TextTables, EnglishAndKoreanShowTheGamesOwnWordings) {
     const std::pair<const char*, const char*> english[] = {
         {"Warningbar[2]", "button generation tree is max"},
@@ -567,6 +648,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenTable{"a text for an array slot", "[main]\nWarningbar = \"x\"\n", false, 2},
                     BrokenTable{"bad TOML", "[main]\nExitText = \"open\n", false, 2},
                     BrokenTable{"English without every slot", "[main]\nExitText = \"a\"\n", true, 0}));
+
+struct BrokenOtherSection {
+    const char* why;
+    const char* text;
+    uint32_t line;
+};
+
+class OtherSectionFaults : public testing::TestWithParam<BrokenOtherSection> {};
+
+// In another language the game's own sections take English's slots, in English's shape.
+TEST_P(OtherSectionFaults, NameTheFileAndTheLine) {
+    try {
+        TextTable::Parse(GetParam().text, "text/xx.toml", TextTable::Of(TextSet::English));
+        FAIL() << "accepted " << GetParam().why;
+    } catch (const platform::DataFileError& e) {
+        EXPECT_EQ(e.File(), "text/xx.toml");
+        EXPECT_EQ(e.Line(), GetParam().line) << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OtherSectionFaults,
+    testing::Values(BrokenOtherSection{"a misspelt slot", "[gm]\nYes = \"a\"\nOptionTitel = \"b\"\n", 3},
+                    BrokenOtherSection{"a short tree list", "[economy]\n\nTreeName = [\"a\", \"b\"]\n", 3},
+                    BrokenOtherSection{"a text for a list", "[economy]\nSpecialName = \"Ruby\"\n", 2},
+                    BrokenOtherSection{"a list for a text", "[sound]\nSound = [\"a\"]\n", 2}));
+
+TEST(TextTables, AnotherLanguageMayLeaveSlotsOfTheGamesSectionsToEnglish) {
+    const TextTable table =
+        TextTable::Parse("[gm]\nYes = \"Sí\"\n[sound]\n", "text/xx.toml", TextTable::Of(TextSet::English));
+    ASSERT_NE(table.Find("gm", "Yes"), nullptr);
+    EXPECT_EQ(table.Find("gm", "Yes")->texts, std::vector<std::string>{"Sí"});
+}
 
 TEST(SystemLanguage, DesktopLocaleFollowsGettextPrecedence) {
     struct Case {

@@ -68,6 +68,11 @@ std::vector<Label*> TextLabels(platform::Engine& engine) {
     }
     for (const SlotShape& slot : MinigameSlots()) add(engine.FindObject(slot.name));
     for (platform::Component* c : engine.FindComponentsByClass("LocalizedText")) add(&c->Object());
+    // The tree list's and the special list's names, and the privacy window's language tabs.
+    for (const char* rows : {"ItemButton", "SpecialButton"})
+        for (platform::Component* c : engine.FindComponentsByClass(rows)) add(c->Object().Find("NameText"));
+    for (const char* tab : {"KrTab", "EnTab"})
+        if (SceneObject* o = engine.FindObject(tab)) add(o->Find("Text"));
     if (SceneObject* buttons = engine.FindObject("LanguageButtons"))
         buttons->GetComponentsInChildren(labels, true);
     return labels;
