@@ -651,16 +651,19 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
         r.y = c.y - r.h / 2;
     }
     paint.scale *= std::fabs(o.scale.y);
-    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled())
+    if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
         paint.alpha *= std::clamp(g->alpha, 0.f, 1.f);
+        if (!g->interactable) paint.locked = true;
+    }
     if (paint.alpha <= 0.002f) return;
-    if (auto* b = o.GetComponent<Button>(); b && b->Enabled() && b->pressed && b->interactable) {
+    auto* button = o.GetComponent<Button>();
+    if (button && button->Enabled() && button->pressed && button->interactable && !paint.locked) {
         paint.shade *= kPressedShade;
         paint.sinkY += kSinkPixels;
     }
     // A button that cannot be used shows its face greyed and faded, its icon and text as they are.
     Paint face = paint;
-    if (auto* b = o.GetComponent<Button>(); b && b->Enabled() && !b->interactable) {
+    if (button && button->Enabled() && (!button->interactable || paint.locked)) {
         face.shade *= kDisabledShade;
         face.alpha *= kDisabledAlpha;
     }

@@ -82,10 +82,11 @@ class SceneRenderer {
     };
     // What a canvas object passes down to its children.
     struct Paint {
-        float alpha = 1;  // control groups multiply it
-        float shade = 1;  // a held button darkens itself and its children
-        float sinkY = 0;  // ... and sinks by 2 px
-        float scale = 1;  // accumulated object scale, for text and outlines
+        float alpha = 1;      // control groups multiply it
+        float shade = 1;      // a held button darkens itself and its children
+        float sinkY = 0;      // ... and sinks by 2 px
+        float scale = 1;      // accumulated object scale, for text and outlines
+        bool locked = false;  // under a control group that takes no input: buttons look unusable
         SDL_Rect clip{0, 0, kWidth, kHeight};
     };
 

@@ -162,6 +162,12 @@ TEST_F(SceneRendererTest, UnusableButtonGreysItsFaceButNotItsIcon) {
     // Pressing an unusable button changes nothing.
     button->pressed = true;
     EXPECT_NEAR(At(150, 101).r, 99, 3);
+    // A usable button inside a group that takes no input looks unusable too.
+    button->pressed = false;
+    button->interactable = true;
+    ExpectRgb(At(150, 150), kRed);
+    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    EXPECT_NEAR(At(150, 150).r, 99, 3);
 }
 
 TEST_F(SceneRendererTest, ScrollViewShowsAndTakesTouchesOnlyInsideItself) {
