@@ -128,6 +128,7 @@ GROVANTA_REGISTER(CamMoveDragZoom) {
     r.Field("moveSpeed", &CamMoveDragZoom::moveSpeed);
     r.Field("zoomSpeed", &CamMoveDragZoom::zoomSpeed);
     r.Field("cam", &CamMoveDragZoom::cam);
+    r.ReadOnly("prevPos", &CamMoveDragZoom::PrevPos);
     r.Field("prevDistance", &CamMoveDragZoom::prevDistance);
     r.Field("touchbool", &CamMoveDragZoom::touchbool);
 }

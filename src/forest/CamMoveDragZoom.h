@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/SceneObject.h"
@@ -32,6 +34,8 @@ class CamMoveDragZoom : public platform::Component {
     void ExitDrag();
     // Moves the camera back so the board's centre is inside keepBoardCentreIn.
     void KeepBoardOnScreen();
+    // prevPos as x, y, for tools.
+    std::vector<float> PrevPos() const { return {prevPos.x, prevPos.y}; }
 
     void Update() override;
 

@@ -100,9 +100,9 @@ void TreeCoolMaker::AutoZeroTreeCheck() {
 }
 
 void TreeCoolMaker::coolTreeCountTextColor() {
-    // A second flash within 0.2 s starts the time again.
-    if (flash_) StopRoutine(flash_);
-    flash_ = StartRoutine(Flash());
+    // Every flash keeps its own 0.2 s: a second one within that time shows the
+    // newer count, and the plain counter returns when the first one is over.
+    StartRoutine(Flash());
 }
 
 Routine TreeCoolMaker::Flash() {
@@ -113,7 +113,6 @@ Routine TreeCoolMaker::Flash() {
                                   std::to_string(data->maxCoolTree());
     co_await Seconds(kFlashSeconds);
     updatebool = false;
-    flash_ = 0;
 }
 
 void TreeCoolMaker::Awake() {
@@ -128,10 +127,7 @@ void TreeCoolMaker::Awake() {
 }
 
 // Hiding the button ends a flash part-way; the plain counter comes back with it.
-void TreeCoolMaker::OnDisable() {
-    updatebool = false;
-    flash_ = 0;
-}
+void TreeCoolMaker::OnDisable() { updatebool = false; }
 
 void TreeCoolMaker::Update() {
     if (updatebool || !coolTreeCountText) return;

@@ -53,7 +53,6 @@ class TreeCoolMaker : public platform::Component {
     platform::Routine Flash();
     // Shows an effect from its start and hides it once it has played.
     void PlayEffect(platform::SceneObject* effect, const char* name);
-    uint64_t flash_ = 0;
 };
 
 }  // namespace grovanta

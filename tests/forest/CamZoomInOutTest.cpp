@@ -137,6 +137,37 @@ TEST(CamMoveDragZoom, OneFingerDragMovesTheBoardWithTheFinger) {
     EXPECT_EQ(game.Get("CamMoveDragZoom.prevDistance"), "0");
 }
 
+// The board follows the finger at a constant speed: every drag event moves the
+// camera by moveSpeed x frame time, whether the finger crawls or flicks.
+TEST(CamMoveDragZoom, PanningSpeedDoesNotDependOnTheFingersSpeed) {
+    for (float pixelsPerFrame : {2.f, 30.f}) {
+        Harness game;
+        game.Frames(1);
+        // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
+        game.Call("TreeLevelPopup.Close");
+        auto* pan = game.Find<CamMoveDragZoom>();
+        const float startX = MainCamera(game).Object().position.x;
+        game.Down(kGroundX, kGroundY);
+        game.Frames(1);
+        constexpr int kMoves = 5;
+        for (int i = 1; i <= kMoves; ++i) {
+            game.Move(kGroundX - pixelsPerFrame * i, kGroundY);
+            game.Frames(1);
+        }
+        const int lastX = static_cast<int>(kGroundX - pixelsPerFrame * kMoves);
+        std::string expected = "[";
+        expected += std::to_string(lastX);
+        expected += ", 240]";
+        EXPECT_EQ(game.Get("CamMoveDragZoom.prevPos"), expected);
+        game.Up(kGroundX - pixelsPerFrame * kMoves, kGroundY);
+        game.Frames(1);
+        // The finger went left, so the camera went right.
+        EXPECT_NEAR(MainCamera(game).Object().position.x - startX, kMoves * pan->moveSpeed / 60.f, 1e-3f)
+            << pixelsPerFrame << " px per frame";
+        EXPECT_EQ(game.Get("CamMoveDragZoom.prevPos"), "[0, 0]");
+    }
+}
+
 TEST(CamMoveDragZoom, ZoomButtonUndoesPanning) {
     Harness game;
     game.Frames(1);

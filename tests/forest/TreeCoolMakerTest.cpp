@@ -87,6 +87,23 @@ TEST(TreeCoolMaker, ACounterHiddenMidFlashComesBackPlain) {
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
 }
 
+// Each flash keeps its own 0.2 s: a second one shortly after the first shows
+// the newer count, and the plain counter is back when the first one is over.
+TEST(TreeCoolMaker, ASecondFlashEndsWithTheFirst) {
+    Harness game(WithCharges(3));
+    game.Frames(1);
+    game.Call("TreeCoolMaker.coolTreeCountTextColor");
+    game.Wait(0.1);
+    game.Set("DataController.maxCoolTree", "4");
+    game.Call("TreeCoolMaker.coolTreeCountTextColor");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "<color=#00ff00>3</color>/4");
+    game.Wait(0.12);
+    EXPECT_EQ(game.Get("TreeCoolMaker.updatebool"), "false");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/4");
+    game.Wait(0.2);
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/4");
+}
+
 TEST(TreeCoolMaker, GaugeFillsEasedAndHidesWhenTheChargesAreFull) {
     Harness game(WithCharges(2));
     game.Frames(1);
