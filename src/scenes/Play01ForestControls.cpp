@@ -2,6 +2,7 @@
 // potion, the zoom button and the camera drag area, the tree level-up with its
 // prompt and panel, and the warning bar with its markers.
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,15 @@ Label* Caption(SceneObject* o, std::string text, float size, Color color, bool b
     return label;
 }
 
+// A colour written "#RRGGBB" in the scene data.
+Color ReadColor(const SceneFile& f, const toml::table& t, const char* key) {
+    std::string text = f.Text(t, key);
+    char* end = nullptr;
+    unsigned long rgb = text.size() == 7 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
+    if (!end || *end != '\0') f.Fail(t.get(key), std::string(key) + " must be a colour \"#RRGGBB\"");
+    return Color::Hex(static_cast<uint32_t>(rgb));
+}
+
 Button* ButtonOn(SceneObject* o, const char* call) {
     auto* button = o->AddComponent<Button>();
     button->Bind(call);
@@ -121,7 +131,9 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     Picture(blue, "UI/ButtonAmber", true);
     ButtonOn(blue, "TreeCoolMaker.ItemTreeMax");
     auto* press = blue->AddComponent<ButtonPressColor>();
-    press->TileColorList = {kWhite, Color{0.7f, 0.7f, 0.7f, 1}};
+    const toml::table& pressColors = controls.Table(controls.Root(), "bluePotionPress");
+    press->TileColorList = {ReadColor(controls, pressColors, "normal"),
+                            ReadColor(controls, pressColors, "pressed")};
     Icon(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue");
     SceneObject* blueCount = Ui(blue, "CountText", {b.w - 56, b.h - 34, 52, 30});
     Label* blueLabel = Caption(blueCount, "", 22, kWhite, true);

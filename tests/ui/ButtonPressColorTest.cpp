@@ -11,8 +11,9 @@ namespace {
 using platform::Color;
 using platform::Image;
 
-const Color kNormal{1, 1, 1, 1};
-const Color kPressed{0.7f, 0.7f, 0.7f, 1};
+// The blue potion button's colours, as data/scene/controls.toml gives them.
+const Color kNormal = Color::Hex(0xFFFFFF);
+const Color kPressed = Color::Hex(0xB3B3B3);
 
 Image* BlueButtonImage(Harness& game) {
     platform::SceneObject* blue = game.Engine().FindObject("BlueItemButton");
