@@ -599,6 +599,20 @@ TEST_P(LanguageTreeNames, ChoosingTheLanguageShowsItsOwnNamesOnTheRowsAndWindows
     EXPECT_EQ(game.Get("SpecialButton[0].NameText"), ruby);
 }
 
+TEST_P(LanguageTreeNames, AStoredChoiceBuildsTheRowsAndWindowsInItBeforeTheFirstFrame) {
+    const Choice& c = GetParam();
+    Harness::Options options = Device("en_US.UTF-8");
+    const int32_t code = c.code;
+    options.prefill = [code](platform::PreferenceStore& p) { p.SetInt("LanguageCode_SAVE", code); };
+    Harness game(options);
+    EXPECT_EQ(game.Get("ItemButton[3].titleString"), RawText(c.set, "economy", "TreeName[3]"));
+    EXPECT_EQ(game.Get("SpecialButton[5].titleString"), RawText(c.set, "economy", "SpecialName[5]"));
+    SceneObject* title = game.Engine().FindObject("OptionTitle");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(SceneLabel(title), nullptr);
+    EXPECT_EQ(SceneLabel(title)->text, RawText(c.set, "gm", "OptionTitle"));
+}
+
 INSTANTIATE_TEST_SUITE_P(OwnSets, LanguageTreeNames,
                          testing::Values(kChoices[2], kChoices[3], kChoices[4], kChoices[5]),
                          [](const testing::TestParamInfo<Choice>& info) {
