@@ -107,6 +107,31 @@ GROVANTA_REGISTER(FloatingTextController) {
     r.Op("Btn_PopupText_Dia", &F::Btn_PopupText_Dia);
     r.Op("Btn_PopupText_Star", &F::Btn_PopupText_Star);
     r.Op("Btn_PopupText_Red", &F::Btn_PopupText_Red);
+    r.ReadOnly("canvas", &F::Canvas);
+    r.ReadOnly("popupText", &F::PopupTextLoaded);
+    // Tools name the location by its object's name; an empty name rises from Target.
+    r.Op("CreateFloatingText",
+         [](F& self, const std::vector<std::string>& args, std::string& error) -> platform::Value {
+             if (args.size() != 3) {
+                 error = "expects 3 argument(s): text, location, icon";
+                 return {};
+             }
+             int32_t icon = 0;
+             if (!platform::ParseInt(args[2], icon)) {
+                 error = "bad argument 3: " + args[2];
+                 return {};
+             }
+             SceneObject* location = self.Target;
+             if (!args[1].empty()) {
+                 location = self.GetEngine().FindObject(args[1]);
+                 if (!location) {
+                     error = "no object named " + args[1];
+                     return {};
+                 }
+             }
+             self.CreateFloatingText(args[0], location, icon);
+             return {};
+         });
 }
 
 }  // namespace grovanta

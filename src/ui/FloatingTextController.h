@@ -47,6 +47,9 @@ class FloatingTextController : public platform::Component {
     void Btn_PopupText_Red(int32_t value);
     // A copy of the template at `location`, lifted a little, with `text` and icon `icon` (1..3).
     void CreateFloatingText(const std::string& text, SceneObject* location, int32_t icon);
+    // The shared canvas and whether the template is there, for tools.
+    SceneObject* Canvas() const { return canvas; }
+    bool PopupTextLoaded() const { return static_cast<bool>(popupText); }
 
     void Start() override;
     void OnDestroy() override;

@@ -76,5 +76,21 @@ TEST(FloatingTextController, WorksAgainAfterTheSceneIsLoadedAgain) {
     EXPECT_EQ(TextCanvas(game)->ChildCount(), 1u);
 }
 
+TEST(FloatingTextController, ToolsReachTheCanvasTheTemplateAndCreateFloatingText) {
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Get("FloatingTextController.canvas"), "shown");
+    EXPECT_EQ(game.Get("FloatingTextController.popupText"), "true");
+    // A location by name, and an icon number outside 1..3 that leaves every icon hidden.
+    EXPECT_EQ(game.Command("call FloatingTextController.CreateFloatingText \"+ 7\" goldDisplayer 9"), "ok");
+    ASSERT_EQ(TextCanvas(game)->ChildCount(), 1u);
+    auto* text = TextCanvas(game)->GetChild(0)->GetComponent<FloatingText>();
+    EXPECT_EQ(text->damageText->text, "+ 7");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(text->iconList[i]->ActiveSelf()) << "icon " << i;
+    EXPECT_EQ(game.Command("call FloatingTextController.CreateFloatingText x nowhere 1"),
+              "error: no object named nowhere");
+    EXPECT_EQ(TextCanvas(game)->ChildCount(), 1u);
+}
+
 }  // namespace
 }  // namespace grovanta
