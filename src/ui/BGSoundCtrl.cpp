@@ -78,6 +78,7 @@ GROVANTA_REGISTER(BGSoundCtrl) {
     r.Op("TreeMergeSound_On", &BGSoundCtrl::TreeMergeSound_On);
     r.Op("RandomResultSound_On", &BGSoundCtrl::RandomResultSound_On);
     r.Op("BGSound_Off", &BGSoundCtrl::BGSound_Off);
+    r.ReadOnly("instance", &BGSoundCtrl::InstanceObject);
     r.Field("scenestate", &BGSoundCtrl::scenestate);
     r.Field("clip_A", &BGSoundCtrl::clip_A);
     r.Field("TreeMergeSound", &BGSoundCtrl::TreeMergeSound);

@@ -18,6 +18,8 @@ class BGSoundCtrl : public platform::Component {
     static constexpr const char* kMuteKey = "soundMuteCheck";
     // The one on "SoundCtrl", from its creation until it goes.
     static BGSoundCtrl* instance;
+    // The object `instance` sits on, for tools; none before one is created.
+    platform::SceneObject* InstanceObject() const { return instance ? &instance->Object() : nullptr; }
 
     int32_t scenestate = 0;  // scene data the sound never reads
     std::string clip_A;

@@ -29,6 +29,7 @@ TEST(BGSoundCtrl, StartsTheLoopingMusicOnTheSoundCtrlObject) {
     game.Frames(1);
     ASSERT_NE(BGSoundCtrl::instance, nullptr);
     EXPECT_EQ(BGSoundCtrl::instance->Object().name, "SoundCtrl");
+    EXPECT_EQ(game.Get("BGSoundCtrl.instance"), "shown");
     EXPECT_EQ(Sound(game).StartCount("Music"), 1);
     EXPECT_EQ(game.Get("AudioSource.isPlaying"), "true");
     EXPECT_EQ(game.Get("AudioSource.loop"), "true");
