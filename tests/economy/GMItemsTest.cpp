@@ -133,6 +133,49 @@ TEST(DiaItemUse, BuysTheAutoItemWithOneDiamond) {
     EXPECT_EQ(game.Get("GM.Useitem"), "0");
 }
 
+// Each missing item, asked for with diamonds in hand: the prompt offers one
+// diamond, and confirming buys the item and uses it at once.
+TEST(DiaItemUse, BuysTheMissingItemAndUsesIt) {
+    struct Case {
+        const char* name;
+        const char* press;     // the item's own button operation
+        const char* useitem;   // what the offer would buy
+        const char* itemKey;   // the store property of the item
+        const char* usedFlag;  // the store value that shows the item was used
+        const char* usedValue;
+    };
+    const Case cases[] = {
+        {"blue potion", "TreeCoolMaker.ItemTreeMax", "2", "ItemBlue", "currentCoolTree", "3"},
+        {"auto item", "ForLoopCtrl.AutoItemOn", "1", "AutoItem", "AutoRutinebool", "true"},
+        {"red potion", "GM.RedItemUse", "3", "ItemRed", "feverbool", "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness::Options o = Potions(0, 3);
+        o.prefill = [prefill = o.prefill](platform::PreferenceStore& p) {
+            prefill(p);
+            p.SetInt("ItemBlue", 0);
+            p.SetInt("AutoItem", 0);
+            p.SetInt("currentCoolTree", 0);
+        };
+        Harness game(o);
+        game.Frames(1);
+        ASSERT_EQ(game.Get("DataController.maxCoolTree"), "3");
+        ASSERT_EQ(game.Call(c.press), "ok");
+        ASSERT_EQ(ShownOffer(game), 4);
+        ASSERT_EQ(game.Get("GM.Useitem"), c.useitem);
+
+        EXPECT_EQ(game.Call("GM.DiaItemUse"), "ok");
+        EXPECT_EQ(game.Get("DataController.Dia"), "2");
+        EXPECT_EQ(game.Get(std::string("DataController.") + c.itemKey), "0") << "bought and used at once";
+        EXPECT_EQ(game.Get(std::string("DataController.") + c.usedFlag), c.usedValue);
+        EXPECT_EQ(game.Get("GM.Useitem"), "0");
+        EXPECT_EQ(ShownOffer(game), -1);
+        EXPECT_EQ(game.Get("DataController.ItemBlueText"), "x0");
+        EXPECT_EQ(game.Get("DataController.ItemRedText"), "x0");
+    }
+}
+
 TEST(AdsPanel, AVideoOfferClosesAndGrantsNothingWithoutAnAdController) {
     Harness game(Potions(0, 0));
     game.Frames(1);
