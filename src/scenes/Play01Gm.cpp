@@ -6,6 +6,7 @@
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
 #include "ui/GM.h"
+#include "ui/LocalizedText.h"
 
 namespace grovanta {
 
@@ -93,10 +94,11 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     gm.OptionPanel = panel;
 }
 
-// The tutorial panel. Its dialogue is filled in by the tutorial's own
-// builder under "Dialogue"; until then the panel can be closed for this run
-// and opens again at the next start, as an unfinished tutorial does.
-void BuildTutoPanel(Play01& s, GM& gm, const GmData& data) {
+// The tutorial panel. Its paged dialogue is filled in by the tutorial's own
+// builder under "Dialogue"; until then the panel greets a new player with the
+// tutorial's first sentence, in the language of the moment, and can be closed
+// for this run; it opens again at the next start, as an unfinished tutorial does.
+void BuildTutoPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
     SceneObject* panel = Ui(s.popups, "TutoPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     // A light dim that lets presses through: the tutorial points at the
     // controls and the player tries them while it talks.
@@ -107,6 +109,10 @@ void BuildTutoPanel(Play01& s, GM& gm, const GmData& data) {
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 76, 8, 64, 64});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.TutoPanel_Off");
+    // Clear of the close mark on the right, so a long sentence never runs under it.
+    SceneObject* sentence = Ui(box, "TutoSentence", {28, 72, r.w - 56, r.h - 96});
+    Text(sentence, texts.Slot("main", "Dialogue_0"), 26, kBrown);
+    Localize(sentence, "main", "Dialogue_0");
     panel->SetActive(false);
     gm.TutoPanel = panel;
 
@@ -200,7 +206,7 @@ void BuildPlay01Gm(Play01& s) {
     BuildOptionPanel(s, *gm, data, texts);
     BuildExitPanel(s, *gm, data, texts);
     BuildPrivacy(s, *gm, data, texts);
-    BuildTutoPanel(s, *gm, data);
+    BuildTutoPanel(s, *gm, data, texts);
 }
 
 }  // namespace grovanta

@@ -9,6 +9,7 @@
 #include "forest/WarningbarShown.h"
 #include "platform/BigInteger.h"
 #include "scenarios/PlayerSession.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 namespace {
@@ -39,6 +40,32 @@ TEST(FirstSession, AFirstStartShowsTheFirstTreeAndTheTutorialAndBothGetOutOfTheW
     EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
     EXPECT_EQ(OnScreen(game, "Canvas/Popups/popupAni/NewLevel"), "hidden")
         << "the first tree's popup is shown once, not at every start";
+}
+
+TEST(FirstSession, TheTutorialPanelGreetsWithItsFirstSentenceInTheDevicesLanguage) {
+    constexpr const char* kSentence = "Canvas/Popups/TutoPanel/Dialogue/TutoSentence";
+    Harness::Options korean;
+    korean.language = "ko_KR.UTF-8";
+    const struct {
+        Harness::Options options;
+        TextSet set;
+    } cases[] = {{Harness::Options{}, TextSet::English}, {korean, TextSet::Korean}};
+    for (const auto& c : cases) {
+        Harness game(c.options);
+        game.Frames(2);
+        ASSERT_EQ(game.Shown("GM.TutoPanel"), "shown");
+        const std::string sentence = session::LabelText(game, kSentence);
+        EXPECT_EQ(sentence, TextIn(c.set, "main", "Dialogue_0"));
+        EXPECT_FALSE(sentence.empty());
+    }
+
+    // A language chosen while the panel is open changes the sentence with the rest of the screen.
+    Harness game;
+    session::Settle(game);
+    Press(game, "Canvas/TopBar/OptionButton");
+    Press(game, "Canvas/Popups/OptionPanel/LanguageButtons/LanguageChoice_Spanish");
+    EXPECT_EQ(session::LabelText(game, kSentence), TextIn(TextSet::Spanish, "main", "Dialogue_0"));
+    EXPECT_NE(TextIn(TextSet::Spanish, "main", "Dialogue_0"), TextIn(TextSet::English, "main", "Dialogue_0"));
 }
 
 TEST(FirstSession, TheCreateButtonPlantsUntilItsChargesRunOutAndRefillsThem) {
