@@ -40,6 +40,7 @@ struct ListLayout {
     float upgradeBarHeight = 0;
     float specialBarHeight = 0;
     float gap = 0;
+    float rimInset = 0;  // lists stop this far above the bottom of their view
 };
 
 struct EconomyData {

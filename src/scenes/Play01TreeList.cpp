@@ -113,7 +113,8 @@ ListView MakeListView(SceneObject* tabArea, const char* viewName, const char* ro
     ListView v;
     v.view = Ui(tabArea, viewName, {0, l.viewTop, kTabAreaWidth, height});
     v.header = Ui(v.view, "Header", {0, 0, kTabAreaWidth, headerHeight});
-    SceneObject* scroll = Ui(v.view, "Scroll View", {0, headerHeight, kTabAreaWidth, height - headerHeight});
+    SceneObject* scroll =
+        Ui(v.view, "Scroll View", {0, headerHeight, kTabAreaWidth, height - headerHeight - l.rimInset});
     auto* rect = scroll->AddComponent<ScrollRect>();
     v.content = Ui(scroll, rootName, {0, 0, kTabAreaWidth, contentHeight});
     rect->content = v.content;

@@ -29,18 +29,18 @@ platform::BigInteger Leaves(Harness& game) {
 }
 
 TEST(EconomySession, AnUpgradeBoughtByPressingItsButtonRisesUntilItReadsMax) {
-    // Rich enough for every level of the auto items' cap, 2 to 10.
+    // Rich enough for every level of the create button's charges, 3 to 20.
     Harness game(
         session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000000000"); }));
     session::Settle(game);
     Press(game, kUpgradeTab);
-    const std::string row = Row(3);
-    ASSERT_EQ(session::LabelText(game, row + "/upgradeDisplayer"), "Increase the max of Auto  2 -> 3");
-    ASSERT_EQ(session::LabelText(game, row + "/upgradeBuy"), "2A");
+    const std::string row = Row(1);
+    ASSERT_EQ(session::LabelText(game, row + "/upgradeDisplayer"), "Increase Timer Tree Max  3 -> 4");
+    ASSERT_EQ(session::LabelText(game, row + "/upgradeBuy"), "300");
 
     int presses = 0;
     std::string price = session::LabelText(game, row + "/upgradeBuy");
-    while (price != "MAX" && presses < 20) {
+    while (price != "MAX" && presses < 40) {
         const platform::BigInteger before = Leaves(game);
         Press(game, row + "/BuyButton");
         ++presses;
@@ -48,15 +48,15 @@ TEST(EconomySession, AnUpgradeBoughtByPressingItsButtonRisesUntilItReadsMax) {
         price = session::LabelText(game, row + "/upgradeBuy");
     }
     EXPECT_EQ(price, "MAX");
-    EXPECT_EQ(presses, 8);
-    EXPECT_EQ(game.Get("DataController.maxAutoItem"), "10");
-    EXPECT_EQ(game.Get("UIManager.autoDisplayer"), "2/10");
+    EXPECT_EQ(presses, 17);
+    EXPECT_EQ(game.Get("DataController.maxCoolTree"), "20");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/20");
 
     // A press at the top changes nothing and costs nothing.
     const platform::BigInteger left = Leaves(game);
     Press(game, row + "/BuyButton");
     EXPECT_EQ(Leaves(game).ToString(), left.ToString());
-    EXPECT_EQ(game.Get("DataController.maxAutoItem"), "10");
+    EXPECT_EQ(game.Get("DataController.maxCoolTree"), "20");
 }
 
 TEST(EconomySession, ARedPotionStartsAFeverThatPaysThreeTimesTheTotal) {

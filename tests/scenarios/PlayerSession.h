@@ -39,6 +39,12 @@ inline void Press(Harness& game, std::string_view path) {
     const platform::Rect r = o->WorldRect();
     const platform::Vec2 c = r.Center();
     ASSERT_TRUE(c.x >= 0 && c.x <= 720 && c.y >= 0 && c.y <= 1280) << path << " lies off the screen";
+    // Inside a scrolling list only what the list shows can be pressed.
+    for (platform::SceneObject* p = o->Parent(); p; p = p->Parent()) {
+        if (p->GetComponent<platform::ScrollRect>()) {
+            ASSERT_TRUE(p->WorldRect().Contains(c)) << path << " is scrolled out of its list " << p->name;
+        }
+    }
     game.Tap(c.x, c.y);
 }
 

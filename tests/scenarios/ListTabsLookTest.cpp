@@ -1,0 +1,53 @@
+// What the player sees of the four list tabs: nothing that the views behind
+// hold shows around the tab in front, not even under its rim.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/TempFolder.h"
+#include "scenarios/PlayerSession.h"
+
+namespace grovanta {
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::TempFolder;
+
+TEST(ListTabsLook, TheTabInFrontShowsNothingOfTheViewsBehindIt) {
+    const struct {
+        const char* tab;
+        const char* view;
+    } tabs[] = {{"Tap_A", "scrollview_A"},
+                {"Tap_B", "scrollview_B"},
+                {"Tap_C", "scrollview_C"},
+                {"Tap_D", "scrollview_D"}};
+    TempFolder folder;
+    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000"); }));
+    session::Settle(game);
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        session::Press(game, std::string("Canvas/TabArea/TabBar/") + t.tab);
+        game.Wait(0.5);
+        ASSERT_EQ(game.Command("screenshot " + folder.File("with.png")), "ok");
+        // The same moment with what the other three views hold taken away; their
+        // panels stay, so only something of their contents could make a difference.
+        std::vector<platform::SceneObject*> hidden;
+        for (const auto& other : tabs) {
+            if (other.view == t.view) continue;
+            platform::SceneObject* v = session::Object(game, std::string("Canvas/TabArea/") + other.view);
+            ASSERT_NE(v, nullptr);
+            for (size_t i = 0; i < v->ChildCount(); ++i) {
+                v->GetChild(i)->SetActive(false);
+                hidden.push_back(v->GetChild(i));
+            }
+        }
+        ASSERT_EQ(game.Command("screenshot " + folder.File("alone.png")), "ok");
+        for (platform::SceneObject* v : hidden) v->SetActive(true);
+        EXPECT_TRUE(ReadBytes(folder.File("with.png")) == ReadBytes(folder.File("alone.png")))
+            << "something of another tab's view shows around " << t.view;
+    }
+}
+
+}  // namespace
+}  // namespace grovanta
