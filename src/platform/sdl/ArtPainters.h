@@ -37,6 +37,8 @@ Picture PaintEffect(const std::string& name);
 Picture PaintSky();
 Picture PaintChip();
 Picture PaintInset();
+// A white rounded bar with a soft shadow, tinted by its image's colour (warnings, banners).
+Picture PaintPill();
 
 extern const char* const kIconNames[];
 extern const int kIconCount;

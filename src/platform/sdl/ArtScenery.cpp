@@ -118,6 +118,22 @@ Picture PaintChip() {
     return canvas.Finish(0.5f, 0.5f, 28);
 }
 
+Picture PaintPill() {
+    Canvas canvas(96, 56);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 2, 5, 92, 48, 24);
+    Source(cr, Hex(0x000000), 0.22);
+    cairo_fill(cr);
+    RoundedRect(cr, 2, 2, 92, 48, 24);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 50);
+    Stop(g, 0, Hex(0xFFFFFF));
+    Stop(g, 1, Hex(0xE4E4E4));
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    return canvas.Finish(0.5f, 0.5f, 26);
+}
+
 Picture PaintInset() {
     Canvas canvas(96, 96);
     cairo_t* cr = canvas.cr();

@@ -13,7 +13,8 @@ const Rgb kCream = Hex(0xFFF6E0);
 const Rgb kBrown = Hex(0x8A5A2E);
 
 // A blurred shadow faked by stacking widening, faint rounded rects.
-void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread, double alpha) {
+void SoftShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread,
+                double alpha) {
     const int layers = 6;
     for (int i = layers; i >= 1; --i) {
         double grow = spread * i / layers;
@@ -177,7 +178,7 @@ Picture Shadow() {
 
 const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
                                 "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow",
-                                "Sky",         "Chip",        "Inset"};
+                                "Sky",         "Chip",        "Inset",      "Pill"};
 const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
 
 Picture PaintUi(const std::string& name) {
@@ -197,6 +198,7 @@ Picture PaintUi(const std::string& name) {
     if (n == "Sky") return PaintSky();
     if (n == "Chip") return PaintChip();
     if (n == "Inset") return PaintInset();
+    if (n == "Pill") return PaintPill();
     return {};
 }
 
