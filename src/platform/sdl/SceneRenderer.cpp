@@ -347,7 +347,8 @@ void SceneRenderer::DrawLabel(const Label& label, const Rect& r, const Paint& pa
     style.bold = label.bold;
     style.r = Byte(label.color.r), style.g = Byte(label.color.g), style.b = Byte(label.color.b);
     style.language = language_;
-    style.wrapWidth = label.wrap ? std::max(1, static_cast<int>(boxW)) : 0;
+    // A label with no width of its own (a bare object) does not wrap, or every letter would be a line.
+    style.wrapWidth = label.wrap && boxW >= 1 ? static_cast<int>(boxW) : 0;
     style.align = label.align == HAlign::Left    ? TextStyle::Align::Left
                   : label.align == HAlign::Right ? TextStyle::Align::Right
                                                  : TextStyle::Align::Center;
