@@ -22,8 +22,15 @@ constexpr int kPromptVideoCount = 4;  // children 0..3 offer a video
 }  // namespace
 
 void GM::RedItemUse() {
+    // Fever is only started with a timer that will end it; a controller made
+    // without one finds the scene's.
+    if (!redCooltimer) redCooltimer = GetEngine().FindComponent<RedCooltimer>();
+    if (!redCooltimer) {
+        platform::LogLine("GM: no fever timer in this scene; the red potion is kept");
+        return;
+    }
     // Fever neither stacks nor extends: a press while it runs does nothing.
-    if (redCooltimer && redCooltimer->canSlider) return;
+    if (redCooltimer->canSlider) return;
     DataController* data = DataController::Instance();
     if (data->ItemRed() <= 0) {
         ShowWarning(kWarnNoRedPotion);
@@ -38,10 +45,7 @@ void GM::RedItemUse() {
     CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_5");
     data->SetItemRed(data->ItemRed() - 1);
     data->ItemTextInput();
-    if (redCooltimer)
-        redCooltimer->StartFever();
-    else
-        data->feverbool = true;
+    redCooltimer->StartFever();
 }
 
 void GM::DiaItemUse() {

@@ -8,6 +8,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
+#include "ui/GM.h"
 
 namespace grovanta {
 namespace {
@@ -238,6 +239,30 @@ TEST(Fever, ARestartDuringFeverEndsItAndKeepsThePotionUsed) {
     EXPECT_EQ(game.Get("DataController.feverbool"), "false");
     EXPECT_EQ(game.Shown("RedCooltimer.feverbar"), "hidden");
     EXPECT_EQ(game.Get("DataController.ItemRed"), "1");
+}
+
+TEST(Fever, IsNeverStartedWithoutATimerToEndIt) {
+    struct Case {
+        const char* name;
+        bool timerInScene;
+        const char* redAfter;
+        const char* feverAfter;
+    };
+    for (const Case& c : {Case{"finds the scene's timer", true, "1", "true"},
+                          Case{"no timer at all keeps the potion", false, "2", "false"}}) {
+        SCOPED_TRACE(c.name);
+        Harness game(Potions(2, 0));
+        game.Frames(1);
+        GM* gm = game.Find<GM>();
+        if (!c.timerInScene) gm->redCooltimer->Object().Destroy();
+        gm->redCooltimer = nullptr;
+        game.Frames(1);
+        game.Call("GM.RedItemUse");
+        EXPECT_EQ(game.Get("DataController.ItemRed"), c.redAfter);
+        EXPECT_EQ(game.Get("DataController.feverbool"), c.feverAfter);
+        game.Wait(game.Find<DataController>()->FeverTimer() + 0.5);
+        EXPECT_EQ(game.Get("DataController.feverbool"), "false") << "fever always ends";
+    }
 }
 
 TEST(AutoRepeatToggle, ShowsOneFaceAndStartsOff) {
