@@ -90,6 +90,22 @@ TEST(SpecialButton, IsRefusedWhileAutoMergeRuns) {
     game.Call("SpecialButton[0].PurchaseItem");
     EXPECT_EQ(game.Get(Ruby("isPurchased")), "false");
     EXPECT_EQ(game.Get("DataController.Dia"), "25");
+    EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar/7"), "shown") << "\"Auto item is in use.\"";
+}
+
+// A tree being planted holds the board: the purchase waits for the next press, silently.
+TEST(SpecialButton, IsRefusedWithoutAWordWhileATreeIsSettling) {
+    Harness game;
+    game.Frames(1);
+    game.Set("DataController.Dia", "25");
+    game.Set("DataController.gold", "60000");
+    game.Set("DragAndDrop.ButtonCheckbool", "true");
+    game.Call("SpecialButton[0].PurchaseItem");
+    EXPECT_EQ(game.Get(Ruby("isPurchased")), "false");
+    EXPECT_EQ(game.Get("DataController.Dia"), "25");
+    EXPECT_EQ(game.Get("DataController.gold"), "60000");
+    EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "0");
+    EXPECT_EQ(game.Shown("Language_Ctrl.Warningbar/7"), "hidden");
 }
 
 }  // namespace
