@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/DataController.h"
+#include "economy/ItemButton.h"
+#include "platform/Widgets.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -73,6 +76,24 @@ TEST(ItemButton, TheLevelOfTheRowUnlockedLastIsTheBestTreeLevel) {
     // Levels already unlocked change nothing.
     game.Command("call DataController.ItemButtonsCount 0 1 1 0 0 2");
     EXPECT_EQ(game.Get("DataController.TreeLevelInt"), "2");
+}
+
+TEST(ItemButton, EachRowAndTheNewLevelPopupShowTheirLevelsTree) {
+    Harness game;
+    game.Frames(1);
+    DataController* store = DataController::Instance();
+    ASSERT_EQ(store->itemButtons.size(), 60u);
+    for (size_t i = 0; i < store->itemButtons.size(); ++i) {
+        ItemButton* row = store->itemButtons[i];
+        ASSERT_NE(row, nullptr) << i;
+        ASSERT_NE(row->Treeimage, nullptr) << i;
+        EXPECT_EQ(row->Treeimage->sprite, "Tree/Tree_" + std::to_string(i + 1)) << i;
+    }
+    game.Command("call DataController.ItemButtonsCount 0 1 0 0 1");
+    auto* picture = store->popupTreeImage ? store->popupTreeImage->GetComponent<platform::Image>() : nullptr;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->sprite, "Tree/Tree_4");
+    EXPECT_EQ(game.Shown("DataController.popupAni/0"), "shown");
 }
 
 }  // namespace
