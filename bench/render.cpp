@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Driver.h"
 #include "app/GameSession.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Registry.h"
@@ -89,6 +90,32 @@ void BM_StepAndRenderMainScreen(benchmark::State& state) {
     state.counters["median_ms"] = Median(ms);
 }
 BENCHMARK(BM_StepAndRenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A late game's board: forty trees planted, so the world holds many pictures, some of them moving.
+void BM_RenderFullBoard(benchmark::State& state) {
+    auto session = NewSession();
+    session->Wait(1);
+    CloseTutorial(*session);
+    grovanta::Driver driver(*session);
+    driver.Execute("set DataController.maxAllTree 60");
+    for (int i = 0; i < 40; ++i) {
+        driver.Execute("set DataController.currentCoolTree 5");
+        driver.Execute("call TreeCoolMaker.TreeCoolMake");
+        session->Wait(0.3);
+    }
+    session->Wait(3);
+    Frame().Render(session->GetEngine());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        session->Step();
+        Frame().Render(session->GetEngine());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(ms);
+    state.counters["trees"] = std::stod(driver.Execute("get DataController.AllTreeCount"));
+}
+BENCHMARK(BM_RenderFullBoard)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // From nothing to the first frame in a window: the game built on a fresh store, the
 // window and its renderer opened, fonts found, every picture of the screen drawn.
