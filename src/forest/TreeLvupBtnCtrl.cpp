@@ -2,6 +2,7 @@
 
 #include "core/DataController.h"
 #include "forest/DragAndDrop.h"
+#include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -25,6 +26,18 @@ void TreeLvupBtnCtrl::ShowPrice() {
     for (Label* copy : priceCopies) copy->text = price;
 }
 
+// Compared by address only: a tree the board destroyed since it was chosen
+// must not be looked into.
+bool TreeLvupBtnCtrl::TargetOnBoard() const {
+    if (!target) return false;
+    auto* board = GetEngine().FindComponent<TileSavePosition>();
+    if (!board) return false;
+    SceneObject& trees = board->Object();
+    for (size_t k = 0; k < trees.ChildCount(); ++k)
+        if (trees.GetChild(k) == target) return !target->Destroying();
+    return false;
+}
+
 void TreeLvupBtnCtrl::Start() {
     ShowPrice();
     pointerId = 0;
@@ -46,7 +59,7 @@ void TreeLvupBtnCtrl::BtnChoice() {
 
 void TreeLvupBtnCtrl::TreeLvupPanel_Yes() {
     DataController* data = DataController::Instance();
-    TreeInfo* tree = TreeInfo::Of(target);
+    TreeInfo* tree = TargetOnBoard() ? TreeInfo::Of(target) : nullptr;
     // A tree merged away since it was chosen (number 0, put away) is not raised,
     // and diamonds spent elsewhere meanwhile do not go below zero.
     if (tree && target->ActiveInHierarchy() && tree->TreeNum > 0 && data->Dia() >= Price())
@@ -69,6 +82,8 @@ void TreeLvupBtnCtrl::Update() {
     bool locked = data->Dia() < Price();
     if (DiaLock && DiaLock->ActiveSelf() != locked) DiaLock->SetActive(locked);
     if (lvupButton) lvupButton->interactable = !locked;
+    // A chosen tree the board has since destroyed is no longer chosen.
+    if (target && !TargetOnBoard()) target = nullptr;
 
     Input& in = engine.GetInput();
     if (!in.GetMouseButtonDown() || data->AutoRutinebool || !TreeLvupbool) return;

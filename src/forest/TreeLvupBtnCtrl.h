@@ -47,6 +47,8 @@ class TreeLvupBtnCtrl : public platform::Component {
 
   private:
     void ShowPrice();
+    // The chosen tree is still one of the board's trees (not destroyed meanwhile).
+    bool TargetOnBoard() const;
 };
 
 }  // namespace grovanta

@@ -200,5 +200,26 @@ TEST(TreeLvupBtnCtrl, DiamondsSpentWhileThePanelIsOpenAreNeverOverdrawn) {
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
 }
 
+// The board may be cleared while the panel is open; the chosen tree is then gone.
+TEST(TreeLvupBtnCtrl, AChosenTreeDestroyedMeanwhileIsNotRaisedAndCostsNothing) {
+    Harness::Options o = WithBoard(300, "5.5.2,3.3.2");
+    auto fill = o.prefill;
+    o.prefill = [fill](platform::PreferenceStore& p) {
+        fill(p);
+        p.SetInt("ObjChildCount", 2);
+    };
+    Harness game(o);
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    ASSERT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "shown");
+    ASSERT_EQ(game.Call("TileSavePosition.AllDestory"), "ok");
+    game.Frames(2);
+    EXPECT_EQ(game.Get("TreeLvupBtnCtrl.target"), "null");
+    EXPECT_EQ(game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes"), "ok");
+    EXPECT_EQ(game.Get("DataController.Dia"), "300");
+    EXPECT_EQ(game.Get("DataController.TreeLvDia"), "0");
+    EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.TreeLvupPanel"), "hidden");
+}
+
 }  // namespace
 }  // namespace grovanta
