@@ -88,6 +88,11 @@ void GM::AdsPanelOpen(int32_t child) {
         platform::LogLine("GM: no item prompt in this scene for offer " + std::to_string(child));
         return;
     }
+    // A prompt with no offer shown would cover the screen with nothing to close it.
+    if (child < 0 || static_cast<size_t>(child) >= AdsPanel->ChildCount()) {
+        platform::LogLine("GM: the item prompt has no offer " + std::to_string(child));
+        return;
+    }
     for (size_t i = 0; i < AdsPanel->ChildCount(); ++i)
         AdsPanel->GetChild(i)->SetActive(static_cast<int32_t>(i) == child);
     AdsPanel->SetActive(true);

@@ -177,6 +177,20 @@ TEST(DiaItemUse, BuysTheMissingItemAndUsesIt) {
     }
 }
 
+TEST(AdsPanel, OpensOnlyOnOneOfItsFiveOffers) {
+    Harness game(Potions(0, 0));
+    game.Frames(1);
+    for (int offer = 0; offer < 5; ++offer) {
+        game.Call("GM.AdsPanelOpen", offer);
+        EXPECT_EQ(ShownOffer(game), offer);
+    }
+    game.Call("GM.AdsPanelOff");
+    for (int offer : {-1, 5, 9}) {
+        game.Call("GM.AdsPanelOpen", offer);
+        EXPECT_EQ(game.Shown("GM.AdsPanel"), "hidden") << "offer " << offer;
+    }
+}
+
 TEST(AdsPanel, AVideoOfferClosesAndGrantsNothingWithoutAnAdController) {
     Harness game(Potions(0, 0));
     game.Frames(1);
