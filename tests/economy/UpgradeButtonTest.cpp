@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "economy/EconomyHooks.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -200,6 +203,32 @@ TEST(UpgradeButton, EveryUpgradeStopsAtASoundValue) {
     };
     for (const Limit& l : limits)
         EXPECT_NEAR(std::stod(game.Get(std::string("DataController.") + l.field)), l.atMax, 0.01) << l.field;
+}
+
+// Only a purchase that goes through counts for the upgrade achievement (counter 6).
+TEST(UpgradeButton, EachPurchaseCountsOnceForTheUpgradeAchievement) {
+    std::vector<std::pair<int32_t, int32_t>> counted;
+    auto saved = EconomyHooks::Get().countAchievement;
+    EconomyHooks::Get().countAchievement = [&](int32_t counter, int32_t amount) {
+        counted.emplace_back(counter, amount);
+    };
+    {
+        Harness::Options o;
+        o.prefill = [](platform::PreferenceStore& p) { p.SetInt("Upgrade_maxAutoItem_level", 9); };
+        Harness game(o);
+        game.Frames(1);
+        game.Set("DataController.gold", "99");
+        Buy(game, 0);  // too little gold
+        EXPECT_TRUE(counted.empty());
+        game.Set("DataController.gold", "1000000");
+        Buy(game, 3);  // already at the top level
+        EXPECT_TRUE(counted.empty());
+        Buy(game, 0);
+        Buy(game, 5);
+    }
+    EconomyHooks::Get().countAchievement = saved;
+    const std::vector<std::pair<int32_t, int32_t>> expected{{6, 1}, {6, 1}};
+    EXPECT_EQ(counted, expected);
 }
 
 }  // namespace
