@@ -154,9 +154,10 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
             row->tileSavePosition = board;
             row->Treeimage = Picture(card, "Treeimage", {cardW / 2 - 45, 10, 90, 84},
                                      "Tree/Tree_" + std::to_string(d.level));
-            row->LevelText = Text(card, "LevelText", {10, 6, 80, 24}, 18, HAlign::Left, true);
+            // The corner labels sit inside the card's rim and clear of its rounded corners.
+            row->LevelText = Text(card, "LevelText", {16, 14, 80, 24}, 18, HAlign::Left, true);
             row->TreeCountText =
-                Text(card, "TreeCountText", {cardW - 78, 6, 68, 24}, 18, HAlign::Right, true);
+                Text(card, "TreeCountText", {cardW - 84, 14, 68, 24}, 18, HAlign::Right, true);
             row->TreeCountText->text = "x0";
             row->NameText = Text(card, "NameText", {6, 96, cardW - 12, 30}, 20);
             row->GoldPerSecText =

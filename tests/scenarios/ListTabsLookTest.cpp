@@ -49,5 +49,23 @@ TEST(ListTabsLook, TheTabInFrontShowsNothingOfTheViewsBehindIt) {
     }
 }
 
+TEST(ListTabsLook, TheTreeCardsCornerLabelsStayInsideTheirRim) {
+    Harness game(session::Returning());
+    session::Settle(game);
+    // The card picture's wooden rim and rounded corners take about 12 px on every side.
+    constexpr float kRim = 12;
+    for (int bar = 0; bar < 20; ++bar)
+        for (int k = 0; k < 3; ++k) {
+            const std::string card = "Canvas/TabArea/scrollview_A/Scroll View/Root_A/Bar_" +
+                                     std::to_string(bar) + "/Item_" + std::to_string(k);
+            const platform::Rect c = session::Object(game, card)->WorldRect();
+            for (const char* label : {"/LevelText", "/TreeCountText"}) {
+                const platform::Rect r = session::Object(game, card + label)->WorldRect();
+                EXPECT_TRUE(r.x >= c.x + kRim && r.y >= c.y + kRim && r.x + r.w <= c.x + c.w - kRim)
+                    << card << label << " touches the rim";
+            }
+        }
+}
+
 }  // namespace
 }  // namespace grovanta
