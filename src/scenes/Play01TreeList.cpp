@@ -241,12 +241,15 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         buy->preserveAspect = false;
         buy->Object().AddComponent<Button>()->Bind("SpecialButton[" + std::to_string(i) + "].PurchaseItem");
         row->itemBuyLcok = Cover(bar, "itemBuyLcok", {buyX, 14, buyW, buyH}, "UI/ButtonGrey", 1.0f);
-        const float line = buyH / 2;
-        Picture(bar, "DiaIcon", {buyX + 12, 14 + line / 2 - 14, 28, 28}, "Icon/Diamond");
-        row->DiaCostText = Text(bar, "DiaCostText", {buyX + 46, 14, buyW - 56, line}, 22, HAlign::Left, true);
-        Picture(bar, "LeafIcon", {buyX + 12, 14 + line + line / 2 - 14, 28, 28}, "Icon/Leaf");
+        // The two prices share the button's face: the button picture keeps its top 4 px
+        // and its bottom 14 px (the sunk edge and the shadow) clear of the face.
+        const float faceTop = 14 + 4, line = (buyH - 18) / 2;
+        Picture(bar, "DiaIcon", {buyX + 12, faceTop + line / 2 - 14, 28, 28}, "Icon/Diamond");
+        row->DiaCostText =
+            Text(bar, "DiaCostText", {buyX + 46, faceTop, buyW - 56, line}, 22, HAlign::Left, true);
+        Picture(bar, "LeafIcon", {buyX + 12, faceTop + line + line / 2 - 14, 28, 28}, "Icon/Leaf");
         row->LeafCostText =
-            Text(bar, "LeafCostText", {buyX + 46, 14 + line, buyW - 56, line}, 22, HAlign::Left, true);
+            Text(bar, "LeafCostText", {buyX + 46, faceTop + line, buyW - 56, line}, 22, HAlign::Left, true);
         // Once bought: the whole row dims under a star, and a shine runs over the picture.
         row->sliderMaskAni = &Picture(bar, "sliderMaskAni", {12, 8, h - 16, h - 16}, "FX/LevelUp")->Object();
         row->sliderMaskAni->SetActive(false);

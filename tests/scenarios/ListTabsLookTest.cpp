@@ -67,5 +67,26 @@ TEST(ListTabsLook, TheTreeCardsCornerLabelsStayInsideTheirRim) {
         }
 }
 
+TEST(ListTabsLook, TheSpecialTreesPricesStayOnTheFaceOfTheirButton) {
+    Harness game(session::Returning());
+    session::Settle(game);
+    // A button picture's sunk edge and shadow take its bottom 14 px.
+    constexpr float kEdge = 14;
+    for (int i = 0;; ++i) {
+        const std::string row =
+            "Canvas/TabArea/scrollview_D/Scroll View/SpecialRoot/Special_" + std::to_string(i);
+        if (!session::Object(game, row)) {
+            EXPECT_GT(i, 0) << "no special rows";
+            break;
+        }
+        const platform::Rect b = session::Object(game, row + "/BuyButton")->WorldRect();
+        for (const char* part : {"/DiaCostText", "/LeafCostText", "/DiaIcon", "/LeafIcon"}) {
+            const platform::Rect r = session::Object(game, row + part)->WorldRect();
+            EXPECT_TRUE(r.x >= b.x && r.y >= b.y && r.x + r.w <= b.x + b.w && r.y + r.h <= b.y + b.h - kEdge)
+                << row << part << " runs off the button's face";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace grovanta
