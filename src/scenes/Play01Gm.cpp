@@ -35,7 +35,8 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
         const std::string confirm = i == kPromptOffers - 1 ? "GM.DiaItemUse" : "GM.AdsPanelVideo " + n;
         SceneObject* yes = LabelButton(offer, "YesBtn", {32, box.h - 120, bw, 88}, "UI/ButtonGreen", confirm,
                                        texts.Slot("gm", "Yes"));
-        if (i == kPromptOffers - 1) Picture(Ui(yes, "Icon", {10, 24, 40, 40}), "Icon/Diamond", false);
+        if (i == kPromptOffers - 1)
+            Picture(Ui(yes, "Icon", {10, 44 - 20 - kButtonFaceRise, 40, 40}), "Icon/Diamond", false);
         LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey", "GM.AdsPanelOff",
                     texts.Slot("gm", "No"));
         offer->SetActive(false);

@@ -82,7 +82,7 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
     SceneObject* button = Ui(parent, name, rect);
     Picture(button, sprite, true)->preserveAspect = false;
     ButtonOn(button, call);
-    Text(Ui(button, "Text", {8, 0, rect.w - 16, rect.h}), label, size, kWhite, true);
+    Text(Ui(button, "Text", {8, 0, rect.w - 16, rect.h - 2 * kButtonFaceRise}), label, size, kWhite, true);
     return button;
 }
 
@@ -90,7 +90,8 @@ SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {
     SceneObject* lock = Ui(parent, name, rect);
     Picture(lock, "UI/ButtonGrey", true)->preserveAspect = false;
     const float side = std::min(rect.w, rect.h) * 0.5f;
-    Picture(Ui(lock, "Icon", {(rect.w - side) / 2, (rect.h - side) / 2, side, side}), "Icon/Lock", false);
+    Picture(Ui(lock, "Icon", {(rect.w - side) / 2, (rect.h - side) / 2 - kButtonFaceRise, side, side}),
+            "Icon/Lock", false);
     return lock;
 }
 

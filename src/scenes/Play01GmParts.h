@@ -18,6 +18,10 @@ using platform::Color;
 using platform::Rect;
 using platform::SceneObject;
 
+// A button picture keeps 4 px above its face and 14 px of sunk edge and shadow
+// below it, so what sits on a button is centred this far above the rect's middle.
+inline constexpr float kButtonFaceRise = 5;
+
 inline const Color kWhite{1, 1, 1, 1};
 inline const Color kBrown = Color::Hex(0x8A5A2E);
 inline const Color kCyan = Color::Hex(0x38CFFF);

@@ -121,7 +121,7 @@ void ShopRow(SceneObject* content, Rect r, int index, const char* icon, const ch
         LabelButton(row, std::string(prefix) + "Btnx10", ten, "UI/ButtonAmber", p + "Btnx10", "+10", 24);
     SceneObject* bx =
         LabelButton(row, std::string(prefix) + "BtnDia", swap, "UI/ButtonGreen", p + "BtnDia", "");
-    Picture(Ui(bx, "Icon", {14, 18, 40, 40}), "Icon/Diamond", false);
+    Picture(Ui(bx, "Icon", {14, (swap.h - 40) / 2 - kButtonFaceRise, 40, 40}), "Icon/Diamond", false);
     amount = bx->Find("Text")->GetComponent<Label>();
     locks = {Lock(b1, "Lock", {0, 0, one.w, one.h}), Lock(b10, "Lock", {0, 0, ten.w, ten.h}),
              Lock(bx, "Lock", {0, 0, swap.w, swap.h})};
