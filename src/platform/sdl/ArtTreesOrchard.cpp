@@ -22,9 +22,11 @@ void TierPath(cairo_t* cr, double cx, const Tier& t) {
     double step = t.halfWidth * 2 / scallops;
     for (int i = 0; i < scallops; ++i) {
         double x0 = cx + t.halfWidth - i * step, x1 = x0 - step;
-        cairo_curve_to(cr, x0 - step * 0.1, t.base + h * 0.1, x1 + step * 0.1, t.base + h * 0.1, x1, t.base - h * 0.05);
+        cairo_curve_to(cr, x0 - step * 0.1, t.base + h * 0.1, x1 + step * 0.1, t.base + h * 0.1, x1,
+                       t.base - h * 0.05);
     }
-    cairo_curve_to(cr, cx - t.halfWidth * 0.75, t.apex + h * 0.75, cx - t.halfWidth * 0.3, t.apex + h * 0.35, cx, t.apex);
+    cairo_curve_to(cr, cx - t.halfWidth * 0.75, t.apex + h * 0.75, cx - t.halfWidth * 0.3, t.apex + h * 0.35,
+                   cx, t.apex);
     cairo_close_path(cr);
 }
 
@@ -87,7 +89,8 @@ void DrawConiferTree(cairo_t* cr, const TreeFrame& f, int step) {
             int waves = 4;
             for (int k = 0; k < waves; ++k) {
                 double x0 = cx + t.halfWidth - k * t.halfWidth * 2 / waves, x1 = x0 - t.halfWidth * 2 / waves;
-                cairo_curve_to(cr, x0, t.apex + depth + 6 * f.u, x1, t.apex + depth + 6 * f.u, x1, t.apex + depth);
+                cairo_curve_to(cr, x0, t.apex + depth + 6 * f.u, x1, t.apex + depth + 6 * f.u, x1,
+                               t.apex + depth);
             }
             cairo_close_path(cr);
             FillLit(cr, Hex(0xF4FBFF), t.apex, t.apex + depth, 0, 0.1, 0.08);
@@ -127,9 +130,11 @@ void DrawConiferTree(cairo_t* cr, const TreeFrame& f, int step) {
         }
     }
     if (step == 9) {
-        Glow(cr, cx, top, 18 * f.u, Hex(0xFFE680), 0.8);
-        StarPath(cr, cx, top + 2, 11 * f.u, 4.8 * f.u, 5);
-        FillLit(cr, Hex(0xFFD23A), top - 9, top + 9, 1.8 * f.u);
+        // The star sits on the tip rather than above it, so the next family's first tree is not shorter.
+        const double star = top + 8 * f.u;
+        Glow(cr, cx, star, 18 * f.u, Hex(0xFFE680), 0.8);
+        StarPath(cr, cx, star, 11 * f.u, 4.8 * f.u, 5);
+        FillLit(cr, Hex(0xFFD23A), star - 11 * f.u, star + 11 * f.u, 1.8 * f.u);
     }
 }
 
