@@ -76,8 +76,7 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 44, -12, 56, 56});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.OptionWindow_Close");
-    // The sound switch's row: the sound builder puts its name and switch in it.
-    Ui(box, "Sound", {24, 104, r.w - 48, 96});
+    // The sound switch's row under the title is the sound builder's own.
     const float bw = r.w - 96;
     LabelButton(box, "TutoBtn", {48, 236, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
                 texts.Slot("gm", "TutorialButton"));

@@ -47,6 +47,25 @@ TEST(ScreenSession, TheBackKeyClosesTheOptionWindowFirstAndThenAsksToQuit) {
     EXPECT_TRUE(game.Engine().QuitRequested());
 }
 
+TEST(ScreenSession, TheOptionWindowsSoundSwitchMutesAndUnmutesAndIsKept) {
+    Harness game(session::Returning());
+    session::Settle(game);
+    Press(game, kOptionButton);
+    const std::string row = "Canvas/Popups/OptionPanel/Box/Sound/";
+    EXPECT_EQ(session::LabelText(game, row + "SoundText"), TextIn(TextSet::English, "sound", "Sound"));
+    Press(game, row + "SoundSwitch/soundOnBtn");
+    EXPECT_EQ(game.Command("pref get soundMuteCheck"), "1");
+    EXPECT_EQ(OnScreen(game, row + "SoundSwitch/soundOffBtn"), "shown");
+    game.Restart();
+    game.Frames(2);
+    EXPECT_EQ(OnScreen(game, "Canvas/Popups/OptionPanel/Box/Sound/SoundSwitch/soundOffBtn"), "hidden");
+    Press(game, kOptionButton);
+    EXPECT_EQ(OnScreen(game, row + "SoundSwitch/soundOffBtn"), "shown") << "still muted after a relaunch";
+    Press(game, row + "SoundSwitch/soundOffBtn");
+    EXPECT_EQ(game.Command("pref get soundMuteCheck"), "0");
+    EXPECT_EQ(OnScreen(game, row + "SoundSwitch/soundOnBtn"), "shown");
+}
+
 struct LanguageButton {
     const char* button;
     int32_t code;  // 0: the English set's own code, whatever it is
