@@ -148,5 +148,33 @@ TEST(EconomySession, TheShopExchangesDiamondsForPotionsWithinWhatThePlayerHas) {
     EXPECT_EQ(OnScreen(game, blue + "BlueBtnDia/Lock"), "shown");
 }
 
+TEST(EconomySession, ASpecialTreeBoughtInItsTabStandsOnTheBoardAndPaysItsIncome) {
+    Harness game(session::Returning([](platform::PreferenceStore& p) {
+        p.SetInt("DiaCount_", 30);
+        p.SetString("Gold", "60000");
+    }));
+    session::Settle(game);
+    Press(game, "Canvas/TabArea/TabBar/Tap_D");
+    const std::string row = "Canvas/TabArea/scrollview_D/Scroll View/SpecialRoot/Special_0";
+    const std::string price = session::LabelText(game, row + "/DiaCostText");
+    ASSERT_EQ(price, "10");
+    Press(game, row + "/BuyButton");
+    game.Wait(0.5);
+    EXPECT_EQ(game.Get("DataController.Dia"), "20");
+    EXPECT_NE(game.Command("pref get TileList").find(".100"), std::string::npos)
+        << game.Command("pref get TileList");
+    EXPECT_EQ(game.Get("UIManager.Sp_goldPerSecDisplayer"),
+              "Total: " + session::LabelText(game, row + "/GoldPerSecText"));
+    EXPECT_EQ(OnScreen(game, row + "/itemClear"), "shown");
+    // Bought once: a second press takes nothing.
+    Press(game, row + "/BuyButton");
+    game.Wait(0.5);
+    EXPECT_EQ(game.Get("DataController.Dia"), "20");
+    // Its income comes on top of the rows'.
+    const platform::BigInteger before = Leaves(game);
+    game.Wait(1);
+    EXPECT_EQ((Leaves(game) - before).ToString(), "310");
+}
+
 }  // namespace
 }  // namespace grovanta
