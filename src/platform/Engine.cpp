@@ -78,6 +78,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     auto o = std::make_unique<SceneObject>(std::move(name));
     o->engine_ = this;
     o->id_ = nextObjectId_++;
+    if (!nameCache_.empty()) nameCache_.erase(o->name);
     SceneObject* raw = o.get();
     if (parent) {
         o->parent_ = parent;
@@ -100,6 +101,10 @@ SceneObject* Engine::Instantiate(const Template& t, SceneObject* parent) {
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    if (cachedNone_) {
+        std::erase_if(findCache_, [](auto& e) { return e.second == nullptr; });
+        cachedNone_ = false;
+    }
     if (!building_ && c->object_->ActiveInHierarchy()) {
         Wake(c);
         Enliven(c, true, false);
@@ -299,10 +304,12 @@ void Engine::DestroyTree(SceneObject& o) {
         if (c->awoken_) c->OnDestroy();
     }
     std::unordered_set<Component*> gone(list.begin(), list.end());
+    std::erase_if(findCache_, [&](auto& e) { return e.second && gone.count(e.second); });
     for (auto& c : components_)
         if (gone.count(c)) c = nullptr;
-    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
-                      startQueue_.end());
+    startQueue_.erase(
+        std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
+        startQueue_.end());
     componentsDirty_ = true;
 }
 
@@ -338,11 +345,19 @@ void Engine::Compact() {
 std::unique_ptr<SceneObject> Engine::TakeRoot(SceneObject* o) { return o->Detach(); }
 
 SceneObject* Engine::FindObject(std::string_view name) const {
+    if (auto hit = nameCache_.find(name);
+        hit != nameCache_.end() && (!hit->second || hit->second->name == name))
+        return hit->second;
+    SceneObject* found = nullptr;
     for (auto& r : roots_) {
-        if (r->name == name) return r.get();
-        if (auto* f = r->FindDeep(name)) return f;
+        if (r->name == name) {
+            found = r.get();
+            break;
+        }
+        if ((found = r->FindDeep(name))) break;
     }
-    return nullptr;
+    nameCache_.insert_or_assign(std::string(name), found);
+    return found;
 }
 
 std::vector<Component*> Engine::FindComponentsByClass(std::string_view className) const {

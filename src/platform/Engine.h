@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Component.h"
@@ -69,14 +71,30 @@ public:
     SceneObject* Instantiate(const Template& t, SceneObject* parent = nullptr);
 
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
-    SceneObject* FindObject(std::string_view name) const;  // any object, depth first over the roots
+    // Any object, depth first over the roots. Answers are remembered by name
+    // until an object of that name is created, or any object is destroyed or
+    // moves between or within parents; names are given at creation.
+    SceneObject* FindObject(std::string_view name) const;
 
+    // The first live component of type T in creation order. Controllers ask
+    // this on every press and frame, and a full board has over a thousand
+    // components, so the answer is kept per type: a later component never
+    // comes first, so a found one stays the answer until it is destroyed, and
+    // a "none" until any component is added.
     template <class T>
     T* FindComponent() const {
+        auto hit = findCache_.find(std::type_index(typeid(T)));
+        if (hit != findCache_.end()) return static_cast<T*>(hit->second);
+        T* found = nullptr;
         for (Component* c : components_)
             if (c)
-                if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    found = t;
+                    break;
+                }
+        findCache_.emplace(std::type_index(typeid(T)), found);
+        if (!found) cachedNone_ = true;
+        return found;
     }
     // Components whose registered class is `className`, in scene order.
     std::vector<Component*> FindComponentsByClass(std::string_view className) const;
@@ -162,6 +180,10 @@ private:
     int building_ = 0;
     bool quitRequested_ = false;
     bool componentsDirty_ = false;
+    // FindComponent's answers, by the type asked for.
+    mutable std::unordered_map<std::type_index, Component*> findCache_;
+    mutable bool cachedNone_ = false;
+    mutable std::map<std::string, SceneObject*, std::less<>> nameCache_;
 };
 
 }  // namespace grovanta::platform
