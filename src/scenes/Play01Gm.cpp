@@ -202,11 +202,14 @@ void BuildPlay01Gm(Play01& s) {
     gm->adManager = first("AdManager");
 
     BuildGmScreen(s, data, texts);
+    // The tutorial first: the windows the player opens while it shows (the
+    // option window with its language buttons, the quit question, the item
+    // prompt) come in front of it.
+    BuildTutoPanel(s, *gm, data, texts);
     BuildItemPrompt(s, *gm, data, texts);
     BuildOptionPanel(s, *gm, data, texts);
     BuildExitPanel(s, *gm, data, texts);
     BuildPrivacy(s, *gm, data, texts);
-    BuildTutoPanel(s, *gm, data, texts);
 }
 
 }  // namespace grovanta
