@@ -29,7 +29,7 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
         SceneObject* offer = Ui(prompt, "AdsPanel_" + n, box);
         Picture(offer, "UI/Panel", true)->preserveAspect = false;
         const std::string slot = "AdsPanelTextbar_" + n;
-        Text(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 28, kBrown,
+        Text(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 26, kBrown,
              true);
         const float bw = box.w / 2 - 48;
         const std::string confirm = i == kPromptOffers - 1 ? "GM.DiaItemUse" : "GM.AdsPanelVideo " + n;
