@@ -5,7 +5,6 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "economy/ForestLinks.h"
-#include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
@@ -29,19 +28,10 @@ void ItemButton::OnEnable() {
 
 void ItemButton::Update() { UpdateUI(); }
 
-const BigInteger& ItemButton::Income() {
-    if (!incomeValid_ || incomeCount_ != TreeCount || incomeRate_ != goldPerSec) {
-        incomeRate_ = goldPerSec;
-        incomeCount_ = TreeCount;
-        income_ = goldPerSec * BigInteger(TreeCount);
-        incomeValid_ = true;
-    }
-    return income_;
-}
+const BigInteger& ItemButton::Income() { return income_.Of(goldPerSec, TreeCount); }
 
 void ItemButton::UpdateUI() {
-    const std::string& name = titleString.empty() ? itemName : titleString;
-    if (NameText && NameText->text != name) NameText->text = name;
+    ShowRowName(NameText, titleString, itemName);
     if (LevelText && shownLevel_ != level) {
         LevelText->text = "Lv " + std::to_string(level);
         shownLevel_ = level;
@@ -79,15 +69,8 @@ void ItemButton::PurchaseItem() {
 }
 
 platform::Routine ItemButton::AddGoldLoop() {
-    // Each payment is due one second after the one before, counted from the
-    // start, so a frame that ends past the second does not push the next one.
-    double due = GetEngine().Time();
-    for (;;) {
-        DataController* store = DataController::Instance();
-        if (isPurchased && !store->feverbool) IncomeLedger::Pay(Income());
-        due += 1.0;
-        co_await platform::Seconds(due - GetEngine().Time());
-    }
+    return PayRowIncomeEverySecond(GetEngine(), isPurchased,
+                                   [this]() -> const BigInteger& { return Income(); });
 }
 
 GROVANTA_REGISTER(ItemButton) {

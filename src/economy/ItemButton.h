@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/RowIncome.h"
 #include "platform/BigInteger.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -62,9 +63,7 @@ class ItemButton : public platform::Component {
   private:
     platform::Routine AddGoldLoop();
 
-    BigInteger incomeRate_, income_;
-    int32_t incomeCount_ = 0;
-    bool incomeValid_ = false;
+    RowIncome income_;
     // What the labels show now, so a frame with no change formats nothing.
     BigInteger shownIncome_;
     int32_t shownLevel_ = -1;

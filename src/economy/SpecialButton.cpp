@@ -3,7 +3,6 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "economy/ForestLinks.h"
-#include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
@@ -33,15 +32,7 @@ void SpecialButton::Start() {
 
 void SpecialButton::Update() { UpdateUI(); }
 
-const BigInteger& SpecialButton::Income() {
-    if (!incomeValid_ || incomeCount_ != TreeCount || incomeRate_ != goldPerSec) {
-        incomeRate_ = goldPerSec;
-        incomeCount_ = TreeCount;
-        income_ = goldPerSec * BigInteger(TreeCount);
-        incomeValid_ = true;
-    }
-    return income_;
-}
+const BigInteger& SpecialButton::Income() { return income_.Of(goldPerSec, TreeCount); }
 
 void SpecialButton::isPurchasedCheck() {
     if (!isPurchased) return;
@@ -50,8 +41,7 @@ void SpecialButton::isPurchasedCheck() {
 }
 
 void SpecialButton::UpdateUI() {
-    const std::string& name = titleString.empty() ? itemName : titleString;
-    if (NameText && NameText->text != name) NameText->text = name;
+    ShowRowName(NameText, titleString, itemName);
     if (GoldPerSecText && shownGoldText_ != startGoldPerSecStr) {
         GoldPerSecText->text = BigIntegerCtrl_global::Format(startGoldPerSecStr) + "/s";
         shownGoldText_ = startGoldPerSecStr;
@@ -108,15 +98,8 @@ void SpecialButton::ItemTreeLockOff() {
 }
 
 platform::Routine SpecialButton::AddGoldLoop() {
-    // Each payment is due one second after the one before, counted from the
-    // start, so a frame that ends past the second does not push the next one.
-    double due = GetEngine().Time();
-    for (;;) {
-        DataController* store = DataController::Instance();
-        if (isPurchased && !store->feverbool) IncomeLedger::Pay(goldPerSec);
-        due += 1.0;
-        co_await platform::Seconds(due - GetEngine().Time());
-    }
+    return PayRowIncomeEverySecond(GetEngine(), isPurchased,
+                                   [this]() -> const BigInteger& { return goldPerSec; });
 }
 
 GROVANTA_REGISTER(SpecialButton) {

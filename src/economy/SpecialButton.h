@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/RowIncome.h"
 #include "platform/BigInteger.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -62,9 +63,7 @@ class SpecialButton : public platform::Component {
   private:
     platform::Routine AddGoldLoop();
 
-    BigInteger incomeRate_, income_;
-    int32_t incomeCount_ = 0;
-    bool incomeValid_ = false;
+    RowIncome income_;
     // The price and income labels only change with their texts.
     std::string shownGoldText_, shownCostText_;
     int32_t shownDia_ = -1;
