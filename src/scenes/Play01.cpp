@@ -17,6 +17,7 @@ void RegisterScenes(platform::Engine& engine) {
         BuildPlay01Economy(scene);
         BuildPlay01Ui(scene);
         BuildPlay01SoundFinish(scene);
+        BuildPlay01Motion(scene);
     });
 }
 

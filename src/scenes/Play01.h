@@ -35,5 +35,6 @@ void BuildPlay01Language(Play01& scene);  // text controllers and the language b
 // The sound switch in the option window and the click of every button: last,
 // once every builder has made its buttons.
 void BuildPlay01SoundFinish(Play01& scene);
+void BuildPlay01Motion(Play01& scene);  // the windows' scale-in, once every window is built
 
 }  // namespace grovanta

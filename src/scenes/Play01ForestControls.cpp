@@ -242,7 +242,8 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
 void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls) {
     Rect r = ReadRect(layout, layout.Table(layout.Root(), "Warningbar"));
     SceneObject* bar = Ui(s.forestView, "Warningbar", r);
-    Picture(bar, "", false, kCoral);
+    // The white rounded bar tinted coral: a soft pill rather than a hard-edged strip.
+    Picture(bar, "UI/Pill", false, kCoral);
     auto* group = bar->AddComponent<CanvasGroup>();
     group->blocksRaycasts = false;
     for (int i = 0; i < kWarningCount; ++i) {

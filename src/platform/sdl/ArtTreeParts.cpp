@@ -14,8 +14,9 @@ TreeFrame MakeTreeFrame(int level) {
     f.canvasH = 200 + static_cast<int>(std::lround(100 * t));
     f.baseX = f.canvasW / 2.0;
     f.baseY = f.canvasH - 12;
-    // Early levels grow a little faster, so the sprouts of the first family already differ well.
-    f.height = 80 + 196 * std::pow(t, 0.9);
+    // Early levels grow a little faster, so the sprouts of the first family already differ well. A
+    // sapling starts at 116 px, two fifths of the tallest tree, so it stands up clearly on its tile.
+    f.height = 116 + 160 * std::pow(t, 0.8);
     f.u = 0.8 + 0.5 * t;
     return f;
 }
