@@ -61,7 +61,10 @@ void UpgradeButton::UpdateUI() {
 }
 
 void UpgradeButton::LanguageUI() {
-    if (upgradeDisplayer) upgradeDisplayer->text = DisplayText(titleString, maxValue, nextmaxValue);
+    if (!upgradeDisplayer) return;
+    // At the top level there is no next value to promise: the row shows the value reached.
+    upgradeDisplayer->text = level >= maxlevel ? titleString + "  " + FormatValue(maxValue)
+                                               : DisplayText(titleString, maxValue, nextmaxValue);
 }
 
 void UpgradeButton::PurchaseUpgrade() {

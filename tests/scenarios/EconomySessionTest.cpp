@@ -48,6 +48,8 @@ TEST(EconomySession, AnUpgradeBoughtByPressingItsButtonRisesUntilItReadsMax) {
         price = session::LabelText(game, row + "/upgradeBuy");
     }
     EXPECT_EQ(price, "MAX");
+    EXPECT_EQ(session::LabelText(game, row + "/upgradeDisplayer"), "Increase Timer Tree Max  20")
+        << "no next value is promised at the top";
     EXPECT_EQ(presses, 17);
     EXPECT_EQ(game.Get("DataController.maxCoolTree"), "20");
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/20");
