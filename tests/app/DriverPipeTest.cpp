@@ -1,18 +1,12 @@
 // The real executable, headless, fed over a pipe the way tools drive it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "support/GameProcess.h"
 
 namespace grovanta {
 namespace {
@@ -20,106 +14,6 @@ namespace {
 using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 using platform::testing::WriteBytes;
-
-// A running `grovanta --headless` with its standard streams on pipes.
-class GameProcess {
-  public:
-    explicit GameProcess(const std::vector<std::string>& args) {
-        int in[2], out[2], err[2];
-        if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
-            ADD_FAILURE() << "pipe failed";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            dup2(err[1], 2);
-            for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
-            std::vector<char*> argv;
-            std::string exe = GROVANTA_EXE;
-            argv.push_back(exe.data());
-            std::vector<std::string> copies(args);
-            for (std::string& a : copies) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(exe.c_str(), argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        close(err[1]);
-        in_ = in[1];
-        out_ = out[0];
-        err_ = err[0];
-    }
-    ~GameProcess() {
-        if (pid_ > 0 && status_ < 0) {
-            kill(pid_, SIGKILL);
-            Finish();
-        }
-        for (int fd : {in_, out_, err_})
-            if (fd >= 0) close(fd);
-    }
-
-    void Send(const std::string& text) {
-        for (size_t done = 0; done < text.size();) {
-            ssize_t n = write(in_, text.data() + done, text.size() - done);
-            if (n <= 0) return;
-            done += static_cast<size_t>(n);
-        }
-    }
-    // One answer line, waiting at most a few seconds for it (never a sleep).
-    std::string ReadLine() {
-        while (true) {
-            if (auto nl = outBuffer_.find('\n'); nl != std::string::npos) {
-                std::string line = outBuffer_.substr(0, nl);
-                outBuffer_.erase(0, nl + 1);
-                return line;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, 20000) <= 0) return "<no answer>";
-            char buf[4096];
-            ssize_t n = read(out_, buf, sizeof buf);
-            if (n <= 0) return "<end of output>";
-            outBuffer_.append(buf, static_cast<size_t>(n));
-        }
-    }
-    // Closes standard input and waits for the exit; the exit status.
-    int Finish() {
-        if (in_ >= 0) close(in_), in_ = -1;
-        // Drain both streams so a chatty game never blocks on a full pipe.
-        std::string rest;
-        bool outOpen = true, errOpen = true;
-        while (outOpen || errOpen) {
-            pollfd p[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-            if (poll(p, 2, 20000) <= 0) break;
-            char buf[4096];
-            for (int i = 0; i < 2; ++i) {
-                if (!(p[i].revents & (POLLIN | POLLHUP))) continue;
-                ssize_t n = read(p[i].fd, buf, sizeof buf);
-                if (n <= 0) {
-                    (i == 0 ? outOpen : errOpen) = false;
-                    continue;
-                }
-                (i == 0 ? outBuffer_ : errText_).append(buf, static_cast<size_t>(n));
-            }
-        }
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        return status_;
-    }
-    // What is left of standard output after the lines read, and all of standard error.
-    const std::string& RemainingOutput() const { return outBuffer_; }
-    const std::string& ErrorText() const { return errText_; }
-
-  private:
-    pid_t pid_ = -1;
-    int in_ = -1, out_ = -1, err_ = -1;
-    int status_ = -1;
-    std::string outBuffer_, errText_;
-};
 
 std::vector<std::string> Headless(const std::string& folder) {
     return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};

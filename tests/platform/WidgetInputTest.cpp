@@ -2,39 +2,16 @@
 // they are drawn, through the engine's input queue and event system.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "platform/DeviceClock.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/Widgets.h"
+#include "support/UiSceneTest.h"
 
 namespace grovanta::platform {
 namespace {
 
-class WidgetInput : public ::testing::Test {
+class WidgetInput : public testing::UiSceneTest {
   protected:
-    MemoryPreferenceStore prefs;
-    VirtualDeviceClock clock{DateTime{2024, 3, 1, 12, 0, 0}};
-    Engine engine{EngineServices{&prefs, &clock, 1}};
-    SceneObject* canvas = nullptr;
-
-    void Build(std::function<void()> build) {
-        engine.RegisterScene("Test", [&, build](Engine& e) {
-            canvas = e.CreateObject("Canvas");
-            canvas->isUI = true;
-            canvas->rect = {0, 0, 720, 1280};
-            build();
-        });
-        engine.LoadSceneNow("Test");
-    }
-    SceneObject* Ui(SceneObject* parent, const char* name, Rect r) {
-        SceneObject* o = parent->CreateChild(name);
-        o->isUI = true;
-        o->rect = r;
-        return o;
-    }
     void Frame() { engine.Step(1.0 / 60); }
     void Drag(Vec2 from, Vec2 to) {
         Input& in = engine.GetInput();

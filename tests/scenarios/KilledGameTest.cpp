@@ -3,88 +3,23 @@
 // app in the background expects.
 
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "support/GameProcess.h"
 
 namespace grovanta {
 namespace {
 
 using platform::testing::TempFolder;
 
-// `grovanta --headless` on pipes, answering one line per command.
-class Game {
-  public:
-    explicit Game(const std::string& folder) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) {
-            ADD_FAILURE() << "pipe failed";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-            std::vector<std::string> args = {GROVANTA_EXE, "--headless", "--data-dir", folder,
-                                             "--seed",     "5",          "--now",      "2024-03-01 12:00:00",
-                                             "--lang",     "en"};
-            std::vector<char*> argv;
-            for (std::string& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        in_ = in[1];
-        out_ = out[0];
-    }
-    ~Game() {
-        Kill();
-        for (int fd : {in_, out_})
-            if (fd >= 0) close(fd);
-    }
-    // The answer to one command line (waits for it; never sleeps).
-    std::string Ask(const std::string& line) {
-        const std::string text = line + "\n";
-        if (write(in_, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return "<not sent>";
-        while (true) {
-            if (size_t nl = buffer_.find('\n'); nl != std::string::npos) {
-                std::string answer = buffer_.substr(0, nl);
-                buffer_.erase(0, nl + 1);
-                return answer;
-            }
-            pollfd p{out_, POLLIN, 0};
-            if (poll(&p, 1, 20000) <= 0) return "<no answer>";
-            char chunk[4096];
-            const ssize_t n = read(out_, chunk, sizeof chunk);
-            if (n <= 0) return "<end of output>";
-            buffer_.append(chunk, static_cast<size_t>(n));
-        }
-    }
-    // As the system kills an app: no quit, no chance to write anything more.
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        int status = 0;
-        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-        }
-        pid_ = -1;
-    }
-
-  private:
-    pid_t pid_ = -1;
-    int in_ = -1, out_ = -1;
-    std::string buffer_;
-};
+// The arguments of a headless game on that data folder, with a fixed seed, clock and language.
+std::vector<std::string> Headless(const std::string& folder) {
+    return {"--headless", "--data-dir",          folder,   "--seed", "5",
+            "--now",      "2024-03-01 12:00:00", "--lang", "en"};
+}
 
 TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
     TempFolder data;
@@ -99,7 +34,7 @@ TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
                            "get UIManager.goldPerSecDisplayer"};
     std::string gold;
     {
-        Game game(data.Path());
+        GameProcess game(Headless(data.Path()));
         for (const char* line :
              {"call GM.TutoPanel_Off", "set DataController.Dia 12", "set DataController.gold 900"}) {
             ASSERT_EQ(game.Ask(line), "ok") << line;
@@ -126,7 +61,7 @@ TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
         ASSERT_EQ(kept[2].second, "10");
         game.Kill();
     }
-    Game again(data.Path());
+    GameProcess again(Headless(data.Path()));
     EXPECT_EQ(again.Ask("frames 2"), "ok") << "the folder of a killed game opens again";
     for (const auto& [line, answer] : kept) EXPECT_EQ(again.Ask(line), answer) << line;
     const std::string now = again.Ask("get DataController.gold");

@@ -2,15 +2,12 @@
 // frame, and that the event system hits what is drawn.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "platform/DeviceClock.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/Offscreen.h"
+#include "support/UiSceneTest.h"
 
 namespace grovanta::platform::sdl {
 namespace {
@@ -19,13 +16,8 @@ struct Rgb {
     int r, g, b;
 };
 
-class SceneRendererTest : public ::testing::Test {
+class SceneRendererTest : public platform::testing::UiSceneTest {
   protected:
-    MemoryPreferenceStore prefs;
-    VirtualDeviceClock clock{DateTime{2024, 3, 1, 12, 0, 0}};
-    Engine engine{EngineServices{&prefs, &clock, 1}};
-    SceneObject* canvas = nullptr;
-
     static OffscreenFrame& Frame() {
         static std::unique_ptr<OffscreenFrame> frame = [] {
             std::string error;
@@ -36,21 +28,6 @@ class SceneRendererTest : public ::testing::Test {
         return *frame;
     }
 
-    void Build(std::function<void()> build) {
-        engine.RegisterScene("Test", [&, build](Engine& e) {
-            canvas = e.CreateObject("Canvas");
-            canvas->isUI = true;
-            canvas->rect = {0, 0, 720, 1280};
-            build();
-        });
-        engine.LoadSceneNow("Test");
-    }
-    SceneObject* Ui(SceneObject* parent, const char* name, Rect r) {
-        SceneObject* o = parent->CreateChild(name);
-        o->isUI = true;
-        o->rect = r;
-        return o;
-    }
     Image* Block(SceneObject* parent, const char* name, Rect r, uint32_t rgb) {
         auto* image = Ui(parent, name, r)->AddComponent<Image>();
         image->color = Color::Hex(rgb);

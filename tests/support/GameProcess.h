@@ -1,0 +1,45 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace grovanta {
+
+// The real executable (`grovanta` with the given arguments, e.g.
+// "--headless ...") with its standard streams on pipes, driven the way a tool
+// drives it: a line in, one answer line out. Every wait is bounded by a poll
+// timeout, never a sleep.
+class GameProcess {
+  public:
+    explicit GameProcess(const std::vector<std::string>& args);
+    // Kills a game that has not finished yet.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Writes text to standard input; false if it could not all be written.
+    bool Send(const std::string& text);
+    // One answer line, waiting at most a few seconds for it.
+    std::string ReadLine();
+    // Sends one command line and reads its answer.
+    std::string Ask(const std::string& line);
+    // Closes standard input and waits for the exit; the exit status.
+    int Finish();
+    // As the system kills an app: no quit, no chance to write anything more.
+    void Kill();
+    // What is left of standard output after the lines read, and all of standard error read so far.
+    const std::string& RemainingOutput() const { return outBuffer_; }
+    const std::string& ErrorText() const { return errText_; }
+
+  private:
+    void Wait();
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1, err_ = -1;
+    int status_ = -1;
+    std::string outBuffer_, errText_;
+};
+
+}  // namespace grovanta
