@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/Engine.h"
 
@@ -46,14 +47,12 @@ void IsoWorld::Remove(IsoObject* o) {
     // A trigger that goes away (hidden or destroyed) leaves everything it
     // touched, so counts kept by the others (trees on a tile) stay true.
     std::vector<IsoObject*> others;
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        if (it->first == o || it->second == o) {
-            others.push_back(it->first == o ? it->second : it->first);
-            it = touching_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto kept = std::remove_if(touching_.begin(), touching_.end(), [&](const Contact& c) {
+        if (c.first != o && c.second != o) return false;
+        others.push_back(c.first == o ? c.second : c.first);
+        return true;
+    });
+    touching_.erase(kept, touching_.end());
     for (IsoObject* other : others) {
         auto& comps = other->Object().Components();
         for (size_t k = 0; k < comps.size(); ++k)
@@ -61,33 +60,59 @@ void IsoWorld::Remove(IsoObject* o) {
     }
 }
 
-bool IsoWorld::Overlap(const IsoObject& a, const IsoObject& b) {
-    float reach = (a.triggerSize + b.triggerSize) / 2;
-    return std::fabs(a.isoX - b.isoX) < reach && std::fabs(a.isoY - b.isoY) < reach;
-}
-
 void IsoWorld::Step() {
-    // Sweep along iso X so a full board (200 triggers) stays cheap.
-    std::vector<IsoObject*> live;
-    live.reserve(objects_.size());
+    // Sweep along iso X so a full board (200 triggers) stays cheap. The sweep
+    // reads positions from one packed array rather than from every object.
+    sweep_.clear();
+    float maxSize = 0;
     for (IsoObject* o : objects_)
-        if (o->trigger && o->triggerSize > 0) live.push_back(o);
-    std::sort(live.begin(), live.end(), [](auto* a, auto* b) { return a->isoX < b->isoX; });
-    std::set<std::pair<IsoObject*, IsoObject*>> now;
-    for (size_t i = 0; i < live.size(); ++i) {
-        for (size_t j = i + 1; j < live.size(); ++j) {
-            float reach = (live[i]->triggerSize + live[j]->triggerSize) / 2;
-            if (live[j]->isoX - live[i]->isoX >= reach) break;
-            if (Overlap(*live[i], *live[j]))
-                now.insert(live[i] < live[j] ? std::pair{live[i], live[j]} : std::pair{live[j], live[i]});
+        if (o->trigger && o->triggerSize > 0) {
+            sweep_.push_back({o->isoX, o->isoY, o->triggerSize, o});
+            maxSize = std::max(maxSize, o->triggerSize);
+        }
+    // Within one column (equal X) by Y, so the rest of a column that is too far
+    // down to touch can be passed over; within a column the sweep never stops early.
+    std::sort(sweep_.begin(), sweep_.end(),
+              [](const Trigger& a, const Trigger& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const size_t n = sweep_.size();
+    columnEnd_.resize(n);
+    for (size_t i = n; i-- > 0;)
+        columnEnd_[i] = i + 1 < n && sweep_[i + 1].x == sweep_[i].x ? columnEnd_[i + 1] : i + 1;
+    now_.clear();
+    auto touch = [this](const Trigger& a, const Trigger& b, float reach) {
+        // Squares of the two sides overlap.
+        if (std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach)
+            now_.push_back(a.object < b.object ? Contact{a.object, b.object} : Contact{b.object, a.object});
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const Trigger& a = sweep_[i];
+        const float widest = (a.size + maxSize) / 2;  // the furthest a trigger can reach from a
+        for (size_t j = i + 1; j < columnEnd_[i]; ++j) {
+            const Trigger& b = sweep_[j];
+            if (b.y - a.y >= widest) break;
+            touch(a, b, (a.size + b.size) / 2);
+        }
+        // The sweep ends where even the widest trigger could not reach, so a
+        // wide one a little further along is still compared.
+        for (size_t j = columnEnd_[i]; j < n; ++j) {
+            const Trigger& b = sweep_[j];
+            if (b.x - a.x >= widest) break;
+            touch(a, b, (a.size + b.size) / 2);
         }
     }
-    std::vector<std::pair<IsoObject*, IsoObject*>> entered, left;
-    for (auto& p : now)
-        if (!touching_.count(p)) entered.push_back(p);
-    for (auto& p : touching_)
-        if (!now.count(p)) left.push_back(p);
-    touching_ = std::move(now);
+    std::sort(now_.begin(), now_.end());
+    entered_.clear();
+    left_.clear();
+    std::set_difference(now_.begin(), now_.end(), touching_.begin(), touching_.end(),
+                        std::back_inserter(entered_));
+    std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
+                        std::back_inserter(left_));
+    touching_.swap(now_);
+    // Callbacks may hide or destroy triggers (Remove) while these are told,
+    // so they are told from lists of their own.
+    std::vector<Contact> entered, left;
+    entered.swap(entered_);
+    left.swap(left_);
 
     // Callbacks may move, disable or destroy objects; re-check that both ends still live.
     auto alive = [this](IsoObject* o) {
@@ -112,6 +137,11 @@ void IsoWorld::Step() {
     };
     tell(entered, true);
     tell(left, false);
+    // Hand the buffers back for the next pass.
+    entered.clear();
+    left.clear();
+    entered_.swap(entered);
+    left_.swap(left);
 }
 
 }  // namespace grovanta::platform

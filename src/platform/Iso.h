@@ -51,10 +51,19 @@ public:
     void Step();
     const std::vector<IsoObject*>& Objects() const { return objects_; }
 
-private:
-    static bool Overlap(const IsoObject& a, const IsoObject& b);
+  private:
+    using Contact = std::pair<IsoObject*, IsoObject*>;  // the lower address first
     std::vector<IsoObject*> objects_;
-    std::set<std::pair<IsoObject*, IsoObject*>> touching_;
+    // Pairs touching after the last pass, kept sorted.
+    std::vector<Contact> touching_;
+    // Kept between passes so a frame allocates nothing.
+    struct Trigger {
+        float x, y, size;
+        IsoObject* object;
+    };
+    std::vector<Trigger> sweep_;
+    std::vector<size_t> columnEnd_;  // for each trigger of the sweep, one past its column
+    std::vector<Contact> now_, entered_, left_;
 };
 
 }  // namespace grovanta::platform
