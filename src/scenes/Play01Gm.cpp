@@ -105,7 +105,8 @@ void BuildTutoPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
     Picture(panel, "UI/Dim", false, Color{1, 1, 1, 0.35f})->preserveAspect = false;
     const Rect r = data.Place("TutoPanelBox");
     SceneObject* box = Ui(panel, "Dialogue", r);
-    Picture(box, "UI/Panel", false)->preserveAspect = false;
+    // The box itself takes presses: what it hides of the list cannot be pressed through it.
+    Picture(box, "UI/Panel", true)->preserveAspect = false;
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 76, 8, 64, 64});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.TutoPanel_Off");

@@ -129,6 +129,8 @@ TEST(UpgradeButton, TooLittleGoldBuysNothingAndTheLockFollowsGold) {
 TEST(UpgradeButton, TheBuyButtonIsPressedByTapping) {
     Harness game;
     game.Frames(1);
+    // A first start's tutorial panel lies over the list; closed, as the player does.
+    game.Call("GM.TutoPanel_Off");
     game.Set("DataController.gold", "100");
     // The upgrade tab in front, as its tab button puts it.
     game.Engine().FindObject("scrollview_B")->SetAsLastSibling();

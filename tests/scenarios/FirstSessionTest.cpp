@@ -59,6 +59,18 @@ TEST(FirstSession, TheTutorialPanelGreetsWithItsFirstSentenceInTheDevicesLanguag
         EXPECT_FALSE(sentence.empty());
     }
 
+    // The tabs the tutorial talks about stay in sight above it.
+    {
+        Harness first;
+        first.Frames(2);
+        const platform::Rect box = session::Object(first, "Canvas/Popups/TutoPanel/Dialogue")->WorldRect();
+        for (const char* tab : {"Tap_A", "Tap_B", "Tap_C", "Tap_D"}) {
+            const platform::Rect t =
+                session::Object(first, std::string("Canvas/TabArea/TabBar/") + tab)->WorldRect();
+            EXPECT_LE(t.y + t.h, box.y) << tab << " is under the tutorial";
+        }
+    }
+
     // A language chosen while the panel is open changes the sentence with the rest of the screen.
     Harness game;
     session::Settle(game);
@@ -66,6 +78,23 @@ TEST(FirstSession, TheTutorialPanelGreetsWithItsFirstSentenceInTheDevicesLanguag
     Press(game, "Canvas/Popups/OptionPanel/LanguageButtons/LanguageChoice_Spanish");
     EXPECT_EQ(session::LabelText(game, kSentence), TextIn(TextSet::Spanish, "main", "Dialogue_0"));
     EXPECT_NE(TextIn(TextSet::Spanish, "main", "Dialogue_0"), TextIn(TextSet::English, "main", "Dialogue_0"));
+}
+
+TEST(FirstSession, WhatTheTutorialHidesOfTheListCannotBePressedThroughIt) {
+    Harness game(session::Returning([](platform::PreferenceStore& p) {
+        p.SetInt("ReviewYesCheck", 0);
+        p.SetString("Gold", "100000");
+    }));
+    session::Settle(game);
+    ASSERT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    Press(game, "Canvas/TabArea/TabBar/Tap_B");
+    const std::string buy = "Canvas/TabArea/scrollview_B/Scroll View/Root_B/UpgradeBar_1/Upgrade/BuyButton";
+    Press(game, buy);
+    EXPECT_EQ(game.Get("DataController.maxCoolTree"), "3") << "pressed through the tutorial";
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
+    Press(game, kTutorialClose);
+    Press(game, buy);
+    EXPECT_EQ(game.Get("DataController.maxCoolTree"), "4");
 }
 
 TEST(FirstSession, TheCreateButtonPlantsUntilItsChargesRunOutAndRefillsThem) {
