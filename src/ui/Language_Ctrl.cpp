@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
+#include "ui/LanguageSlots.h"
 #include "ui/LocalizedText.h"
 
 namespace grovanta {
@@ -100,13 +101,6 @@ ObjectSlot MarkerFor(int32_t code) {
     return &Language_Ctrl::en_ChoiceOn;
 }
 
-// The label a slot object carries, on itself or below it (a button's caption).
-Label* LabelOf(SceneObject* o) {
-    if (!o) return nullptr;
-    if (auto* l = o->GetComponent<Label>()) return l;
-    return o->GetComponentInChildren<Label>(true);
-}
-
 // Labels other builders made with a text of the tables that is not one of
 // Language_Ctrl's slots: they follow a language chosen in the option window at
 // once instead of at the next start. `name` is looked for below `root`; with
@@ -148,14 +142,7 @@ Language_CtrlHooks& Language_Ctrl::Hooks() {
     return hooks;
 }
 
-Language_Ctrl* Language_Ctrl::Instance() {
-    if (instance && !instance->Object().Destroying()) return instance;
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<Language_Ctrl>(); found && !found->Object().Destroying())
-        return found;
-    return engine->CreateObject(kClassName)->AddComponent<Language_Ctrl>();
-}
+Language_Ctrl* Language_Ctrl::Instance() { return SceneControllerOrNew(instance); }
 
 // Known from creation on, so a text asked for before the first frame already
 // comes in the language this start will choose.
@@ -254,12 +241,7 @@ void Language_Ctrl::LanguageStart() {
     TutoLanguageInput();
     // Screens still to come (the minigames, later panels) simply have no label
     // yet; one line says which, once, and nothing else happens.
-    if (!missing_.empty() && !missingLogged_) {
-        missingLogged_ = true;
-        std::string list;
-        for (const std::string& s : missing_) list += (list.empty() ? "" : ", ") + s;
-        LogFileLine("Language_Ctrl: no label in this scene for " + list);
-    }
+    LogMissingSlotsOnce("Language_Ctrl", missing_, missingLogged_);
 }
 
 void Language_Ctrl::ApplyTexts(TextSet set) {

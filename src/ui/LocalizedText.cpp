@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
+#include "ui/LanguageSlots.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -12,8 +13,7 @@ using namespace platform;
 void LocalizedText::Start() { Apply(); }
 
 void LocalizedText::Apply() {
-    Label* label = Object().GetComponent<Label>();
-    if (!label) label = Object().GetComponentInChildren<Label>(true);
+    Label* label = LabelOf(&Object());
     if (label && index >= 0) label->text = TextIn(ActiveTextSet(), section, slot, static_cast<size_t>(index));
 }
 

@@ -1,10 +1,10 @@
 #include "ui/RB_Language_Ctrl.h"
 
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
+#include "ui/LanguageSlots.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -44,14 +44,7 @@ const StringSlot kStrings[] = {
 
 RB_Language_Ctrl* RB_Language_Ctrl::instance = nullptr;
 
-RB_Language_Ctrl* RB_Language_Ctrl::Instance() {
-    if (instance && !instance->Object().Destroying()) return instance;
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<RB_Language_Ctrl>(); found && !found->Object().Destroying())
-        return found;
-    return engine->CreateObject(kClassName)->AddComponent<RB_Language_Ctrl>();
-}
+RB_Language_Ctrl* RB_Language_Ctrl::Instance() { return SceneControllerOrNew(instance); }
 
 void RB_Language_Ctrl::Awake() {
     instance = this;
@@ -80,21 +73,14 @@ void RB_Language_Ctrl::LanguageStart() {
     for (const LabelSlot& s : kLabels) {
         SceneObject*& o = this->*s.field;
         if (!o) o = GetEngine().FindObject(s.name);
-        Label* label = o ? o->GetComponent<Label>() : nullptr;
-        if (o && !label) label = o->GetComponentInChildren<Label>(true);
-        if (label) {
+        if (Label* label = LabelOf(o)) {
             label->text = TextIn(set, "minigame", s.name);
         } else {
             missing_.push_back(s.name);
         }
     }
     for (const StringSlot& s : kStrings) this->*s.field = TextIn(set, "minigame", s.name);
-    if (!missing_.empty() && !missingLogged_) {
-        missingLogged_ = true;
-        std::string list;
-        for (const std::string& s : missing_) list += (list.empty() ? "" : ", ") + s;
-        LogFileLine("RB_Language_Ctrl: no label in this scene for " + list);
-    }
+    LogMissingSlotsOnce("RB_Language_Ctrl", missing_, missingLogged_);
 }
 
 GROVANTA_REGISTER(RB_Language_Ctrl) {

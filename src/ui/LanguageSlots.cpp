@@ -1,0 +1,23 @@
+#include "ui/LanguageSlots.h"
+
+#include "platform/Log.h"
+
+namespace grovanta {
+
+using platform::Label;
+
+Label* LabelOf(platform::SceneObject* o) {
+    if (!o) return nullptr;
+    if (auto* l = o->GetComponent<Label>()) return l;
+    return o->GetComponentInChildren<Label>(true);
+}
+
+void LogMissingSlotsOnce(const char* who, const std::vector<std::string>& missing, bool& logged) {
+    if (missing.empty() || logged) return;
+    logged = true;
+    std::string list;
+    for (const std::string& s : missing) list += (list.empty() ? "" : ", ") + s;
+    platform::LogFileLine(std::string(who) + ": no label in this scene for " + list);
+}
+
+}  // namespace grovanta

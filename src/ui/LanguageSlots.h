@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+
+namespace grovanta {
+
+// What the language controllers (Language_Ctrl, RB_Language_Ctrl) and the
+// labels that follow the language share.
+
+// The label a slot object carries, on itself or below it (a button's caption); null for none.
+platform::Label* LabelOf(platform::SceneObject* o);
+
+// One log line, the first time only, naming the slots that had no label in
+// this scene: "<who>: no label in this scene for A, B".
+void LogMissingSlotsOnce(const char* who, const std::vector<std::string>& missing, bool& logged);
+
+// The scene's controller of type T: `remembered` while it stands, else the
+// scene's own, else a new object named after the class holding one; null
+// while no game runs.
+template <class T>
+T* SceneControllerOrNew(T* remembered) {
+    if (remembered && !remembered->Object().Destroying()) return remembered;
+    platform::Engine* engine = platform::Engine::Current();
+    if (!engine) return nullptr;
+    if (auto* found = engine->FindComponent<T>(); found && !found->Object().Destroying()) return found;
+    return engine->CreateObject(T::kClassName)->template AddComponent<T>();
+}
+
+}  // namespace grovanta
