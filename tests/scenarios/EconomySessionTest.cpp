@@ -178,5 +178,32 @@ TEST(EconomySession, ASpecialTreeBoughtInItsTabStandsOnTheBoardAndPaysItsIncome)
     EXPECT_EQ((Leaves(game) - before).ToString(), "310");
 }
 
+TEST(EconomySession, TheLastUpgradeIsReachedByScrollingTheList) {
+    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "100000"); }));
+    session::Settle(game);
+    Press(game, kUpgradeTab);
+    const std::string last = Row(7);
+    platform::SceneObject* list = session::Object(game, "Canvas/TabArea/scrollview_B/Scroll View");
+    ASSERT_FALSE(
+        list->WorldRect().Contains(session::Object(game, last + "/BuyButton")->WorldRect().Center()));
+    // A finger drags the list up, a little at a time, until the last row's button is in sight.
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        game.Down(360, 1200);
+        game.Frames(1);
+        for (float y = 1200; y >= 960; y -= 40) {
+            game.Move(360, y);
+            game.Frames(1);
+        }
+        game.Up(360, 960);
+        game.Frames(30);
+    }
+    const platform::Vec2 button = session::Object(game, last + "/BuyButton")->WorldRect().Center();
+    ASSERT_TRUE(list->WorldRect().Contains(button))
+        << "the list did not scroll; the button is at " << button.y;
+    const std::string before = game.Get("DataController.AutoMergeSpeed");
+    Press(game, last + "/BuyButton");
+    EXPECT_NE(game.Get("DataController.AutoMergeSpeed"), before) << "the scrolled-in row is pressed";
+}
+
 }  // namespace
 }  // namespace grovanta
