@@ -17,6 +17,7 @@
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
 #include "scenes/SceneData.h"
+#include "ui/LeafRise.h"
 
 namespace grovanta {
 
@@ -39,6 +40,7 @@ struct ForestData {
     std::vector<std::pair<int32_t, int32_t>> tiles;
     std::vector<int32_t> loadingLevels;
     Rect autoModeIng, loadingPicture;
+    float leafFrom = 0.3f, leafTo = 1.5f, leafRiseSeconds = 1.6f, leafRestSeconds = 1.2f, leafSway = 0.12f;
 };
 
 Rect ReadPlace(const SceneFile& file, const toml::table& places, const char* name) {
@@ -63,6 +65,12 @@ ForestData ReadForestData() {
     d.treePixelsPerUnit = static_cast<float>(file.Number(art, "pixelsPerUnit", 10, 1000));
     d.effectSeconds = static_cast<float>(file.Number(art, "effectSeconds", 0.05, 5));
     d.popAmount = static_cast<float>(file.Number(art, "popAmount", 0, 1));
+    const toml::table& leaf = file.Table(root, "leafRise");
+    d.leafFrom = static_cast<float>(file.Number(leaf, "from", 0, 10));
+    d.leafTo = static_cast<float>(file.Number(leaf, "to", 0, 10));
+    d.leafRiseSeconds = static_cast<float>(file.Number(leaf, "riseSeconds", 0.1, 30));
+    d.leafRestSeconds = static_cast<float>(file.Number(leaf, "restSeconds", 0, 30));
+    d.leafSway = static_cast<float>(file.Number(leaf, "sway", 0, 2));
 
     const toml::table& map = file.Table(root, "tileMap");
     const toml::node* tilesNode = map.get("tiles");
@@ -124,6 +132,12 @@ SceneObject* BuildTree(Engine& e, SceneObject* parent, const ForestData& d) {
     SceneObject* leaves = e.CreateObject("LeafAni", tree);
     // Same order as the picture, so a tree in front also covers the leaves of one behind.
     AddPicture(leaves, "FX/Leaf", kTreeOrder, kTileWidth * 0.4f);
+    auto* rise = leaves->AddComponent<LeafRise>();
+    rise->riseFrom = d.leafFrom;
+    rise->riseTo = d.leafTo;
+    rise->riseSeconds = d.leafRiseSeconds;
+    rise->restSeconds = d.leafRestSeconds;
+    rise->sway = d.leafSway;
     leaves->SetActive(false);
     SceneObject* marker = e.CreateObject("Select", tree);
     AddPicture(marker, "UI/Shadow", kShadowOrder, kTileWidth);

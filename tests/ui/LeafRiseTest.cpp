@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "forest/TreeInfo.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+#include "support/Harness.h"
+#include "ui/LeafRise.h"
+
+namespace grovanta {
+namespace {
+
+using platform::SpriteRenderer;
+
+struct Leaf {
+    platform::SceneObject* object = nullptr;
+    SpriteRenderer* picture = nullptr;
+    LeafRise* rise = nullptr;
+    float Lift() const { return -picture->pivot.y * picture->width; }
+};
+
+Leaf FirstTreesLeaf(Harness& game) {
+    Leaf leaf;
+    auto* tree = game.Find<TreeInfo>();
+    if (!tree || !tree->LeafAni) return leaf;
+    leaf.object = tree->LeafAni;
+    leaf.picture = leaf.object->GetComponent<SpriteRenderer>();
+    leaf.rise = leaf.object->GetComponent<LeafRise>();
+    return leaf;
+}
+
+TEST(LeafRise, RisesFadingInAndOutThenRestsUnseenAndRisesAgain) {
+    Harness game;
+    game.Wait(TreeInfo::kLeafDelayMax + 0.1);
+    Leaf leaf = FirstTreesLeaf(game);
+    ASSERT_NE(leaf.rise, nullptr);
+    ASSERT_NE(leaf.picture, nullptr);
+    ASSERT_TRUE(leaf.object->ActiveInHierarchy());
+    const platform::Vec3 place = leaf.object->position;
+
+    // Run to the start of a rise, then follow one whole cycle frame by frame.
+    for (int i = 0; i < 400 && leaf.rise->Phase() > 1.0f / 60; ++i) game.Frames(1);
+    const int cycleFrames = static_cast<int>((leaf.rise->riseSeconds + leaf.rise->restSeconds) * 60);
+    float previousLift = leaf.Lift(), brightest = 0, highest = 0;
+    int unseenFrames = 0;
+    for (int frame = 0; frame < cycleFrames - 2; ++frame) {
+        game.Frames(1);
+        const float alpha = leaf.picture->color.a;
+        brightest = std::max(brightest, alpha);
+        if (alpha == 0) {
+            ++unseenFrames;
+            continue;
+        }
+        highest = std::max(highest, leaf.Lift());
+        EXPECT_GE(leaf.Lift(), previousLift - 1e-4f) << "frame " << frame << ": a rising leaf never sinks";
+        EXPECT_GE(leaf.Lift(), leaf.rise->riseFrom - 1e-4f) << "frame " << frame;
+        EXPECT_LE(leaf.Lift(), leaf.rise->riseTo + 1e-4f) << "frame " << frame;
+        previousLift = leaf.Lift();
+        // It rises by its picture, never by its place: the tree's drawing order holds.
+        EXPECT_EQ(leaf.object->position, place) << "frame " << frame;
+    }
+    EXPECT_GT(brightest, 0.95f);
+    EXPECT_GT(highest, leaf.rise->riseTo - 0.1f);
+    EXPECT_NEAR(unseenFrames, leaf.rise->restSeconds * 60, 3) << "it rests unseen between rises";
+
+    game.Frames(4);
+    EXPECT_GT(leaf.picture->color.a, 0) << "and rises again";
+    EXPECT_LT(leaf.Lift(), leaf.rise->riseFrom + 0.2f) << "from low down";
+}
+
+}  // namespace
+}  // namespace grovanta
