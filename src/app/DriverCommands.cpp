@@ -40,6 +40,18 @@ bool ReadPoint(const Args& args, const char* usage, Vec2& p, std::string& answer
     return true;
 }
 
+// A number of seconds: finite, and not below zero where `notNegative`.
+bool ReadSeconds(const std::string& text, bool notNegative, double& seconds, std::string& answer) {
+    if (!ParseDouble(text, seconds) || !std::isfinite(seconds) || (notNegative && seconds < 0))
+        return answer = "bad seconds " + text, false;
+    return true;
+}
+
+// The value of the one target a command names ("get Class.field").
+bool ReadOneTarget(Driver& d, const Args& args, const char* usage, Value& value, std::string& answer) {
+    return Expect(args, 1, usage, answer) && ReadTarget(d.Session().GetEngine(), args[0], value, answer);
+}
+
 bool Frames(Driver& d, const Args& args, std::string& answer) {
     int32_t n = 0;
     if (!Expect(args, 1, "frames N", answer)) return false;
@@ -50,9 +62,8 @@ bool Frames(Driver& d, const Args& args, std::string& answer) {
 
 bool Wait(Driver& d, const Args& args, std::string& answer) {
     double seconds = 0;
-    if (!Expect(args, 1, "wait SECONDS", answer)) return false;
-    if (!ParseDouble(args[0], seconds) || !std::isfinite(seconds) || seconds < 0)
-        return answer = "bad seconds " + args[0], false;
+    if (!Expect(args, 1, "wait SECONDS", answer) || !ReadSeconds(args[0], true, seconds, answer))
+        return false;
     d.Session().Wait(seconds);
     return answer = "ok", true;
 }
@@ -67,17 +78,15 @@ bool Call(Driver& d, const Args& args, std::string& answer) {
 }
 
 bool Get(Driver& d, const Args& args, std::string& answer) {
-    if (!Expect(args, 1, "get Class.field", answer)) return false;
     Value value;
-    if (!ReadTarget(d.Session().GetEngine(), args[0], value, answer)) return false;
+    if (!ReadOneTarget(d, args, "get Class.field", value, answer)) return false;
     answer = Driver::Answer(value);
     return true;
 }
 
 bool Shown(Driver& d, const Args& args, std::string& answer) {
-    if (!Expect(args, 1, "shown Class.field", answer)) return false;
     Value value;
-    if (!ReadTarget(d.Session().GetEngine(), args[0], value, answer)) return false;
+    if (!ReadOneTarget(d, args, "shown Class.field", value, answer)) return false;
     auto* object = std::get_if<SceneObject*>(&value.v);
     if (!object) return answer = args[0] + " is not an object", false;
     if (!*object) return answer = args[0] + " is null", false;
@@ -137,8 +146,7 @@ bool Clock(Driver& d, const Args& args, std::string& answer) {
         clock->Set(*moment);
     } else if (args.size() == 2 && args[0] == "advance") {
         double seconds = 0;
-        if (!ParseDouble(args[1], seconds) || !std::isfinite(seconds))
-            return answer = "bad seconds " + args[1], false;
+        if (!ReadSeconds(args[1], false, seconds, answer)) return false;
         clock->Advance(seconds);
     } else {
         return answer = "usage: clock set \"YYYY-MM-DD HH:MM:SS\" | clock advance SECONDS", false;
