@@ -8,18 +8,11 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
+#include "support/ItemPrompt.h"
 #include "ui/GM.h"
 
 namespace grovanta {
 namespace {
-
-// Which offer of the item prompt is shown, or -1 when the prompt is hidden.
-int ShownOffer(Harness& game) {
-    if (game.Shown("GM.AdsPanel") != "shown") return -1;
-    for (int i = 0; i < 5; ++i)
-        if (game.Shown("GM.AdsPanel/" + std::to_string(i)) == "shown") return i;
-    return -1;
-}
 
 long Gold(Harness& game) { return std::stol(game.Get("DataController.gold")); }
 

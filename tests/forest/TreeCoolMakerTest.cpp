@@ -7,6 +7,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
 #include "support/Harness.h"
+#include "support/ItemPrompt.h"
 
 namespace grovanta {
 namespace {
@@ -181,14 +182,6 @@ TEST(TreeCoolMaker, AutoZeroTreeCheckUsesABluePotionOnlyWithoutCharges) {
 
 namespace grovanta {
 namespace {
-
-// The offer of the item prompt shown now (0..4), or -1 when the prompt is closed.
-int ShownOffer(Harness& game) {
-    if (game.Shown("GM.AdsPanel") != "shown") return -1;
-    for (int i = 0; i < 5; ++i)
-        if (game.Shown("GM.AdsPanel/" + std::to_string(i)) == "shown") return i;
-    return -1;
-}
 
 struct MissingPotion {
     const char* name;
