@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -117,8 +118,7 @@ TEST(DiaTransfer, WithoutDiamondsEverythingStaysLockedAndTheAmountsStay) {
 
 TEST(DiaTransfer, ThePanelIsInTheShopTabAndItsButtonsArePressedByTapping) {
     Harness game(WithDiamonds(4));
-    game.Frames(1);
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     // The shop tab: third of the four tabs on top of the tab area (830 px).
     game.Tap(8 + 2 * 176 + 85, 830 + 30);
     game.Frames(1);

@@ -7,6 +7,7 @@
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 #include "support/ItemPrompt.h"
 #include "ui/GM.h"
@@ -62,9 +63,7 @@ TEST(RedItemUse, ConfirmingTheDiamondOfferSpendsOneDiamondAndStartsFever) {
 
 TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
     Harness game(Potions(1, 0));
-    game.Frames(1);
-    // The starter tree's new-level popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     // The red potion: the action row's left end (700-830 px).
     game.Tap(106, 765);
     EXPECT_EQ(game.Get("DataController.feverbool"), "true");
@@ -73,8 +72,7 @@ TEST(RedItemUse, TheRedPotionButtonOnScreenStartsFever) {
 
 TEST(AdsPanel, ItsButtonsArePressedByTapping) {
     Harness game(Potions(0, 2));
-    game.Frames(1);
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     auto centre = [&](const char* path) {
         const platform::Rect r = game.Engine().FindObject("AdsPanel")->Find(path)->WorldRect();
         return platform::Vec2{r.x + r.w / 2, r.y + r.h / 2};

@@ -8,6 +8,7 @@
 #include "platform/Iso.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -45,9 +46,7 @@ TEST(CamZoomInOut, FreshInstallShowsFramingOne) {
 
 TEST(CamZoomInOut, ZoomButtonCyclesOneTwoThreeOneAndStoresEachStep) {
     Harness game;
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     for (int step : {1, 2, 0}) {
         game.Tap(kZoomX, kZoomY);
         ExpectFraming(game, kFramings[step]);
@@ -86,9 +85,7 @@ TEST(CamZoomInOut, AnUnknownFramingLeavesTheCameraButShowsTheNumber) {
 // control anywhere in the scene takes a press over any part of a tile.
 TEST(CamZoomInOut, FramingThreeShowsEveryTileUncovered) {
     Harness game;
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Call("CamZoomInOut.CamCurrentState", 3);
     game.Frames(1);
     platform::Engine& engine = game.Engine();
@@ -119,9 +116,7 @@ constexpr float kGroundX = 360, kGroundY = 240;
 
 TEST(CamMoveDragZoom, OneFingerDragMovesTheBoardWithTheFinger) {
     Harness game;
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     Vec2 before = BoardCentre(game);
     game.Down(kGroundX, kGroundY);
     game.Frames(1);
@@ -142,9 +137,7 @@ TEST(CamMoveDragZoom, OneFingerDragMovesTheBoardWithTheFinger) {
 TEST(CamMoveDragZoom, PanningSpeedDoesNotDependOnTheFingersSpeed) {
     for (float pixelsPerFrame : {2.f, 30.f}) {
         Harness game;
-        game.Frames(1);
-        // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-        game.Call("TreeLevelPopup.Close");
+        FirstFrameWithPopupClosed(game);
         auto* pan = game.Find<CamMoveDragZoom>();
         const float startX = MainCamera(game).Object().position.x;
         game.Down(kGroundX, kGroundY);
@@ -170,9 +163,7 @@ TEST(CamMoveDragZoom, PanningSpeedDoesNotDependOnTheFingersSpeed) {
 
 TEST(CamMoveDragZoom, ZoomButtonUndoesPanning) {
     Harness game;
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Down(kGroundX, kGroundY);
     game.Frames(1);
     for (int i = 1; i <= 20; ++i) {
@@ -246,9 +237,7 @@ TEST(CamMoveDragZoom, PinchStaysWithinItsLimitsByAtMostOneStep) {
 
 TEST(CamMoveDragZoom, MouseWheelZoomsTheForest) {
     Harness game;
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Move(kGroundX, kGroundY);
     game.Engine().GetInput().QueueWheel(2);
     game.Frames(1);

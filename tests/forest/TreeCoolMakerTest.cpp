@@ -6,6 +6,7 @@
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 #include "support/ItemPrompt.h"
 
@@ -47,9 +48,7 @@ TEST(TreeCoolMaker, AFirstStartBeginsWithFullCharges) {
 
 TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
     Harness game(WithCharges(3));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Tap(kCreateX, kCreateY);
     EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "2/3");
@@ -196,9 +195,7 @@ class TreeCoolMakerMissingPotion : public testing::TestWithParam<MissingPotion> 
 TEST_P(TreeCoolMakerMissingPotion, OffersAWayToGetOne) {
     const MissingPotion& c = GetParam();
     Harness game(WithCharges(1, 0, c.diamonds));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     if (c.autoMerging) {
         ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
     }

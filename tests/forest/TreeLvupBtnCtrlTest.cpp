@@ -5,6 +5,7 @@
 #include "forest/TreeLvupBtnCtrl.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -50,9 +51,7 @@ TEST(TreeLvupBtnCtrl, LockShowsWhileTheDiamondsDoNotCoverThePrice) {
 
 TEST(TreeLvupBtnCtrl, ALockedButtonCannotBePressed) {
     Harness game(WithDiamonds(249));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "false");
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.Choicetext"), "hidden");
@@ -63,9 +62,7 @@ TEST(TreeLvupBtnCtrl, ALockedButtonCannotBePressed) {
 
 TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
     Harness game(WithDiamonds(300));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(game.Get("TreeLvupBtnCtrl.TreeLvupbool"), "true");
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.Choicetext"), "shown");
@@ -80,9 +77,7 @@ TEST(TreeLvupBtnCtrl, PressAsksForATreeAndCancelGoesBack) {
 
 TEST(TreeLvupBtnCtrl, RefusedDuringAutoMerge) {
     Harness game(WithDiamonds(300));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     ASSERT_EQ(game.Set("DataController.AutoRutinebool", "true"), "ok");
     game.Tap(kLvupX, kLvupY);
     EXPECT_EQ(ShownWarning(game), 7);
@@ -93,9 +88,7 @@ TEST(TreeLvupBtnCtrl, RefusedDuringAutoMerge) {
 
 TEST(TreeLvupBtnCtrl, TouchingEmptyGroundKeepsWaitingForATree) {
     Harness game(WithDiamonds(300));
-    game.Frames(1);
-    // The starter tree unlocks row 1 at start; its popup covers the screen until closed.
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Call("CamZoomInOut.CamCurrentState", 3);
     game.Call("TreeLvupBtnCtrl.BtnChoice");
     // Far corner of the board, tile (9, 0): nothing grows there on a fresh board.

@@ -6,6 +6,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
 #include "platform/Widgets.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 #include "ui/GM.h"
 
@@ -102,8 +103,7 @@ TEST(GMTutorial, TheOptionWindowsTutorialButtonOpensItAndClosesTheWindow) {
 
 TEST(GMOptionWindow, TheTopBarButtonOpensIt) {
     Harness game(TutorialDone());
-    game.Frames(1);
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     const platform::Rect r = game.Engine().FindObject("OptionButton")->WorldRect();
     game.Tap(r.x + r.w / 2, r.y + r.h / 2);
     EXPECT_EQ(game.Shown("GM.OptionPanel"), "shown");

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -23,8 +24,7 @@ inline platform::Vec2 CentreOf(const platform::SceneObject& o) { return o.WorldR
 // The first frame of a game, with the popup of a first start (the new tree
 // level) closed, so the screen underneath takes the pointer.
 inline void FirstFrameWithTheScreenClear(Harness& game) {
-    game.Frames(1);
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     game.Frames(1);
 }
 

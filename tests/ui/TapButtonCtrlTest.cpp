@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/PreferenceStore.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -93,8 +94,7 @@ TEST(TapButtonCtrl, EveryTabClosesTheTreeLevelUpPanel) {
 
 TEST(TapButtonCtrl, TappingATabSelectsIt) {
     Harness game(Fresh());
-    game.Frames(1);
-    game.Call("TreeLevelPopup.Close");
+    FirstFrameWithPopupClosed(game);
     const platform::Rect tab = game.Engine().FindObject("Tap_D")->WorldRect();
     game.Tap(tab.x + tab.w / 2, tab.y + tab.h / 2);
     EXPECT_EQ(FrontView(game), "scrollview_D");
