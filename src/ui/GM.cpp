@@ -76,10 +76,13 @@ void GM::OnDestroy() {
 }
 
 void GM::BackKey() {
-    if (OptionWindowbool)
+    if (OptionWindowbool) {
         OptionWindow_Close();
-    else if (!RouletteWindowbool)
+    } else if (!RouletteWindowbool && ExitPanel) {
+        // The question comes in front of whatever window is open, or it would be asked unseen.
+        ExitPanel->SetAsLastSibling();
         Show(ExitPanel, true);
+    }
     // With the option window and the roulette both open, one press closes both.
     if (RouletteWindowbool) {
         if (!CallIfPresent(GetEngine(), "RouleTimer_Ctrl", "RouleWindowOff")) RouletteWindowbool = false;

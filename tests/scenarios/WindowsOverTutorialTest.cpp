@@ -1,5 +1,6 @@
-// A new player with the tutorial still showing opens a window: the window is
-// in front of the tutorial, whole and bright, not under its veil.
+// Windows in front of what they answer: a window opened while the tutorial
+// shows is in front of it, whole and bright, and the quit question is in
+// front of any window open when the back key asks it.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -60,6 +61,33 @@ TEST(WindowsOverTutorial, AWindowOpenedWhileTheTutorialShowsIsInFrontOfIt) {
         EXPECT_TRUE(Pixels(folder.File("with.png"), box) == Pixels(folder.File("without.png"), box))
             << "the tutorial shows over " << w.box;
     }
+}
+
+TEST(WindowsOverTutorial, TheQuitQuestionIsAskedInFrontOfAnyOpenWindow) {
+    TempFolder folder;
+    Harness game(session::Returning());
+    session::Settle(game);
+    // The privacy window, opened from the option window; back closes the option window, then asks.
+    game.Call("GM.OptionWindow_Open");
+    game.Call("GM.PrivacyLinkurl");
+    game.Frames(30);
+    for (int press = 0; press < 2; ++press) {
+        game.Key("Escape");
+        game.Frames(1);
+    }
+    game.Frames(30);
+    ASSERT_EQ(game.Shown("GM.ExitPanel"), "shown");
+    platform::Rect box = session::Object(game, "Canvas/Popups/ExitPanel/Box")->WorldRect();
+    box = {box.x + 16, box.y + 16, box.w - 32, box.h - 32};
+    ASSERT_EQ(game.Command("screenshot " + folder.File("with.png")), "ok");
+    session::Object(game, "Canvas/Popups/Privacybar")->SetActive(false);
+    ASSERT_EQ(game.Command("screenshot " + folder.File("without.png")), "ok");
+    EXPECT_TRUE(Pixels(folder.File("with.png"), box) == Pixels(folder.File("without.png"), box))
+        << "the quit question is under the privacy window";
+    // And it is answered there.
+    session::Object(game, "Canvas/Popups/Privacybar")->SetActive(true);
+    session::Press(game, "Canvas/Popups/ExitPanel/Box/NoBtn");
+    EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden");
 }
 
 }  // namespace
