@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
 #include "scenes/SceneData.h"
 #include "ui/ButtonPressColor.h"
 #include "ui/Texts.h"
@@ -39,13 +40,6 @@ Rect ReadRect(const SceneFile& f, const toml::table& t) {
     return {static_cast<float>(f.Number(t, "x", -2000, 2000)),
             static_cast<float>(f.Number(t, "y", -2000, 2000)), static_cast<float>(f.Number(t, "w", 0, 2000)),
             static_cast<float>(f.Number(t, "h", 0, 2000))};
-}
-
-SceneObject* Ui(SceneObject* parent, const char* name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
 }
 
 // Panels, buttons and bars stretch to their rect; icons and trees keep their shape (Icon()).

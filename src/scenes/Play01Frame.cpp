@@ -12,16 +12,9 @@ using namespace platform;
 
 namespace {
 
-SceneObject* Area(SceneObject* parent, const char* name, Rect r) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = r;
-    return o;
-}
-
 // A background picture that also keeps touches from reaching the board behind it.
 void Backdrop(SceneObject* area, const char* name, Rect r, const char* sprite) {
-    auto* image = Area(area, name, r)->AddComponent<Image>();
+    auto* image = Ui(area, name, r)->AddComponent<Image>();
     image->sprite = sprite;
     image->raycastTarget = true;
 }
@@ -42,11 +35,11 @@ void BuildPlay01Frame(Play01& s) {
     s.canvas = e.CreateObject("Canvas");
     s.canvas->isUI = true;
     s.canvas->rect = {0, 0, 720, 1280};
-    s.topBar = Area(s.canvas, "TopBar", LayoutRect(layout, "TopBar"));
-    s.forestView = Area(s.canvas, "ForestView", LayoutRect(layout, "ForestView"));
-    s.actionRow = Area(s.canvas, "ActionRow", LayoutRect(layout, "ActionRow"));
-    s.tabArea = Area(s.canvas, "TabArea", LayoutRect(layout, "TabArea"));
-    s.popups = Area(s.canvas, "Popups", {0, 0, 720, 1280});
+    s.topBar = Ui(s.canvas, "TopBar", LayoutRect(layout, "TopBar"));
+    s.forestView = Ui(s.canvas, "ForestView", LayoutRect(layout, "ForestView"));
+    s.actionRow = Ui(s.canvas, "ActionRow", LayoutRect(layout, "ActionRow"));
+    s.tabArea = Ui(s.canvas, "TabArea", LayoutRect(layout, "TabArea"));
+    s.popups = Ui(s.canvas, "Popups", {0, 0, 720, 1280});
 
     // The top bar's panel reaches above the screen, so only its lower corners round off;
     // the bottom panel, behind the action row and the lists, likewise below it.

@@ -2,6 +2,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/SystemLanguage.h"
+#include "scenes/Play01Layout.h"
 
 namespace grovanta::gmbuild {
 
@@ -36,13 +37,6 @@ double GmData::Number(const char* table, const char* key, double min, double max
 
 std::string GmData::Text(const char* table, const char* key) const {
     return values.Text(values.Table(values.Root(), table), key);
-}
-
-SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
 }
 
 Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color) {

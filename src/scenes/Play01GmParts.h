@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
 #include "scenes/SceneData.h"
 
 namespace grovanta::gmbuild {
@@ -49,7 +50,6 @@ struct GmData {
     std::string Text(const char* table, const char* key) const;
 };
 
-SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect);
 platform::Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite);
 platform::Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold = false);
 platform::Button* ButtonOn(SceneObject* o, const std::string& call);

@@ -2,6 +2,7 @@
 
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
 #include "scenes/SceneData.h"
 #include "ui/Language_Ctrl.h"
 #include "ui/RB_Language_Ctrl.h"
@@ -12,13 +13,6 @@ namespace grovanta {
 using namespace platform;
 
 namespace {
-
-SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
-}
 
 struct LanguageButton {
     const char* choice;    // the Language_Ctrl operation it calls

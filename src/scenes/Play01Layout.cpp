@@ -15,4 +15,11 @@ float LayoutNumber(const SceneFile& layout, const char* name, const char* key) {
     return static_cast<float>(layout.Number(layout.Table(layout.Root(), name), key, 0, 2000));
 }
 
+platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name, platform::Rect rect) {
+    platform::SceneObject* o = parent->CreateChild(name);
+    o->isUI = true;
+    o->rect = rect;
+    return o;
+}
+
 }  // namespace grovanta

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/SceneObject.h"
 #include "scenes/SceneData.h"
 
 namespace grovanta {
@@ -11,5 +12,8 @@ namespace grovanta {
 platform::Rect LayoutRect(const SceneFile& layout, const char* name);
 // A further number of that table (a step between buttons, a size).
 float LayoutNumber(const SceneFile& layout, const char* name, const char* key);
+
+// A new UI child `name` of parent, covering rect (relative to the parent's rect).
+platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name, platform::Rect rect);
 
 }  // namespace grovanta

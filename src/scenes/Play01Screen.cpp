@@ -61,13 +61,6 @@ GROVANTA_REGISTER(TabLook) {
     r.Field("viewParent", &TabLook::viewParent);
 }
 
-SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
-}
-
 Image* Picture(SceneObject* o, const char* sprite, bool takesPointer) {
     auto* image = o->AddComponent<Image>();
     image->sprite = sprite;

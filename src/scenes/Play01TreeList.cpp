@@ -17,6 +17,7 @@
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
+#include "scenes/Play01Layout.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -62,13 +63,6 @@ ListTexts LoadListTexts(Engine& engine) {
 
 std::string At(const std::vector<std::string>& list, size_t i) {
     return i < list.size() ? list[i] : std::string();
-}
-
-SceneObject* Ui(SceneObject* parent, const char* name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
 }
 
 Image* Picture(SceneObject* parent, const char* name, Rect rect, std::string sprite, bool raycast = false) {
