@@ -262,7 +262,7 @@ void BuildNewLevelPopup(Play01& s, DataController& store, const EconomyData& dat
     timer->seconds = data.popupSeconds;
     SceneObject* panel = Ui(popup, "NewLevel", {0, 0, 400, 420});
     Picture(panel, "Background", {0, 0, 400, 420}, "UI/Panel")->preserveAspect = false;
-    Picture(panel, "Glow", {60, 30, 280, 280}, "FX/LevelUp");
+    Picture(panel, "Glow", {60, 30, 280, 280}, "FX/Rays");
     store.popupTreeImage = &Picture(panel, "popupTreeImage", {100, 50, 200, 240}, "Tree/Tree_1")->Object();
     Label* title = Text(panel, "popupTreeLvText", {20, 320, 360, 64}, 34, HAlign::Center, true);
     store.popupTreeLvText = &title->Object();

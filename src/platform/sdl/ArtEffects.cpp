@@ -10,11 +10,9 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-Picture LevelUp() {
-    Canvas canvas(256, 256);
-    cairo_t* cr = canvas.cr();
+// A warm glow with sixteen rays round its middle.
+void GlowRays(cairo_t* cr, Rng& rng) {
     Glow(cr, 128, 128, 124, Hex(0xFFE27A), 0.85);
-    Rng rng(17);
     for (int i = 0; i < 16; ++i) {
         double a = i * 2 * kPi / 16;
         double len = 70 + rng.Range(0, 40);
@@ -25,9 +23,29 @@ Picture LevelUp() {
         Source(cr, Hex(0xFFF3B0), 0.8);
         cairo_fill(cr);
     }
+}
+
+Picture LevelUp() {
+    Canvas canvas(256, 256);
+    cairo_t* cr = canvas.cr();
+    Rng rng(17);
+    GlowRays(cr, rng);
     StarPath(cr, 128, 128, 44, 20, 5, -kPi / 2);
     FillLit(cr, Hex(0xFFC93C), 84, 172, 3);
-    for (int i = 0; i < 10; ++i) Sparkle(cr, rng.Range(30, 226), rng.Range(30, 226), rng.Range(6, 12), Hex(0xFFFFFF));
+    for (int i = 0; i < 10; ++i)
+        Sparkle(cr, rng.Range(30, 226), rng.Range(30, 226), rng.Range(6, 12), Hex(0xFFFFFF));
+    return canvas.Finish();
+}
+
+// The rays without the star, to stand behind a picture (the new-level popup's tree)
+// that would otherwise hide all but the star's points.
+Picture Rays() {
+    Canvas canvas(256, 256);
+    cairo_t* cr = canvas.cr();
+    Rng rng(17);
+    GlowRays(cr, rng);
+    for (int i = 0; i < 10; ++i)
+        Sparkle(cr, rng.Range(30, 226), rng.Range(30, 226), rng.Range(6, 12), Hex(0xFFFFFF));
     return canvas.Finish();
 }
 
@@ -43,7 +61,8 @@ Picture MergeBurst() {
         Source(cr, Mix(Hex(0xFFFFFF), Hex(0x8BE36B), rng.Next()), 0.9);
         cairo_fill(cr);
     }
-    for (int i = 0; i < 6; ++i) Sparkle(cr, rng.Range(24, 168), rng.Range(24, 168), rng.Range(7, 13), Hex(0xFFFFFF));
+    for (int i = 0; i < 6; ++i)
+        Sparkle(cr, rng.Range(24, 168), rng.Range(24, 168), rng.Range(7, 13), Hex(0xFFFFFF));
     return canvas.Finish();
 }
 
@@ -63,13 +82,14 @@ Picture RisingLeaf() {
 
 }  // namespace
 
-const char* const kEffectNames[] = {"LevelUp", "MergeBurst", "Leaf"};
-const int kEffectCount = 3;
+const char* const kEffectNames[] = {"LevelUp", "MergeBurst", "Leaf", "Rays"};
+const int kEffectCount = 4;
 
 Picture PaintEffect(const std::string& name) {
     if (name == "LevelUp") return LevelUp();
     if (name == "MergeBurst") return MergeBurst();
     if (name == "Leaf") return RisingLeaf();
+    if (name == "Rays") return Rays();
     return {};
 }
 
