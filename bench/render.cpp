@@ -56,6 +56,20 @@ grovanta::platform::sdl::OffscreenFrame& Frame() {
     return *frame;
 }
 
+// Times a game frame and its picture together, once an iteration, after one
+// picture drawn first (as after the first frame): counter median_ms.
+void TimeStepAndRender(benchmark::State& state, GameSession& session) {
+    Frame().Render(session.GetEngine());
+    std::vector<double> ms;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        session.Step();
+        Frame().Render(session.GetEngine());
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(ms);
+}
+
 // One frame of the main screen as it stands a few seconds into a game: with the popup of
 // the first tree level still open over a dimmed screen (range 1), or in plain play (range 0).
 void BM_RenderMainScreen(benchmark::State& state) {
@@ -79,15 +93,7 @@ void BM_StepAndRenderMainScreen(benchmark::State& state) {
     auto session = NewSession();
     session->Wait(3);
     CloseTutorial(*session);
-    Frame().Render(session->GetEngine());
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        session->Step();
-        Frame().Render(session->GetEngine());
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    state.counters["median_ms"] = Median(ms);
+    TimeStepAndRender(state, *session);
 }
 BENCHMARK(BM_StepAndRenderMainScreen)->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -104,15 +110,7 @@ void BM_RenderFullBoard(benchmark::State& state) {
         session->Wait(0.3);
     }
     session->Wait(3);
-    Frame().Render(session->GetEngine());
-    std::vector<double> ms;
-    for (auto _ : state) {
-        auto start = Clock::now();
-        session->Step();
-        Frame().Render(session->GetEngine());
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    state.counters["median_ms"] = Median(ms);
+    TimeStepAndRender(state, *session);
     state.counters["trees"] = std::stod(driver.Execute("get DataController.AllTreeCount"));
 }
 BENCHMARK(BM_RenderFullBoard)->Unit(benchmark::kMillisecond)->MinTime(2);
