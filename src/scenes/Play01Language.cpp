@@ -14,6 +14,9 @@ using namespace platform;
 
 namespace {
 
+// A button picture keeps 4 px above its face and 14 px of sunk edge and shadow below it.
+constexpr float kFaceTop = 4, kFaceBottom = 14;
+
 struct LanguageButton {
     const char* choice;    // the Language_Ctrl operation it calls
     const char* nameSlot;  // its caption, the language's own name, in [language_names]
@@ -110,13 +113,18 @@ void BuildPlay01Language(Play01& s) {
             marker->SetActive(false);
             language->*b.field = marker;
         }
-        SceneObject* caption = Ui(o, "Name", {grid.padding, 0, grid.width - 2 * grid.padding, grid.height});
+        // The caption keeps to the button's raised face, above its sunk edge and shadow, so a name
+        // on two lines stays on the face too.
+        SceneObject* caption =
+            Ui(o, "Name",
+               {grid.padding, kFaceTop, grid.width - 2 * grid.padding, grid.height - kFaceTop - kFaceBottom});
         auto* label = caption->AddComponent<Label>();
         label->text = TextIn(TextSet::English, "language_names", b.nameSlot);
         label->fontSize = grid.fontSize;
         label->minFontSize = grid.minFontSize;
         label->bold = true;
-        label->wrap = false;
+        // A long name ("Bahasa Indonesia") takes two lines instead of shrinking past reading.
+        label->wrap = true;
         label->color = Color{1, 1, 1, 1};
         ++i;
     }
