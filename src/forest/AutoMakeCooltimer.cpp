@@ -15,25 +15,9 @@ void AutoMakeCooltimer::Start() {
 
 void AutoMakeCooltimer::Update() {
     DataController* data = DataController::Instance();
-    if (canSlider) {
-        updateTime += static_cast<float>(GetEngine().DeltaTime());
-        float duration = data->AutoItemMakeTimer();
-        if (itemSlider) itemSlider->fillAmount = GaugeFill(updateTime, duration);
-        if (updateTime > duration) {
-            if (data->AutoItem() < data->maxAutoItem()) {
-                data->SetAutoItem(data->AutoItem() + 1);
-                if (itemSlider) itemSlider->fillAmount = 0;
-                updateTime = 0;
-            } else {
-                canSlider = false;
-                Object().SetActive(false);
-            }
-        }
-    }
-    if (data->AutoItem() == data->maxAutoItem()) {
-        canSlider = false;
-        Object().SetActive(false);
-    }
+    RefillGaugeFrame(
+        *this, [&] { return data->AutoItemMakeTimer(); }, [&] { return data->AutoItem(); },
+        data->maxAutoItem(), [&] { data->SetAutoItem(data->AutoItem() + 1); });
 }
 
 GROVANTA_REGISTER(AutoMakeCooltimer) {

@@ -15,26 +15,10 @@ void DownCooltimer::Start() {
 
 void DownCooltimer::Update() {
     DataController* data = DataController::Instance();
-    if (canSlider) {
-        updateTime += static_cast<float>(GetEngine().DeltaTime());
-        float duration = data->coolDownTime();
-        if (itemSlider) itemSlider->fillAmount = GaugeFill(updateTime, duration);
-        if (updateTime > duration) {
-            if (data->currentCoolTree() < data->maxCoolTree()) {
-                data->SetCurrentCoolTree(data->currentCoolTree() + 1);
-                if (itemSlider) itemSlider->fillAmount = 0;
-                updateTime = 0;
-                if (treeCoolMaker) treeCoolMaker->coolTreeCountTextColor();
-            } else {
-                canSlider = false;
-                Object().SetActive(false);
-            }
-        }
-    }
-    if (data->currentCoolTree() == data->maxCoolTree()) {
-        canSlider = false;
-        Object().SetActive(false);
-    }
+    const bool added = RefillGaugeFrame(
+        *this, [&] { return data->coolDownTime(); }, [&] { return data->currentCoolTree(); },
+        data->maxCoolTree(), [&] { data->SetCurrentCoolTree(data->currentCoolTree() + 1); });
+    if (added && treeCoolMaker) treeCoolMaker->coolTreeCountTextColor();
 }
 
 GROVANTA_REGISTER(DownCooltimer) {
