@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PreferenceStore.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -10,6 +11,17 @@ namespace grovanta {
 inline void FirstFrameWithPopupClosed(Harness& game) {
     game.Frames(1);
     game.Call("TreeLevelPopup.Close");
+}
+
+// A store whose player finished the tutorial in an earlier run, with a
+// language chosen then when `languageCode` is not 0.
+inline Harness::Options TutorialDone(int languageCode = 0) {
+    Harness::Options o;
+    o.prefill = [=](platform::PreferenceStore& p) {
+        p.SetInt("ReviewYesCheck", 1);
+        if (languageCode) p.SetInt("LanguageCode_SAVE", languageCode);
+    };
+    return o;
 }
 
 }  // namespace grovanta

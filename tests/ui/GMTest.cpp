@@ -13,15 +13,6 @@
 namespace grovanta {
 namespace {
 
-Harness::Options TutorialDone(int languageCode = 0) {
-    Harness::Options o;
-    o.prefill = [=](platform::PreferenceStore& p) {
-        p.SetInt("ReviewYesCheck", 1);
-        if (languageCode) p.SetInt("LanguageCode_SAVE", languageCode);
-    };
-    return o;
-}
-
 void BackKey(Harness& game) {
     game.Key("Escape");
     game.Frames(1);

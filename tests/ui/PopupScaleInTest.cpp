@@ -6,6 +6,7 @@
 
 #include "platform/PreferenceStore.h"
 #include "platform/SceneObject.h"
+#include "support/FirstStart.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -13,12 +14,6 @@ namespace {
 
 using platform::Rect;
 using platform::SceneObject;
-
-Harness::Options TutorialDone() {
-    Harness::Options o;
-    o.prefill = [](platform::PreferenceStore& p) { p.SetInt("ReviewYesCheck", 1); };
-    return o;
-}
 
 void ExpectSameRect(const Rect& a, const Rect& b, const std::string& what) {
     EXPECT_NEAR(a.x, b.x, 0.01f) << what;
