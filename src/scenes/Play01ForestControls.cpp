@@ -57,16 +57,6 @@ Image* Icon(SceneObject* o, const char* sprite) {
     return image;
 }
 
-Label* Caption(SceneObject* o, std::string text, float size, Color color, bool bold = false) {
-    auto* label = o->AddComponent<Label>();
-    label->text = std::move(text);
-    label->fontSize = size;
-    label->color = color;
-    label->bold = bold;
-    label->minFontSize = size * 0.6f;
-    return label;
-}
-
 // A colour written "#RRGGBB" in the scene data.
 Color ReadColor(const SceneFile& f, const toml::table& t, const char* key) {
     std::string text = f.Text(t, key);

@@ -29,8 +29,8 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
         SceneObject* offer = Ui(prompt, "AdsPanel_" + n, box);
         Picture(offer, "UI/Panel", true)->preserveAspect = false;
         const std::string slot = "AdsPanelTextbar_" + n;
-        Text(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 26, kBrown,
-             true);
+        Caption(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 26,
+                kBrown, true);
         const float bw = box.w / 2 - 48;
         const std::string confirm = i == kPromptOffers - 1 ? "GM.DiaItemUse" : "GM.AdsPanelVideo " + n;
         SceneObject* yes = LabelButton(offer, "YesBtn", {32, box.h - 120, bw, 88}, "UI/ButtonGreen", confirm,
@@ -49,8 +49,8 @@ void BuildExitPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
     SceneObject* panel = Ui(s.popups, "ExitPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     const Rect r = data.Place("ExitPanelBox");
     SceneObject* box = Window(panel, r);
-    Text(Ui(box, "ExitText", {24, 24, r.w - 48, r.h - 150}), texts.Slot("main", "ExitText"), 28, kBrown,
-         true);
+    Caption(Ui(box, "ExitText", {24, 24, r.w - 48, r.h - 150}), texts.Slot("main", "ExitText"), 28, kBrown,
+            true);
     const float bw = r.w / 2 - 48;
     LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", "GM.ExitPanel_Yes",
                 texts.Slot("gm", "Yes"));
@@ -70,7 +70,7 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     Picture(dim, "UI/Dim", true)->preserveAspect = false;
     SceneObject* box = Ui(panel, "Box", {0, 0, r.w, r.h});
     Picture(box, "UI/Panel", true)->preserveAspect = false;
-    Text(Ui(box, "OptionTitle", {32, 16, 360, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true)
+    Caption(Ui(box, "OptionTitle", {32, 16, 360, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true)
         ->align = HAlign::Left;
     // The close mark sits on the window's corner, clear of the switches along its top.
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 44, -12, 56, 56});
@@ -84,8 +84,8 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     SceneObject* privacy = Ui(box, "PrivacyBtn", {48, 346, bw / 2 - 8, 96});
     Picture(privacy, "UI/ButtonAmber", true)->preserveAspect = false;
     ButtonOn(privacy, "GM.PrivacyLinkurl");
-    Text(Ui(privacy, "PrivacyText", {8, 0, bw / 2 - 24, 96}), texts.Slot("main", "PrivacyText"), 24, kWhite,
-         true);
+    Caption(Ui(privacy, "PrivacyText", {8, 0, bw / 2 - 24, 96}), texts.Slot("main", "PrivacyText"), 24,
+            kWhite, true);
     LabelButton(box, "ReviewBtn", {48 + bw / 2 + 8, 346, bw / 2 - 8, 96}, "UI/ButtonGreen",
                 "GM.ReviewLinkurl", texts.Slot("gm", "ReviewButton"), 24);
     // Between these and the language buttons, which their own builder adds at the bottom.
@@ -112,7 +112,7 @@ void BuildTutoPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
     ButtonOn(close, "GM.TutoPanel_Off");
     // Clear of the close mark on the right, so a long sentence never runs under it.
     SceneObject* sentence = Ui(box, "TutoSentence", {28, 72, r.w - 56, r.h - 96});
-    Text(sentence, texts.Slot("main", "Dialogue_0"), 26, kBrown);
+    Caption(sentence, texts.Slot("main", "Dialogue_0"), 26, kBrown);
     Localize(sentence, "main", "Dialogue_0");
     panel->SetActive(false);
     gm.TutoPanel = panel;
@@ -128,7 +128,8 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
     SceneObject* bar = Ui(s.popups, "Privacybar", {0, 0, s.popups->rect.w, s.popups->rect.h});
     const Rect r = data.Place("PrivacyBox");
     SceneObject* box = Window(bar, r);
-    Text(Ui(box, "PrivacyTitle", {24, 16, r.w - 120, 60}), texts.Slot("privacy", "title"), 32, kBrown, true);
+    Caption(Ui(box, "PrivacyTitle", {24, 16, r.w - 120, 60}), texts.Slot("privacy", "title"), 32, kBrown,
+            true);
     SceneObject* close = Ui(box, "CloseBtn", {r.w - 84, 12, 68, 68});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.PrivacyLinkurl_Off");
@@ -141,7 +142,7 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
         ButtonOn(t, call);
         marker = Ui(t, markerName, {0, 0, tabW, 64});
         Picture(marker, "UI/TabOn", false)->preserveAspect = false;
-        Text(Ui(t, "Text", {0, 0, tabW, 64}), texts.Slot("gm", label), 26, kBrown, true);
+        Caption(Ui(t, "Text", {0, 0, tabW, 64}), texts.Slot("gm", label), 26, kBrown, true);
     };
     tab("KrTab", 24, "GM.Privacy_Korea", "KoreanTab", gm.KrChoice, "KrChoice");
     tab("EnTab", 48 + tabW, "GM.Privacy_English", "EnglishTab", gm.EnChoice, "EnChoice");
@@ -156,7 +157,7 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
     scroll->content = content;
     auto policy = [&](const char* name, const char* file) {
         SceneObject* o = Ui(content, name, {0, 0, view.w - 24, contentH});
-        Label* label = Text(o, "", size, kBrown);
+        Label* label = Caption(o, "", size, kBrown);
         label->align = HAlign::Left;
         label->valign = VAlign::Top;
         label->richText = false;

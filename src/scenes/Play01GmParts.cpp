@@ -48,16 +48,6 @@ Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color colo
     return image;
 }
 
-Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold) {
-    auto* label = o->AddComponent<Label>();
-    label->text = std::move(text);
-    label->fontSize = size;
-    label->color = color;
-    label->bold = bold;
-    label->minFontSize = size * 0.6f;
-    return label;
-}
-
 Button* ButtonOn(SceneObject* o, const std::string& call) {
     auto* button = o->AddComponent<Button>();
     button->Bind(call);
@@ -76,7 +66,7 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
     SceneObject* button = Ui(parent, name, rect);
     Picture(button, sprite, true)->preserveAspect = false;
     ButtonOn(button, call);
-    Text(Ui(button, "Text", {8, 0, rect.w - 16, rect.h - 2 * kButtonFaceRise}), label, size, kWhite, true);
+    Caption(Ui(button, "Text", {8, 0, rect.w - 16, rect.h - 2 * kButtonFaceRise}), label, size, kWhite, true);
     return button;
 }
 

@@ -51,7 +51,6 @@ struct GmData {
 };
 
 platform::Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite);
-platform::Label* Text(SceneObject* o, std::string text, float size, Color color, bool bold = false);
 platform::Button* ButtonOn(SceneObject* o, const std::string& call);
 // A full-screen dim that takes every press, with a centred box; returns the box.
 SceneObject* Window(SceneObject* dim, Rect box);

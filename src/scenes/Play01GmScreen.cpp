@@ -56,7 +56,7 @@ void BuildTopBar(Play01& s, const GmData& data, UIManager& ui) {
     SceneObject* count = Ui(s.forestView, "TreeCount", r);
     Picture(Ui(count, "Icon", {0, 0, r.h, r.h}), "Icon/Tree", false);
     ui.TreeCountDisplayer =
-        Text(Ui(count, "TreeCountDisplayer", {r.h + 6, 0, r.w - r.h - 6, r.h}), "", 20, kBrown, true);
+        Caption(Ui(count, "TreeCountDisplayer", {r.h + 6, 0, r.w - r.h - 6, r.h}), "", 20, kBrown, true);
     ui.TreeCountDisplayer->align = HAlign::Left;
 }
 
@@ -86,8 +86,8 @@ void BuildPotions(Play01& s, const GmData& data, const GmTexts& texts, GM& gm, U
 
     SceneObject* banner = Ui(s.forestView, "feverbar", data.Place("feverbar"));
     Picture(banner, "UI/ButtonAmber", false)->preserveAspect = false;
-    Text(Ui(banner, "Text", {0, 0, banner->rect.w, banner->rect.h}), texts.Slot("gm", "FeverBanner"), 28,
-         kWhite, true);
+    Caption(Ui(banner, "Text", {0, 0, banner->rect.w, banner->rect.h}), texts.Slot("gm", "FeverBanner"), 28,
+            kWhite, true);
     banner->SetActive(false);
     const Rect g = data.Place("RedCooltimer");
     SceneObject* gauge = Ui(s.forestView, "RedCooltimer", g);
@@ -111,7 +111,8 @@ void ShopRow(SceneObject* content, Rect r, int index, const char* icon, const ch
     Picture(row, "UI/Panel", false)->preserveAspect = false;
     Picture(Ui(row, "Icon", {12, (r.h - 84) / 2, 84, 84}), icon, false);
     const std::string slot = "ShopText_" + n;
-    Label* title = Text(Ui(row, slot, {108, 6, 330, 42}), texts.Slot("main", slot.c_str()), 24, kBrown, true);
+    Label* title =
+        Caption(Ui(row, slot, {108, 6, 330, 42}), texts.Slot("main", slot.c_str()), 24, kBrown, true);
     title->align = HAlign::Left;
     const std::string p = std::string("DiaTransfer.") + prefix;
     const Rect one{108, 48, 110, 54}, ten{230, 48, 110, 54}, swap{r.w - 236, (r.h - 76) / 2, 220, 76};
@@ -211,7 +212,8 @@ void BuildFloatingTexts(Play01& s, const GmData& data, UIManager& ui) {
             o->SetActive(false);
             text->iconList.push_back(o);
         }
-        text->damageText = Text(Ui(root, "Text", {48, 0, look.w - 48, look.h}), "", look.size, kCyan, true);
+        text->damageText =
+            Caption(Ui(root, "Text", {48, 0, look.w - 48, look.h}), "", look.size, kCyan, true);
         text->damageText->align = HAlign::Left;
         return root;
     };

@@ -1,5 +1,7 @@
 #include "scenes/Play01Layout.h"
 
+#include <utility>
+
 namespace grovanta {
 
 platform::Rect LayoutRect(const SceneFile& layout, const char* name) {
@@ -20,6 +22,17 @@ platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name
     o->isUI = true;
     o->rect = rect;
     return o;
+}
+
+platform::Label* Caption(platform::SceneObject* o, std::string text, float size, platform::Color color,
+                         bool bold) {
+    auto* label = o->AddComponent<platform::Label>();
+    label->text = std::move(text);
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->minFontSize = size * 0.6f;
+    return label;
 }
 
 }  // namespace grovanta

@@ -4,6 +4,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 #include "scenes/SceneData.h"
 
 namespace grovanta {
@@ -15,5 +16,9 @@ float LayoutNumber(const SceneFile& layout, const char* name, const char* key);
 
 // A new UI child `name` of parent, covering rect (relative to the parent's rect).
 platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name, platform::Rect rect);
+
+// A label on o showing text at size px (shrinking to 60 % to fit), in color.
+platform::Label* Caption(platform::SceneObject* o, std::string text, float size, platform::Color color,
+                         bool bold = false);
 
 }  // namespace grovanta
