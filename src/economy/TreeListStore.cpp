@@ -128,30 +128,34 @@ BigInteger DataController::Sp_GetGoldPerSec() const {
     return total;
 }
 
-void DataController::LoadItemButton(ItemButton& row) {
-    row.currentCost = ReadStoredBig(row.itemName + "_cost", BigInteger(row.startCurrentCost));
+namespace {
+
+// The keys both kinds of rows keep under their itemName: "<itemName>_cost",
+// "_goldPerSec" and "_isPurchased".
+template <class Row>
+void LoadRowKeys(Row& row, const BigInteger& startCost) {
+    row.currentCost = ReadStoredBig(row.itemName + "_cost", startCost);
     row.goldPerSec = ReadStoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
     row.isPurchased = ReadStoredInt(row.itemName + "_isPurchased", 0) == 1;
 }
 
-void DataController::SaveItemButton(ItemButton& row) {
-    auto& prefs = GetEngine().Prefs();
+template <class Row>
+void SaveRowKeys(platform::PreferenceStore& prefs, const Row& row) {
     prefs.SetString(row.itemName + "_goldPerSec", row.startGoldPerSec.ToString());
     prefs.SetInt(row.itemName + "_isPurchased", row.isPurchased ? 1 : 0);
 }
+
+}  // namespace
+
+void DataController::LoadItemButton(ItemButton& row) { LoadRowKeys(row, BigInteger(row.startCurrentCost)); }
+
+void DataController::SaveItemButton(ItemButton& row) { SaveRowKeys(GetEngine().Prefs(), row); }
 
 void DataController::LoadSpecialBTN(SpecialButton& row) {
-    BigInteger cost = ParseAmount(row.startCurrentCost, BigInteger(1), row.itemName + " startCurrentCost");
-    row.currentCost = ReadStoredBig(row.itemName + "_cost", cost);
-    row.goldPerSec = ReadStoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
-    row.isPurchased = ReadStoredInt(row.itemName + "_isPurchased", 0) == 1;
+    LoadRowKeys(row, ParseAmount(row.startCurrentCost, BigInteger(1), row.itemName + " startCurrentCost"));
 }
 
-void DataController::SaveSpecialBTN(SpecialButton& row) {
-    auto& prefs = GetEngine().Prefs();
-    prefs.SetString(row.itemName + "_goldPerSec", row.startGoldPerSec.ToString());
-    prefs.SetInt(row.itemName + "_isPurchased", row.isPurchased ? 1 : 0);
-}
+void DataController::SaveSpecialBTN(SpecialButton& row) { SaveRowKeys(GetEngine().Prefs(), row); }
 
 namespace {
 
