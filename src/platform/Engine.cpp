@@ -101,6 +101,7 @@ SceneObject* Engine::Instantiate(const Template& t, SceneObject* parent) {
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    ++classCounts_[c->ClassName()];
     if (cachedNone_) {
         std::erase_if(findCache_, [](auto& e) { return e.second == nullptr; });
         cachedNone_ = false;
@@ -306,7 +307,11 @@ void Engine::DestroyTree(SceneObject& o) {
     std::unordered_set<Component*> gone(list.begin(), list.end());
     std::erase_if(findCache_, [&](auto& e) { return e.second && gone.count(e.second); });
     for (auto& c : components_)
-        if (gone.count(c)) c = nullptr;
+        if (gone.count(c)) {
+            if (auto n = classCounts_.find(c->ClassName()); n != classCounts_.end() && --n->second == 0)
+                classCounts_.erase(n);
+            c = nullptr;
+        }
     startQueue_.erase(
         std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
         startQueue_.end());
@@ -344,6 +349,29 @@ void Engine::Compact() {
 
 std::unique_ptr<SceneObject> Engine::TakeRoot(SceneObject* o) { return o->Detach(); }
 
+void Engine::ForgetNamesUnder(const SceneObject& o) {
+    if (nameCache_.empty()) return;
+    std::vector<const SceneObject*> under;
+    std::vector<const SceneObject*> stack{&o};
+    while (!stack.empty()) {
+        const SceneObject* s = stack.back();
+        stack.pop_back();
+        under.push_back(s);
+        for (auto& ch : s->children_) stack.push_back(ch.get());
+    }
+    // A whole scene going: nothing found is worth keeping.
+    if (under.size() > 64) {
+        nameCache_.clear();
+        return;
+    }
+    // Its names may be found elsewhere, or first, once it has moved; and an
+    // answer that lies under it is about to move or go.
+    for (const SceneObject* s : under) nameCache_.erase(s->name);
+    std::erase_if(nameCache_, [&](auto& e) {
+        return e.second && std::find(under.begin(), under.end(), e.second) != under.end();
+    });
+}
+
 SceneObject* Engine::FindObject(std::string_view name) const {
     if (auto hit = nameCache_.find(name);
         hit != nameCache_.end() && (!hit->second || hit->second->name == name))
@@ -362,6 +390,7 @@ SceneObject* Engine::FindObject(std::string_view name) const {
 
 std::vector<Component*> Engine::FindComponentsByClass(std::string_view className) const {
     std::vector<Component*> out;
+    if (!classCounts_.count(className)) return out;
     std::vector<const SceneObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {

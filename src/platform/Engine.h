@@ -72,8 +72,9 @@ public:
 
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
     // Any object, depth first over the roots. Answers are remembered by name
-    // until an object of that name is created, or any object is destroyed or
-    // moves between or within parents; names are given at creation.
+    // until an object of that name is created, or the answer or an object of
+    // that name is destroyed or moves between or within parents; names are
+    // given at creation.
     SceneObject* FindObject(std::string_view name) const;
 
     // The first live component of type T in creation order. Controllers ask
@@ -138,6 +139,8 @@ private:
     };
 
     void Register(Component* c);
+    // Forgets the names found in or under `o`, which is about to leave its place.
+    void ForgetNamesUnder(const SceneObject& o);
     void ObjectActivated(SceneObject& o);
     void ObjectDeactivated(SceneObject& o);
     void Wake(Component* c);
@@ -184,6 +187,8 @@ private:
     mutable std::unordered_map<std::type_index, Component*> findCache_;
     mutable bool cachedNone_ = false;
     mutable std::map<std::string, SceneObject*, std::less<>> nameCache_;
+    // Live components per class name, so a class not in the scene is known at once.
+    std::unordered_map<std::string_view, int> classCounts_;
 };
 
 }  // namespace grovanta::platform

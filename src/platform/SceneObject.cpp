@@ -53,8 +53,7 @@ void SceneObject::SetParent(SceneObject* parent) {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
-    // Whatever was found by name may be this object, or lie under it.
-    if (engine_) engine_->nameCache_.clear();
+    if (engine_) engine_->ForgetNamesUnder(*this);
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](auto& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
@@ -74,8 +73,7 @@ void SceneObject::SetSiblingIndex(size_t index) {
     auto& list = parent_ ? parent_->children_ : engine_->roots_;
     int cur = SiblingIndex();
     if (cur < 0) return;
-    // A new order may put another object of a looked-up name first.
-    if (engine_) engine_->nameCache_.clear();
+    if (engine_) engine_->ForgetNamesUnder(*this);
     std::unique_ptr<SceneObject> self = std::move(list[cur]);
     list.erase(list.begin() + cur);
     index = std::min(index, list.size());

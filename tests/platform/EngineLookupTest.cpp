@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
@@ -65,6 +66,21 @@ TEST_F(EngineLookup, FoundComponentIsTheNewScenesAfterALoad) {
     EXPECT_NE(now->Object().Id(), oldId);
 }
 
+TEST_F(EngineLookup, ComponentsByClassNameFollowAddsAndDestroys) {
+    Load([](Engine& e) { e.CreateObject("a")->AddComponent<Marker>(); });
+    EXPECT_TRUE(engine.FindComponentsByClass("Unused").empty());
+    Unused* first = engine.CreateObject("b")->AddComponent<Unused>();
+    Unused* second = engine.CreateObject("c")->AddComponent<Unused>();
+    EXPECT_EQ(engine.FindComponentsByClass("Unused"), (std::vector<Component*>{first, second}));
+    first->Object().Destroy();
+    EXPECT_EQ(engine.FindComponentsByClass("Unused"), (std::vector<Component*>{second}));
+    Frame();
+    second->Object().Destroy();
+    Frame();
+    EXPECT_TRUE(engine.FindComponentsByClass("Unused").empty());
+    EXPECT_EQ(engine.FindComponentsByClass("Marker").size(), 1u);
+}
+
 TEST_F(EngineLookup, ObjectFoundByNameFollowsCreatesDestroysMovesAndLoads) {
     SceneObject* root = nullptr;
     SceneObject* late = nullptr;
@@ -86,6 +102,23 @@ TEST_F(EngineLookup, ObjectFoundByNameFollowsCreatesDestroysMovesAndLoads) {
     early->SetSiblingIndex(0);
     EXPECT_EQ(engine.FindObject("bar"), early);
     early->SetParent(late);
+    EXPECT_EQ(engine.FindObject("bar"), deep);
+    // Another object's going changes nothing; a move of a parent moves what is under it.
+    SceneObject* other = engine.CreateObject("other");
+    other->Destroy();
+    Frame();
+    EXPECT_EQ(engine.FindObject("bar"), deep);
+    SceneObject* holder = engine.CreateObject("holder");
+    holder->SetSiblingIndex(0);
+    late->SetParent(holder);
+    EXPECT_EQ(engine.FindObject("late"), late);
+    EXPECT_EQ(engine.FindObject("bar"), deep);
+    SceneObject* third = root->CreateChild("bar");
+    third->SetParent(holder);
+    EXPECT_EQ(engine.FindObject("bar"), deep);
+    third->SetSiblingIndex(0);
+    EXPECT_EQ(engine.FindObject("bar"), third);
+    third->SetParent(root);
     EXPECT_EQ(engine.FindObject("bar"), deep);
     // Destroyed: still there until the frame's end, then the other one.
     deep->Destroy();
