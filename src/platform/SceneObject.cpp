@@ -158,6 +158,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    found_.clear();
     engine_->Register(raw);
 }
 

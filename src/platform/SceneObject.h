@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -66,11 +68,22 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    // The first component that is a T. Trees are asked this many times a step,
+    // so each answer is kept until another component is added; components
+    // only go with their object.
     template <class T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (auto& [asked, answer] : found_)
+            if (asked == type) return static_cast<T*>(answer);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                found = t;
+                break;
+            }
+        found_.emplace_back(type, found);
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -114,6 +127,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const std::type_info*, Component*>> found_;  // GetComponent's answers
 };
 
 }  // namespace grovanta::platform

@@ -66,6 +66,24 @@ TEST_F(EngineLookup, FoundComponentIsTheNewScenesAfterALoad) {
     EXPECT_NE(now->Object().Id(), oldId);
 }
 
+struct WiderMarker : Marker {
+    GROVANTA_COMPONENT(WiderMarker)
+};
+
+TEST_F(EngineLookup, ComponentOfAnObjectIsTheFirstOfItsTypeAfterAdds) {
+    SceneObject* o = nullptr;
+    Load([&](Engine& e) { o = e.CreateObject("a"); });
+    EXPECT_EQ(o->GetComponent<Marker>(), nullptr);
+    WiderMarker* wider = o->AddComponent<WiderMarker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), wider);
+    EXPECT_EQ(o->GetComponent<WiderMarker>(), wider);
+    o->AddComponent<Marker>();
+    EXPECT_EQ(o->GetComponent<Marker>(), wider);
+    EXPECT_EQ(o->GetComponent<Unused>(), nullptr);
+    Unused* unused = o->AddComponent<Unused>();
+    EXPECT_EQ(o->GetComponent<Unused>(), unused);
+}
+
 TEST_F(EngineLookup, ComponentsByClassNameFollowAddsAndDestroys) {
     Load([](Engine& e) { e.CreateObject("a")->AddComponent<Marker>(); });
     EXPECT_TRUE(engine.FindComponentsByClass("Unused").empty());
