@@ -37,13 +37,17 @@ Vec2 IsoWorld::FromWorld(Vec2 w) const {
 }
 
 void IsoWorld::Add(IsoObject* o) {
-    if (std::find(objects_.begin(), objects_.end(), o) == objects_.end()) objects_.push_back(o);
+    if (std::find(objects_.begin(), objects_.end(), o) == objects_.end()) {
+        objects_.push_back(o);
+        orderKnown_ = false;
+    }
 }
 
 void IsoWorld::Remove(IsoObject* o) {
     auto found = std::find(objects_.begin(), objects_.end(), o);
     if (found == objects_.end()) return;
     objects_.erase(found);
+    orderKnown_ = false;
     // A trigger that goes away (hidden or destroyed) leaves everything it
     // touched, so counts kept by the others (trees on a tile) stay true.
     std::vector<IsoObject*> others;
@@ -63,17 +67,32 @@ void IsoWorld::Remove(IsoObject* o) {
 void IsoWorld::Step() {
     // Sweep along iso X so a full board (200 triggers) stays cheap. The sweep
     // reads positions from one packed array rather than from every object.
+    // Objects are taken in the last pass's sorted order: few move in a frame,
+    // so the array is nearly sorted already and an insertion sort is cheap.
+    if (!orderKnown_) order_ = objects_;
     sweep_.clear();
     float maxSize = 0;
-    for (IsoObject* o : objects_)
+    for (IsoObject* o : order_)
         if (o->trigger && o->triggerSize > 0) {
             sweep_.push_back({o->isoX, o->isoY, o->triggerSize, o});
             maxSize = std::max(maxSize, o->triggerSize);
         }
     // Within one column (equal X) by Y, so the rest of a column that is too far
     // down to touch can be passed over; within a column the sweep never stops early.
-    std::sort(sweep_.begin(), sweep_.end(),
-              [](const Trigger& a, const Trigger& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto before = [](const Trigger& a, const Trigger& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+    if (!orderKnown_) {
+        std::sort(sweep_.begin(), sweep_.end(), before);
+    } else {
+        for (size_t i = 1; i < sweep_.size(); ++i)
+            for (size_t j = i; j > 0 && before(sweep_[j], sweep_[j - 1]); --j)
+                std::swap(sweep_[j], sweep_[j - 1]);
+    }
+    // The next pass starts from this order; objects without a trigger keep theirs after it.
+    size_t k = 0;
+    for (const Trigger& t : sweep_) order_[k++] = t.object;
+    for (IsoObject* o : objects_)
+        if (!(o->trigger && o->triggerSize > 0)) order_[k++] = o;
+    orderKnown_ = true;
     const size_t n = sweep_.size();
     columnEnd_.resize(n);
     for (size_t i = n; i-- > 0;)

@@ -61,6 +61,8 @@ public:
         float x, y, size;
         IsoObject* object;
     };
+    std::vector<IsoObject*> order_;  // objects_ in the last pass's sweep order
+    bool orderKnown_ = false;        // false once an object is added or removed
     std::vector<Trigger> sweep_;
     std::vector<size_t> columnEnd_;  // for each trigger of the sweep, one past its column
     std::vector<Contact> now_, entered_, left_;
