@@ -302,28 +302,28 @@ struct RowTitles {
     const char* rebuildOp;
 };
 
-void ApplyRowTitles(const RowTitles& spec, const std::vector<Component*>& rows, TextSet set) {
-    const ClassInfo* info = Registry::Get().Find(spec.className);
+void ApplyRowTitles(const RowTitles& titles, const std::vector<Component*>& rows, TextSet set) {
+    const ClassInfo* info = Registry::Get().Find(titles.className);
     if (!info) return;  // no such rows in this build
-    const TextEntry* texts = TextTable::Of(TextSet::English).Find(spec.section, spec.slot);
+    const TextEntry* texts = TextTable::Of(TextSet::English).Find(titles.section, titles.slot);
     const size_t count = texts ? texts->texts.size() : 0;
     auto title = info->fields.find("titleString");
-    auto number = spec.indexField ? info->fields.find(spec.indexField) : info->fields.end();
-    auto rebuild = info->ops.find(spec.rebuildOp);
+    auto number = titles.indexField ? info->fields.find(titles.indexField) : info->fields.end();
+    auto rebuild = info->ops.find(titles.rebuildOp);
     for (size_t i = 0; i < rows.size(); ++i) {
         int64_t index = static_cast<int64_t>(i);
         if (number != info->fields.end()) {
             const Value n = number->second.get(*rows[i]);
-            if (auto* v = std::get_if<int32_t>(&n.v)) index = int64_t{*v} - spec.indexBase;
+            if (auto* v = std::get_if<int32_t>(&n.v)) index = int64_t{*v} - titles.indexBase;
         }
         if (index < 0 || static_cast<size_t>(index) >= count) continue;
         std::string error;
         if (title != info->fields.end() && title->second.set)
-            title->second.set(*rows[i], TextIn(set, spec.section, spec.slot, static_cast<size_t>(index)),
+            title->second.set(*rows[i], TextIn(set, titles.section, titles.slot, static_cast<size_t>(index)),
                               error);
         if (rebuild != info->ops.end()) rebuild->second(*rows[i], {}, error);
         if (!error.empty())
-            LogLine(std::string("Language_Ctrl: ") + spec.className + " " + std::to_string(index) + ": " +
+            LogLine(std::string("Language_Ctrl: ") + titles.className + " " + std::to_string(index) + ": " +
                     error);
     }
 }
