@@ -257,7 +257,7 @@ TEST(DragAndDrop, ADropDuringASpawnIsSettledWhenTheSpawnHas) {
     EXPECT_EQ(game.Get("DragAndDrop.ButtonCheckbool"), "true");
     game.Wait(0.25);
     EXPECT_EQ(ShownWarning(game), 6);
-    EXPECT_EQ(SavedList(game), "3.3.1,5.5.2,4.4.1");
+    EXPECT_EQ(SavedList(game), "3.3.1,5.5.2,5.4.1");
     EXPECT_EQ(CountHighlights(game).shown, 0);
 }
 

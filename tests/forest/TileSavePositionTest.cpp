@@ -130,14 +130,14 @@ TEST(TileSavePosition, ASpawnPlantsOnTheFirstFreeTileAndSettlesWithinTwoTenths) 
     EXPECT_EQ(SavedList(game), "3.3.1");
     game.Wait(0.2);
     EXPECT_EQ(game.Get("DragAndDrop.ButtonCheckbool"), "false");
-    // (4, 4) is first in tile-map order; the board is saved and recounted.
-    EXPECT_EQ(SavedList(game), "3.3.1,4.4.1");
+    // (5, 4) is first in tile-map order; the board is saved and recounted.
+    EXPECT_EQ(SavedList(game), "3.3.1,5.4.1");
     EXPECT_EQ(game.Get("ForLoopCtrl.InfoIntFind[1]"), "2");
     game.Call("TileSavePosition.SpecialTreeInstantiate", 101);
     game.Wait(0.2);
     game.Call("TileSavePosition.RC_NewTreeInstantiate", 5);
     game.Wait(0.25);
-    EXPECT_EQ(SavedList(game), "3.3.1,4.4.1,5.4.101,4.5.5");
+    EXPECT_EQ(SavedList(game), "3.3.1,5.4.1,4.5.101,5.5.5");
     EXPECT_EQ(game.Get("TreeInfo[2].treeType"), "1");
     EXPECT_EQ(game.Get("TreeInfo[2].TreeSprite"), "Special/Special_101");
     EXPECT_EQ(game.Get("TreeInfo[3].TreeSprite"), "Tree/Tree_5");
@@ -170,7 +170,7 @@ TEST(TileSavePosition, ABaseTreeReusesATreeRemovedByAMerge) {
     EXPECT_EQ(removed->Parent(), &game.Find<TileSavePosition>()->Object());
     EXPECT_EQ(removed->GetComponent<TreeInfo>()->TreeNum, 1);
     EXPECT_EQ(removed->GetComponent<TreeInfo>()->TreeSprite, "Tree/Tree_1");
-    EXPECT_EQ(SavedList(game), "6.2.4,4.4.1");
+    EXPECT_EQ(SavedList(game), "6.2.4,5.4.1");
 }
 
 TEST(TileSavePosition, AllDestoryKeepsOnlyTheFirstTreeAndTheNextSaveRecordsIt) {

@@ -32,8 +32,8 @@ TEST(BoardSession, TreesAreCarriedMergedAndSentBackFromOffTheBoard) {
 
     // A new tree goes to the middle of the board; carried to a free tile it stays there.
     session::Plant(game);
-    ASSERT_EQ(game.Command("pref get TileList"), "3.3.1,4.4.1");
-    Drag(game, {4, 4}, {6, 2});
+    ASSERT_EQ(game.Command("pref get TileList"), "3.3.1,5.4.1");
+    Drag(game, {5, 4}, {6, 2});
     EXPECT_EQ(game.Command("pref get TileList"), "3.3.1,6.2.1");
     EXPECT_EQ(ShownWarning(game), -1);
     ASSERT_EQ(OnScreen(game, kRow2 + "/itemBuyLcok"), "shown") << "level 2 not reached yet";

@@ -44,7 +44,7 @@ TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
             ASSERT_EQ(game.Ask("call TreeCoolMaker.TreeCoolMake"), "ok");
             ASSERT_EQ(game.Ask("wait 0.3"), "ok");
         }
-        const std::string from = game.Ask("tile 3 3"), to = game.Ask("tile 4 4");
+        const std::string from = game.Ask("tile 3 3"), to = game.Ask("tile 5 4");
         for (const std::string& line : std::vector<std::string>{"down " + from, "frames 1", "move " + to,
                                                                 "frames 1", "up " + to, "frames 1"})
             ASSERT_EQ(game.Ask(line), "ok") << line;
@@ -55,7 +55,7 @@ TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
             ASSERT_EQ(game.Ask(line), "ok") << line;
         for (const char* line : reads) kept.emplace_back(line, game.Ask(line));
         gold = game.Ask("get DataController.gold");
-        ASSERT_NE(kept[0].second.find("4.4.2"), std::string::npos)
+        ASSERT_NE(kept[0].second.find("5.4.2"), std::string::npos)
             << "the merge is on the board: " << kept[0].second;
         ASSERT_EQ(kept[1].second, "2") << "ten diamonds went into blue potions";
         ASSERT_EQ(kept[2].second, "10");
