@@ -30,11 +30,7 @@ inline void Settle(Harness& game) {
     game.Call("TreeLevelPopup.Close");
 }
 
-inline platform::Vec2 TilePoint(Harness& game, float x, float y) {
-    std::string at = game.Command("tile " + platform::FormatFloat(x) + " " + platform::FormatFloat(y));
-    size_t space = at.find(' ');
-    return {std::stof(at.substr(0, space)), std::stof(at.substr(space + 1))};
-}
+inline platform::Vec2 TilePoint(Harness& game, float x, float y) { return game.TilePoint(x, y); }
 
 // Presses on tile `from`, moves to tile `to` and lets go there, a frame apart each.
 inline void Drag(Harness& game, platform::Vec2 from, platform::Vec2 to) {

@@ -62,11 +62,7 @@ inline std::string LabelText(Harness& game, std::string_view path) {
     return label ? label->text : "no label at " + std::string(path);
 }
 
-inline platform::Vec2 TilePoint(Harness& game, float x, float y) {
-    const std::string at = game.Command("tile " + platform::FormatFloat(x) + " " + platform::FormatFloat(y));
-    const size_t space = at.find(' ');
-    return {std::stof(at.substr(0, space)), std::stof(at.substr(space + 1))};
-}
+inline platform::Vec2 TilePoint(Harness& game, float x, float y) { return game.TilePoint(x, y); }
 
 // Picks up the tree on tile `from`, carries it over the tiles on the way to
 // `to` one frame apart, and lets go there.

@@ -1,5 +1,9 @@
 #include "support/Harness.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -35,6 +39,14 @@ void Harness::Tap(float x, float y) {
     Frames(1);
     Up(x, y);
     Frames(1);
+}
+
+platform::Vec2 Harness::TilePoint(float x, float y) {
+    const std::string answer = Command("tile " + Word(x) + " " + Word(y));
+    platform::Vec2 p;
+    if (std::sscanf(answer.c_str(), "%f %f", &p.x, &p.y) != 2)
+        ADD_FAILURE() << "tile " << x << " " << y << ": " << answer;
+    return p;
 }
 
 std::string Harness::Word(float f) { return platform::FormatFloat(f); }

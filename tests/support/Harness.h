@@ -23,6 +23,7 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "platform/DateTime.h"
+#include "platform/Geometry.h"
 #include "platform/MemoryPreferenceStore.h"
 
 namespace grovanta {
@@ -64,6 +65,8 @@ class Harness {
     void Up(float x, float y);
     void Tap(float x, float y);  // down, a frame, up, a frame
     void Key(const std::string& name);
+    // The canvas point of the centre of board tile (x, y), from the driver's `tile` command.
+    platform::Vec2 TilePoint(float x, float y);
     // Any driver line; its answer.
     std::string Command(const std::string& line) { return driver_->Execute(line); }
 

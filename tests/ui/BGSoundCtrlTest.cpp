@@ -155,10 +155,7 @@ namespace grovanta {
 namespace {
 
 platform::Vec2 TileCentre(Harness& game, int x, int y) {
-    std::string answer = game.Command("tile " + std::to_string(x) + " " + std::to_string(y));
-    platform::Vec2 p;
-    EXPECT_EQ(std::sscanf(answer.c_str(), "%f %f", &p.x, &p.y), 2) << answer;
-    return p;
+    return game.TilePoint(static_cast<float>(x), static_cast<float>(y));
 }
 
 // Two level-1 trees side by side; the player drags one onto the other.
