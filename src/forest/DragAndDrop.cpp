@@ -142,10 +142,7 @@ void DragAndDrop::EditMode_On() {
 void DragAndDrop::EditMode_On_Delay() {
     if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
     ButtonCheckbool = false;
-    if (tileSavePosition) {
-        tileSavePosition->CheckTileList();
-        tileSavePosition->TileListSave();
-    }
+    if (tileSavePosition) tileSavePosition->SaveBoard();
 }
 
 bool DragAndDrop::DropPlaceTaken() const {
@@ -200,10 +197,7 @@ void DragAndDrop::TileNotEdit() {
 }
 
 void DragAndDrop::MouseUpCheck() {
-    if (tileSavePosition) {
-        tileSavePosition->CheckTileList();
-        tileSavePosition->TileListSave();
-    }
+    if (tileSavePosition) tileSavePosition->SaveBoard();
     if (forLoopCtrl) forLoopCtrl->FindTreeLevelLoad();
     target = nullptr;
 }

@@ -79,7 +79,8 @@ TileMapCtrl* ForLoopCtrl::TileMap() const {
 }
 
 void ForLoopCtrl::FindTreeLevelLoad() {
-    const SceneObject& board = Board() ? Board()->Object() : Object();
+    TileSavePosition* saved = Board();
+    const SceneObject& board = saved ? saved->Object() : Object();
     size_t size = std::max(static_cast<size_t>(std::max(Listcount, 1)), board.ChildCount());
     InfoInt.assign(size, 0);
     InfoIntObj.assign(size, nullptr);
@@ -202,13 +203,7 @@ void ForLoopCtrl::SettleMovingStep() {
     if (!AutoMovebool) return;
     if (IsoObject* iso = IsoOf(GoalTarget); iso && stepOriginSet_ && stepTree_ == GoalTarget)
         iso->SetIsoPosition(static_cast<float>(stepX_), static_cast<float>(stepY_));
-    ClearDrop();
-    AutoMovebool = false;
-    stepOriginSet_ = false;
-    if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
-    if (TileMapCtrl* tiles = TileMap()) {
-        tiles->TileEditOnOff();
-    }
+    FinishStep();
 }
 
 void ForLoopCtrl::ClearDrop() {
@@ -216,14 +211,16 @@ void ForLoopCtrl::ClearDrop() {
     if (auto* g = TreeInfo::Of(GoalTarget)) g->dropbool = false;
 }
 
-void ForLoopCtrl::EndStep() {
+void ForLoopCtrl::FinishStep() {
     ClearDrop();
+    AutoMovebool = false;
     stepOriginSet_ = false;
     if (DragAndDrop* drag = DragAndDrop::Instance()) drag->MouseUpCheck();
-    AutoMovebool = false;
-    if (TileMapCtrl* tiles = TileMap()) {
-        tiles->TileEditOnOff();
-    }
+    if (TileMapCtrl* tiles = TileMap()) tiles->TileEditOnOff();
+}
+
+void ForLoopCtrl::EndStep() {
+    FinishStep();
     if (TreeCoolMaker* maker = CreateButton()) maker->TreeCoolMake();
 }
 

@@ -61,6 +61,8 @@ class ForLoopCtrl : public platform::Component {
     TileMapCtrl* TileMap() const;
     void ClearDrop();
     void PairSearch();
+    // Lets go of the pair, saves and recounts the board and clears the tile highlights.
+    void FinishStep();
     void EndStep();
     void SettleMovingStep();
     void EndRun();

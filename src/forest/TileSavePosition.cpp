@@ -1,8 +1,10 @@
 #include "forest/TileSavePosition.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "core/DataController.h"
@@ -43,6 +45,11 @@ bool ReadInt(const std::string& text, int32_t& out) {
 
 std::string EntryText(int32_t x, int32_t y, int32_t number) {
     return std::to_string(x) + "." + std::to_string(y) + "." + std::to_string(number);
+}
+
+// The whole tile an iso object stands on.
+std::pair<int32_t, int32_t> TileOf(const IsoObject& iso) {
+    return {static_cast<int32_t>(std::lround(iso.isoX)), static_cast<int32_t>(std::lround(iso.isoY))};
 }
 
 int32_t MaxLevel() {
@@ -126,8 +133,7 @@ void TileSavePosition::Awake() {
                 for (size_t k = 0; k < tileMapCtrl->InTileMap->ChildCount() && !placed; ++k) {
                     auto* iso = tileMapCtrl->InTileMap->GetChild(k)->GetComponent<IsoObject>();
                     if (!iso) continue;
-                    std::pair<int32_t, int32_t> at{static_cast<int32_t>(std::lround(iso->isoX)),
-                                                   static_cast<int32_t>(std::lround(iso->isoY))};
+                    std::pair<int32_t, int32_t> at = TileOf(*iso);
                     if (taken.insert(at).second) {
                         platform::LogLine("TileSavePosition: \"TileList\" entry " +
                                           EntryText(entry.x, entry.y, entry.number) +
@@ -159,7 +165,6 @@ void TileSavePosition::Awake() {
     if (TreeTemplateObj)
         for (int32_t k = 0; k < Chcount; ++k) GetEngine().Instantiate(TreeTemplateObj, &Object());
     if (restored_.empty()) restoring_ = false;
-    CheckTileList();
     TileListLoad();
 }
 
@@ -191,24 +196,30 @@ void TileSavePosition::TileObjectLoad() {
 }
 
 void TileSavePosition::CheckTileList() {
-    if (GetEngine().Prefs().GetString(kTileListKey, "").empty()) {
+    const std::string* saved = GetEngine().Prefs().PeekString(kTileListKey);
+    if (!saved || saved->empty()) {
         strList = {kFreshEntry};
         Tile = kFreshEntry;
         return;
     }
     ForLoopCtrl* loop = LoopOf(Object());
     strList.clear();
+    strList.reserve(Object().ChildCount());
     for (size_t k = 0; k < Object().ChildCount(); ++k) {
         SceneObject* child = Object().GetChild(k);
         auto* tree = child->GetComponent<TreeInfo>();
         auto* iso = child->GetComponent<IsoObject>();
         if (!tree || !iso) continue;
-        int32_t x = static_cast<int32_t>(std::lround(iso->isoX));
-        int32_t y = static_cast<int32_t>(std::lround(iso->isoY));
+        auto [x, y] = TileOf(*iso);
         // A tree sliding during an auto-merge step is recorded on the tile it left.
         if (loop) loop->StepOrigin(child, x, y);
         strList.push_back(EntryText(x, y, tree->TreeNum));
     }
+}
+
+void TileSavePosition::SaveBoard() {
+    CheckTileList();
+    TileListSave();
 }
 
 void TileSavePosition::TileListSave() {
@@ -235,14 +246,15 @@ SceneObject* TileSavePosition::TakeFreeTile(bool& found, int32_t& x, int32_t& y)
     SceneObject* tile = free[index];
     auto* iso = tile->GetComponent<IsoObject>();
     if (!iso) return nullptr;
-    x = static_cast<int32_t>(std::lround(iso->isoX));
-    y = static_cast<int32_t>(std::lround(iso->isoY));
+    std::tie(x, y) = TileOf(*iso);
     found = true;
     return tile;
 }
 
+DragAndDrop* TileSavePosition::Drag() const { return dragAndDrop ? dragAndDrop : DragAndDrop::Instance(); }
+
 bool TileSavePosition::SpawnRefused() const {
-    DragAndDrop* drag = dragAndDrop ? dragAndDrop : DragAndDrop::Instance();
+    DragAndDrop* drag = Drag();
     if (drag && drag->ButtonCheckbool) return true;
     return !tileMapCtrl || tileMapCtrl->TileMapPlaceList.empty();
 }
@@ -262,18 +274,16 @@ void TileSavePosition::Spawn(SceneObject* tree, int32_t number, std::optional<Tr
         iso->SetIsoPosition(static_cast<float>(x), static_cast<float>(y));
     }
     if (setUpNow) info->SetUp();
-    DragAndDrop* drag = dragAndDrop ? dragAndDrop : DragAndDrop::Instance();
-    drag->ButtonCheckbool = true;
+    Drag()->ButtonCheckbool = true;
     StartRoutine(SpawnSettle());
 }
 
 Routine TileSavePosition::SpawnSettle() {
     co_await platform::Seconds(kSpawnSettleSeconds);
-    CheckTileList();
-    TileListSave();
+    SaveBoard();
     if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
     if (ForLoopCtrl* loop = LoopOf(Object())) loop->FindTreeLevelLoad();
-    DragAndDrop* drag = dragAndDrop ? dragAndDrop : DragAndDrop::Instance();
+    DragAndDrop* drag = Drag();
     drag->ButtonCheckbool = false;
     drag->SpawnSettled();
 }

@@ -50,6 +50,8 @@ class TileSavePosition : public platform::Component {
     void CheckTileList();
     // Writes "TileList" and "ObjChildCount" from strList.
     void TileListSave();
+    // CheckTileList then TileListSave: the board as it stands now, saved.
+    void SaveBoard();
     // Reads the saved list into strList (the first half of restoring).
     void TileListLoad();
     // Places every tree on its saved tile with its saved number, then recounts (the second half).
@@ -73,6 +75,8 @@ class TileSavePosition : public platform::Component {
     void Start() override;
 
   private:
+    // The linked drag controller, else the scene's.
+    DragAndDrop* Drag() const;
     // A spawn still settling, or no free tile: the new tree is not planted.
     bool SpawnRefused() const;
     platform::SceneObject* TakeFreeTile(bool& found, int32_t& x, int32_t& y);
