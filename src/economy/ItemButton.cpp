@@ -5,7 +5,6 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "economy/ForestLinks.h"
-#include "economy/StoredValues.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -14,9 +13,7 @@ namespace grovanta {
 
 using platform::BigInteger;
 
-void ItemButton::Awake() {
-    startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
-}
+void ItemButton::Awake() { ParseStartGoldPerSec(); }
 
 void ItemButton::OnEnable() {
     DataController* store = DataController::Instance();
@@ -27,8 +24,6 @@ void ItemButton::OnEnable() {
 }
 
 void ItemButton::Update() { UpdateUI(); }
-
-const BigInteger& ItemButton::Income() { return income_.Of(goldPerSec, TreeCount); }
 
 void ItemButton::UpdateUI() {
     ShowRowName(NameText, titleString, itemName);
@@ -76,27 +71,27 @@ platform::Routine ItemButton::AddGoldLoop() {
 GROVANTA_REGISTER(ItemButton) {
     using B = ItemButton;
     r.Field("itemDisplayer", &B::itemDisplayer);
-    r.Field("NameText", &B::NameText);
+    r.Field("NameText", RowField<B>(&B::NameText));
     r.Field("LevelText", &B::LevelText);
-    r.Field("GoldPerSecText", &B::GoldPerSecText);
+    r.Field("GoldPerSecText", RowField<B>(&B::GoldPerSecText));
     r.Field("TreeCountText", &B::TreeCountText);
-    r.Field("TreeCount", &B::TreeCount);
+    r.Field("TreeCount", RowField<B>(&B::TreeCount));
     r.Field("Treeimage", &B::Treeimage);
-    r.Field("itemBuyLcok", &B::itemBuyLcok);
-    r.Field("itemNum", &B::itemNum);
-    r.Field("itemName", &B::itemName);
+    r.Field("itemBuyLcok", RowField<B>(&B::itemBuyLcok));
+    r.Field("itemNum", RowField<B>(&B::itemNum));
+    r.Field("itemName", RowField<B>(&B::itemName));
     r.Field("Locklevel", &B::Locklevel);
     r.Field("level", &B::level);
-    r.Field("currentCost", &B::currentCost);
+    r.Field("currentCost", RowField<B>(&B::currentCost));
     r.Field("startCurrentCost", &B::startCurrentCost);
-    r.Field("goldPerSec", &B::goldPerSec);
-    r.Field("startGoldPerSecStr", &B::startGoldPerSecStr);
-    r.Field("startGoldPerSec", &B::startGoldPerSec);
-    r.Field("upgradePow", &B::upgradePow);
-    r.Field("costPow", &B::costPow);
-    r.Field("isPurchased", &B::isPurchased);
-    r.Field("tileSavePosition", &B::tileSavePosition);
-    r.Field("titleString", &B::titleString);
+    r.Field("goldPerSec", RowField<B>(&B::goldPerSec));
+    r.Field("startGoldPerSecStr", RowField<B>(&B::startGoldPerSecStr));
+    r.Field("startGoldPerSec", RowField<B>(&B::startGoldPerSec));
+    r.Field("upgradePow", RowField<B>(&B::upgradePow));
+    r.Field("costPow", RowField<B>(&B::costPow));
+    r.Field("isPurchased", RowField<B>(&B::isPurchased));
+    r.Field("tileSavePosition", RowField<B>(&B::tileSavePosition));
+    r.Field("titleString", RowField<B>(&B::titleString));
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("ItemTreeLockOff", &B::ItemTreeLockOff);
     r.Op("PurchaseItem", &B::PurchaseItem);

@@ -2,6 +2,7 @@
 
 #include "core/DataController.h"
 #include "economy/IncomeLedger.h"
+#include "economy/StoredValues.h"
 #include "platform/Engine.h"
 
 namespace grovanta {
@@ -16,6 +17,10 @@ const BigInteger& RowIncome::Of(const BigInteger& goldPerSec, int32_t treeCount)
         valid_ = true;
     }
     return income_;
+}
+
+void TreeRow::ParseStartGoldPerSec() {
+    startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
 }
 
 void ShowRowName(platform::Label* nameText, const std::string& titleString, const std::string& itemName) {

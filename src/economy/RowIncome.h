@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/BigInteger.h"
+#include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 
 namespace platform {
@@ -13,6 +15,8 @@ class Engine;
 }
 
 namespace grovanta {
+
+class TileSavePosition;
 
 // What the tree-list rows (ItemButton, SpecialButton) share: the income of
 // the row, its name label and its one-second payment.
@@ -27,6 +31,48 @@ class RowIncome {
     int32_t count_ = 0;
     bool valid_ = false;
 };
+
+// The fields and income both kinds of tree-list rows hold. Each row class
+// still registers them itself, through RowField.
+class TreeRow : public platform::Component {
+  public:
+    using BigInteger = platform::BigInteger;
+    using Label = platform::Label;
+
+    Label* NameText = nullptr;
+    Label* GoldPerSecText = nullptr;
+    int32_t TreeCount = 0;
+    platform::SceneObject* itemBuyLcok = nullptr;
+    int32_t itemNum = 0;
+    // Shown while there is no titleString; it also prefixes the row's stored keys.
+    std::string itemName;
+    BigInteger currentCost;
+    BigInteger goldPerSec;
+    std::string startGoldPerSecStr = "10";
+    BigInteger startGoldPerSec;
+    BigInteger upgradePow = 2;
+    BigInteger costPow = 3;
+    bool isPurchased = false;
+    TileSavePosition* tileSavePosition = nullptr;
+    // The row's name in the player's language (set with the texts).
+    std::string titleString;
+
+    // goldPerSec x TreeCount, recomputed only when one of them changed.
+    const BigInteger& Income() { return income_.Of(goldPerSec, TreeCount); }
+
+  protected:
+    // startGoldPerSec from startGoldPerSecStr (10 when that is not a number).
+    void ParseStartGoldPerSec();
+
+  private:
+    RowIncome income_;
+};
+
+// A TreeRow field as a member of the row class B, for B's registration.
+template <class B, class M>
+M B::*RowField(M TreeRow::*member) {
+    return member;
+}
 
 // Shows the row's name in the player's language, or itemName while there is none.
 void ShowRowName(platform::Label* nameText, const std::string& titleString, const std::string& itemName);

@@ -14,7 +14,7 @@ namespace grovanta {
 using platform::BigInteger;
 
 void SpecialButton::Awake() {
-    startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
+    ParseStartGoldPerSec();
     currentCost = ParseAmount(startCurrentCost, BigInteger(1), itemName + " startCurrentCost");
 }
 
@@ -31,8 +31,6 @@ void SpecialButton::Start() {
 }
 
 void SpecialButton::Update() { UpdateUI(); }
-
-const BigInteger& SpecialButton::Income() { return income_.Of(goldPerSec, TreeCount); }
 
 void SpecialButton::isPurchasedCheck() {
     if (!isPurchased) return;
@@ -104,27 +102,27 @@ platform::Routine SpecialButton::AddGoldLoop() {
 
 GROVANTA_REGISTER(SpecialButton) {
     using B = SpecialButton;
-    r.Field("NameText", &B::NameText);
+    r.Field("NameText", RowField<B>(&B::NameText));
     r.Field("DiaCostText", &B::DiaCostText);
     r.Field("LeafCostText", &B::LeafCostText);
-    r.Field("GoldPerSecText", &B::GoldPerSecText);
-    r.Field("TreeCount", &B::TreeCount);
-    r.Field("itemBuyLcok", &B::itemBuyLcok);
+    r.Field("GoldPerSecText", RowField<B>(&B::GoldPerSecText));
+    r.Field("TreeCount", RowField<B>(&B::TreeCount));
+    r.Field("itemBuyLcok", RowField<B>(&B::itemBuyLcok));
     r.Field("itemClear", &B::itemClear);
     r.Field("sliderMaskAni", &B::sliderMaskAni);
-    r.Field("itemNum", &B::itemNum);
-    r.Field("itemName", &B::itemName);
+    r.Field("itemNum", RowField<B>(&B::itemNum));
+    r.Field("itemName", RowField<B>(&B::itemName));
     r.Field("currentDia", &B::currentDia);
-    r.Field("currentCost", &B::currentCost);
+    r.Field("currentCost", RowField<B>(&B::currentCost));
     r.Field("startCurrentCost", &B::startCurrentCost);
-    r.Field("goldPerSec", &B::goldPerSec);
-    r.Field("startGoldPerSecStr", &B::startGoldPerSecStr);
-    r.Field("startGoldPerSec", &B::startGoldPerSec);
-    r.Field("upgradePow", &B::upgradePow);
-    r.Field("costPow", &B::costPow);
-    r.Field("isPurchased", &B::isPurchased);
-    r.Field("titleString", &B::titleString);
-    r.Field("tileSavePosition", &B::tileSavePosition);
+    r.Field("goldPerSec", RowField<B>(&B::goldPerSec));
+    r.Field("startGoldPerSecStr", RowField<B>(&B::startGoldPerSecStr));
+    r.Field("startGoldPerSec", RowField<B>(&B::startGoldPerSec));
+    r.Field("upgradePow", RowField<B>(&B::upgradePow));
+    r.Field("costPow", RowField<B>(&B::costPow));
+    r.Field("isPurchased", RowField<B>(&B::isPurchased));
+    r.Field("titleString", RowField<B>(&B::titleString));
+    r.Field("tileSavePosition", RowField<B>(&B::tileSavePosition));
     r.Op("isPurchasedCheck", &B::isPurchasedCheck);
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("PurchaseItem", &B::PurchaseItem);

@@ -1,5 +1,8 @@
 #include "economy/StoredValues.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -7,26 +10,37 @@ namespace grovanta {
 
 using platform::BigInteger;
 
+namespace {
+
+// The stored text of `key` and its type, or nothing when the key is not set.
+std::optional<std::pair<std::string, std::string>> Stored(const std::string& key) {
+    return platform::Engine::Current()->Prefs().Describe(key);
+}
+
+void LogUnreadable(const std::string& key, const std::pair<std::string, std::string>& stored,
+                   const char* wanted, const std::string& fallback) {
+    platform::LogLine("key \"" + key + "\" holds " + stored.second + " \"" + stored.first + "\", not " +
+                      wanted + "; using " + fallback);
+}
+
+}  // namespace
+
 BigInteger ReadStoredBig(const std::string& key, const BigInteger& fallback) {
-    auto& prefs = platform::Engine::Current()->Prefs();
-    auto stored = prefs.Describe(key);
+    auto stored = Stored(key);
     if (!stored) return fallback;
     if (stored->second == "string") {
         auto parsed = BigInteger::Parse(stored->first);
         if (parsed && parsed->Sign() >= 0) return *parsed;
     }
-    platform::LogLine("key \"" + key + "\" holds " + stored->second + " \"" + stored->first +
-                      "\", not a non-negative whole number; using " + fallback.ToString());
+    LogUnreadable(key, *stored, "a non-negative whole number", fallback.ToString());
     return fallback;
 }
 
 int32_t ReadStoredInt(const std::string& key, int32_t fallback) {
-    auto& prefs = platform::Engine::Current()->Prefs();
-    auto stored = prefs.Describe(key);
+    auto stored = Stored(key);
     if (!stored) return fallback;
-    if (stored->second == "int") return prefs.GetInt(key, fallback);
-    platform::LogLine("key \"" + key + "\" holds " + stored->second + " \"" + stored->first +
-                      "\", not a whole number; using " + std::to_string(fallback));
+    if (stored->second == "int") return platform::Engine::Current()->Prefs().GetInt(key, fallback);
+    LogUnreadable(key, *stored, "a whole number", std::to_string(fallback));
     return fallback;
 }
 
