@@ -1,11 +1,11 @@
-#include <toml++/toml.h>
-
+#include <cstdint>
 #include <string>
 
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "platform/Log.h"
 #include "scenes/Play01.h"
+#include "scenes/SceneData.h"
 
 namespace grovanta {
 
@@ -15,14 +15,11 @@ namespace {
 // built-in value used, so the game still starts.
 int32_t TreeMaxLevelcountSetting() {
     constexpr int32_t kFallback = 60;
-    const std::string path = std::string(GROVANTA_DATA_DIR) + "/scene/core.toml";
     try {
-        toml::table table = toml::parse_file(path);
-        if (auto value = table["TreeMaxLevelcount"].value<int64_t>()) return static_cast<int32_t>(*value);
-        platform::LogLine(path + ": TreeMaxLevelcount is missing; using " + std::to_string(kFallback));
-    } catch (const toml::parse_error& e) {
-        platform::LogLine(path + ": " + std::string(e.description()) + "; using TreeMaxLevelcount " +
-                          std::to_string(kFallback));
+        SceneFile file("core.toml");
+        return file.Int(file.Root(), "TreeMaxLevelcount", INT32_MIN, INT32_MAX);
+    } catch (const SceneDataError& e) {
+        platform::LogLine(std::string(e.what()) + "; using TreeMaxLevelcount " + std::to_string(kFallback));
     }
     return kFallback;
 }

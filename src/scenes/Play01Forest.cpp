@@ -43,14 +43,6 @@ struct ForestData {
     float leafFrom = 0.3f, leafTo = 1.5f, leafRiseSeconds = 1.6f, leafRestSeconds = 1.2f, leafSway = 0.12f;
 };
 
-Rect ReadPlace(const SceneFile& file, const toml::table& places, const char* name) {
-    const toml::table& t = file.Table(places, name);
-    return {static_cast<float>(file.Number(t, "x", -2000, 2000)),
-            static_cast<float>(file.Number(t, "y", -2000, 2000)),
-            static_cast<float>(file.Number(t, "w", 0, 2000)),
-            static_cast<float>(file.Number(t, "h", 0, 2000))};
-}
-
 ForestData ReadForestData() {
     SceneFile file("forest.toml");
     const toml::table& root = file.Root();
@@ -102,8 +94,8 @@ ForestData ReadForestData() {
         d.loadingLevels.push_back(static_cast<int32_t>(*level));
     }
     const toml::table& places = file.Table(root, "places");
-    d.autoModeIng = ReadPlace(file, places, "AutoModeIng");
-    d.loadingPicture = ReadPlace(file, places, "LoadingPicture");
+    d.autoModeIng = RectOf(file, file.Table(places, "AutoModeIng"));
+    d.loadingPicture = RectOf(file, file.Table(places, "LoadingPicture"));
     return d;
 }
 
@@ -180,13 +172,6 @@ SceneObject* BuildTile(Engine& e, SceneObject* parent, int32_t x, int32_t y) {
     return tile;
 }
 
-SceneObject* CanvasChild(SceneObject* parent, const std::string& name, Rect rect) {
-    SceneObject* o = parent->CreateChild(name);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
-}
-
 Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointer,
                      Color color = {1, 1, 1, 1}) {
     auto* image = o->AddComponent<Image>();
@@ -202,19 +187,19 @@ Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointe
 void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     SceneFile layout("layout.toml");
     Rect r = LayoutRect(layout, "AutoItemButton");
-    SceneObject* button = CanvasChild(s.actionRow, "AutoItemButton", r);
+    SceneObject* button = Ui(s.actionRow, "AutoItemButton", r);
     CanvasPicture(button, "UI/ButtonAmber", true)->preserveAspect = false;
     button->AddComponent<Button>()->Bind("ForLoopCtrl.AutoItemOn");
-    CanvasPicture(CanvasChild(button, "Icon", {14, 10, r.w - 28, r.h - 28}), "Icon/PotionPurple", false);
+    CanvasPicture(Ui(button, "Icon", {14, 10, r.w - 28, r.h - 28}), "Icon/PotionPurple", false);
     // Its counter; the main screen controller writes it.
-    auto* count = CanvasChild(button, "CountText", {r.w - 64, r.h - 36, 60, 30})->AddComponent<Label>();
+    auto* count = Ui(button, "CountText", {r.w - 64, r.h - 36, 60, 30})->AddComponent<Label>();
     count->fontSize = 22;
     count->color = {1, 1, 1, 1};
     count->bold = true;
     count->align = HAlign::Right;
     count->minFontSize = 14;
 
-    SceneObject* run = CanvasChild(button, "AutoCooltimer", {4, 4, r.w - 8, r.h - 8});
+    SceneObject* run = Ui(button, "AutoCooltimer", {4, 4, r.w - 8, r.h - 8});
     Image* ring = CanvasPicture(run, "UI/Circle", false, Color{0.75f, 0.45f, 1, 0.45f});
     ring->fillMethod = FillMethod::Radial360;
     ring->fillAmount = 0;
@@ -224,7 +209,7 @@ void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     run->SetActive(false);
     loop.AutoCoolTimer = run;
 
-    SceneObject* refill = CanvasChild(button, "AutoMakeCooltimer", {8, r.h - 10, r.w - 16, 6});
+    SceneObject* refill = Ui(button, "AutoMakeCooltimer", {8, r.h - 10, r.w - 16, 6});
     Image* bar = CanvasPicture(refill, "UI/BarFill", false, Color::Hex(0xB070FF));
     bar->preserveAspect = false;
     bar->fillMethod = FillMethod::Horizontal;
@@ -234,7 +219,7 @@ void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     loop.AutoMakeTimer = refill;
 
     // Shown while a run lasts.
-    SceneObject* running = CanvasChild(s.forestView, "AutoModeIng", d.autoModeIng);
+    SceneObject* running = Ui(s.forestView, "AutoModeIng", d.autoModeIng);
     CanvasPicture(running, "Icon/PotionPurple", false, Color{1, 1, 1, 0.85f});
     running->SetActive(false);
     loop.AutoModeIng = running;

@@ -36,12 +36,6 @@ const Color kWhite{1, 1, 1, 1};
 const Color kCoral = Color::Hex(0xFF6B4A);
 const Color kBrown = Color::Hex(0x8A5A2E);
 
-Rect ReadRect(const SceneFile& f, const toml::table& t) {
-    return {static_cast<float>(f.Number(t, "x", -2000, 2000)),
-            static_cast<float>(f.Number(t, "y", -2000, 2000)), static_cast<float>(f.Number(t, "w", 0, 2000)),
-            static_cast<float>(f.Number(t, "h", 0, 2000))};
-}
-
 // Panels, buttons and bars stretch to their rect; icons and trees keep their shape (Icon()).
 Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color = kWhite) {
     auto* image = o->AddComponent<Image>();
@@ -85,7 +79,7 @@ Rect Inside(Rect outer, float inset) { return {inset, inset, outer.w - 2 * inset
 void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& controls) {
     DataController* data = DataController::Instance();
 
-    Rect r = ReadRect(layout, layout.Table(layout.Root(), "TreeCoolMakeButton"));
+    Rect r = LayoutRect(layout, "TreeCoolMakeButton");
     SceneObject* button = Ui(s.actionRow, "TreeCoolMakeButton", r);
     Picture(button, "UI/ButtonGreen", true);
     ButtonOn(button, "TreeCoolMaker.TreeCoolMake");
@@ -110,7 +104,7 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     maker->effectSeconds =
         static_cast<float>(controls.Number(controls.Table(controls.Root(), "effects"), "playSeconds", 0, 10));
 
-    Rect b = ReadRect(layout, layout.Table(layout.Root(), "BlueItemButton"));
+    Rect b = LayoutRect(layout, "BlueItemButton");
     SceneObject* blue = Ui(s.actionRow, "BlueItemButton", b);
     Picture(blue, "UI/ButtonAmber", true);
     ButtonOn(blue, "TreeCoolMaker.ItemTreeMax");
@@ -143,7 +137,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
                                       static_cast<float>(camera.Number(t, "z", -1000, 0))};
     }
 
-    Rect r = ReadRect(layout, layout.Table(layout.Root(), "ZoomButton"));
+    Rect r = LayoutRect(layout, "ZoomButton");
     SceneObject* button = Ui(s.forestView, "ZoomButton", r);
     Picture(button, "UI/ButtonAmber", true);
     ButtonOn(button, "CamZoomInOut.ZoomInBtn");
@@ -160,13 +154,13 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     pan->zoomSpeed = static_cast<float>(camera.Number(drag, "zoomSpeed", 0, 1000));
     pan->wheelStep = static_cast<float>(camera.Number(drag, "wheelStep", 0, 100));
     if (const toml::node* t = drag.get("touchbool"); t && t->is_boolean()) pan->touchbool = *t->value<bool>();
-    pan->keepBoardCentreIn = ReadRect(camera, camera.Table(drag, "keepBoardCentreIn"));
+    pan->keepBoardCentreIn = RectOf(camera, camera.Table(drag, "keepBoardCentreIn"));
     // Drawn behind the corner buttons.
     area->SetSiblingIndex(0);
 }
 
 void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls) {
-    Rect r = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupButton"));
+    Rect r = LayoutRect(layout, "TreeLvupButton");
     SceneObject* button = Ui(s.forestView, "TreeLvupButton", r);
     Picture(button, "UI/ButtonAmber", true);
     auto* ctrl = button->AddComponent<TreeLvupBtnCtrl>();
@@ -183,7 +177,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
         Caption(Ui(lock, "Price", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true));
     ctrl->DiaLock = lock;
 
-    Rect c = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupChoice"));
+    Rect c = LayoutRect(layout, "TreeLvupChoice");
     SceneObject* choice = Ui(s.forestView, "TreeLvupChoiceText", c);
     Picture(choice, "UI/Panel", false);
     Label* choiceText = Caption(choice, Text("TreeLvupChoiceText"), 24, kBrown, true);
@@ -200,7 +194,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     ctrl->CancelBtn = ButtonOn(cancel, "TreeLvupBtnCtrl.TreeLvupPanel_No");
     cancel->SetActive(false);
 
-    Rect p = ReadRect(layout, layout.Table(layout.Root(), "TreeLvupPanel"));
+    Rect p = LayoutRect(layout, "TreeLvupPanel");
     SceneObject* panel = Ui(s.popups, "TreeLvupPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     Picture(panel, "UI/Dim", true);
     SceneObject* box = Ui(panel, "Box", p);
@@ -224,7 +218,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
 }
 
 void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls) {
-    Rect r = ReadRect(layout, layout.Table(layout.Root(), "Warningbar"));
+    Rect r = LayoutRect(layout, "Warningbar");
     SceneObject* bar = Ui(s.forestView, "Warningbar", r);
     // The white rounded bar tinted coral: a soft pill rather than a hard-edged strip.
     Picture(bar, "UI/Pill", false, kCoral);
@@ -241,7 +235,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
     const toml::array& markers = layout.Tables(layout.Root(), "warningPopupPoint", 4);
     for (size_t i = 0; i < markers.size(); ++i) {
         std::string name = "Marker_" + std::to_string(i);
-        SceneObject* marker = Ui(points, name.c_str(), ReadRect(layout, *markers.get(i)->as_table()));
+        SceneObject* marker = Ui(points, name.c_str(), RectOf(layout, *markers.get(i)->as_table()));
         Icon(marker, "UI/Circle")->color = kCoral;
         marker->SetActive(false);
     }

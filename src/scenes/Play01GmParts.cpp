@@ -23,13 +23,7 @@ std::string GmTexts::Slot(const char* section, const char* slot) const {
     return english_->RequireString(english_->RequireTable(section), slot);
 }
 
-Rect GmData::Place(const char* name) const {
-    const toml::table& t = layout.Table(layout.Root(), name);
-    return {static_cast<float>(layout.Number(t, "x", -2000, 2000)),
-            static_cast<float>(layout.Number(t, "y", -2000, 2000)),
-            static_cast<float>(layout.Number(t, "w", 0, 2000)),
-            static_cast<float>(layout.Number(t, "h", 0, 2000))};
-}
+Rect GmData::Place(const char* name) const { return LayoutRect(layout, name); }
 
 double GmData::Number(const char* table, const char* key, double min, double max) const {
     return values.Number(values.Table(values.Root(), table), key, min, max);

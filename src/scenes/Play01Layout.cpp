@@ -4,13 +4,16 @@
 
 namespace grovanta {
 
-platform::Rect LayoutRect(const SceneFile& layout, const char* name) {
-    const toml::table& t = layout.Table(layout.Root(), name);
+platform::Rect RectOf(const SceneFile& file, const toml::table& t) {
     // Off-screen positions are allowed (panels that slide in), but nothing absurd.
-    return {static_cast<float>(layout.Number(t, "x", -2000, 2000)),
-            static_cast<float>(layout.Number(t, "y", -2000, 2000)),
-            static_cast<float>(layout.Number(t, "w", 0, 2000)),
-            static_cast<float>(layout.Number(t, "h", 0, 2000))};
+    return {static_cast<float>(file.Number(t, "x", -2000, 2000)),
+            static_cast<float>(file.Number(t, "y", -2000, 2000)),
+            static_cast<float>(file.Number(t, "w", 0, 2000)),
+            static_cast<float>(file.Number(t, "h", 0, 2000))};
+}
+
+platform::Rect LayoutRect(const SceneFile& layout, const char* name) {
+    return RectOf(layout, layout.Table(layout.Root(), name));
 }
 
 float LayoutNumber(const SceneFile& layout, const char* name, const char* key) {

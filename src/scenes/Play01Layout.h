@@ -9,6 +9,8 @@
 
 namespace grovanta {
 
+// The rect (x, y, w, h) written in table t of file.
+platform::Rect RectOf(const SceneFile& file, const toml::table& t);
 // The rect (x, y, w, h) of the table `name` of layout.toml, relative to its parent area.
 platform::Rect LayoutRect(const SceneFile& layout, const char* name);
 // A further number of that table (a step between buttons, a size).
