@@ -49,20 +49,25 @@ Canvas::~Canvas() {
     cairo_surface_destroy(surface_);
 }
 
-Picture Canvas::Finish(float pivotX, float pivotY, int sliceBorder) {
-    cairo_surface_flush(surface_);
+Picture SurfacePicture(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
     Picture p;
-    p.width = width_;
-    p.height = height_;
+    p.width = cairo_image_surface_get_width(surface);
+    p.height = cairo_image_surface_get_height(surface);
+    p.argbPremultiplied.resize(static_cast<size_t>(p.width) * p.height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < p.height; ++y)
+        std::memcpy(p.argbPremultiplied.data() + static_cast<size_t>(y) * p.width,
+                    data + static_cast<size_t>(y) * stride, static_cast<size_t>(p.width) * 4);
+    return p;
+}
+
+Picture Canvas::Finish(float pivotX, float pivotY, int sliceBorder) {
+    Picture p = SurfacePicture(surface_);
     p.pivotX = pivotX;
     p.pivotY = pivotY;
     p.sliceBorder = sliceBorder;
-    p.argbPremultiplied.resize(static_cast<size_t>(width_) * height_);
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    int stride = cairo_image_surface_get_stride(surface_);
-    for (int y = 0; y < height_; ++y) {
-        std::memcpy(p.argbPremultiplied.data() + static_cast<size_t>(y) * width_, data + y * stride, width_ * 4);
-    }
     return p;
 }
 
@@ -93,6 +98,18 @@ void Circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points) {
+    bool first = true;
+    for (auto [x, y] : points) {
+        if (first)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
@@ -118,14 +135,28 @@ void LeafPath(cairo_t* cr, double x, double y, double length, double width, doub
     cairo_close_path(cr);
 }
 
-void FillLit(cairo_t* cr, Rgb base, double top, double bottom, double outline, double light, double shade) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
-    Stop(g, 0, Lighter(base, light));
-    Stop(g, 0.5, base);
-    Stop(g, 1, Darker(base, shade));
+void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<GradientStop> stops, bool keepPath) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const GradientStop& s : stops) Stop(g, s.offset, s.colour, s.alpha);
     cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
+    if (keepPath)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+void EdgedStroke(cairo_t* cr, Rgb edge, double edgeWidth, Rgb face, double faceWidth) {
+    Source(cr, edge);
+    cairo_set_line_width(cr, edgeWidth);
+    cairo_stroke_preserve(cr);
+    Source(cr, face);
+    cairo_set_line_width(cr, faceWidth);
+    cairo_stroke(cr);
+}
+
+void FillLit(cairo_t* cr, Rgb base, double top, double bottom, double outline, double light, double shade) {
+    FillVertical(cr, top, bottom, {{0, Lighter(base, light)}, {0.5, base}, {1, Darker(base, shade)}}, true);
     if (outline > 0) {
         Source(cr, Ink(base));
         cairo_set_line_width(cr, outline);

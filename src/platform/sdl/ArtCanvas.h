@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/sdl/ArtBook.h"
 
@@ -23,6 +25,21 @@ Rgb Ink(Rgb fill);
 
 void Source(cairo_t* cr, Rgb c, double alpha = 1);
 void Stop(cairo_pattern_t* p, double offset, Rgb c, double alpha = 1);
+
+struct GradientStop {
+    double offset;
+    Rgb colour;
+    double alpha = 1;
+};
+// Fill the current path with a vertical gradient from y0 down to y1; `keepPath` leaves the
+// path on the context for a stroke to follow.
+void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<GradientStop> stops,
+                  bool keepPath = false);
+// Stroke the current path wide in `edge`, then narrower in `face` over it: a line with an outline.
+void EdgedStroke(cairo_t* cr, Rgb edge, double edgeWidth, Rgb face, double faceWidth);
+
+// The pixels of an ARGB32 image surface, copied out row by row.
+Picture SurfacePicture(cairo_surface_t* surface);
 
 // An ARGB32 surface with its context; Finish copies the pixels out into a Picture.
 class Canvas {
@@ -47,6 +64,8 @@ private:
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+// A closed polygon through the points, in order.
+void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 // A pointed leaf from its stem point, `angle` in radians (0 points right).
 void LeafPath(cairo_t* cr, double x, double y, double length, double width, double angle);

@@ -40,25 +40,13 @@ void LeafIcon(cairo_t* cr) {
 void DiamondIcon(cairo_t* cr) {
     Rgb cyan = Hex(0x38CFFF);
     cairo_new_path(cr);
-    cairo_move_to(cr, 12, 36);
-    cairo_line_to(cr, 28, 16);
-    cairo_line_to(cr, 68, 16);
-    cairo_line_to(cr, 84, 36);
-    cairo_line_to(cr, 48, 84);
-    cairo_close_path(cr);
+    Polygon(cr, {{12, 36}, {28, 16}, {68, 16}, {84, 36}, {48, 84}});
     FillLit(cr, cyan, 16, 84, kLine, 0.3, 0.25);
     // Facets: a lighter table on top, darker pavilion on the right.
-    cairo_move_to(cr, 28, 16);
-    cairo_line_to(cr, 36, 36);
-    cairo_line_to(cr, 60, 36);
-    cairo_line_to(cr, 68, 16);
-    cairo_close_path(cr);
+    Polygon(cr, {{28, 16}, {36, 36}, {60, 36}, {68, 16}});
     Source(cr, Lighter(cyan, 0.55));
     cairo_fill(cr);
-    cairo_move_to(cr, 60, 36);
-    cairo_line_to(cr, 84, 36);
-    cairo_line_to(cr, 48, 84);
-    cairo_close_path(cr);
+    Polygon(cr, {{60, 36}, {84, 36}, {48, 84}});
     Source(cr, Darker(cyan, 0.25), 0.6);
     cairo_fill(cr);
     Source(cr, Ink(cyan), 0.6);
@@ -239,40 +227,21 @@ void RouletteIcon(cairo_t* cr) {
     Circle(cr, 48, 50, 8);
     FillLit(cr, Hex(0xFFD23A), 42, 58, 2);
     // The pointer at the top.
-    cairo_move_to(cr, 40, 4);
-    cairo_line_to(cr, 56, 4);
-    cairo_line_to(cr, 48, 20);
-    cairo_close_path(cr);
+    Polygon(cr, {{40, 4}, {56, 4}, {48, 20}});
     FillLit(cr, Hex(0xF0504A), 4, 20, 2.5);
 }
 
 void BoxIcon(cairo_t* cr) {
     Rgb card = Hex(0xD9A066);
     // Front, top and side of a carton.
-    cairo_move_to(cr, 14, 36);
-    cairo_line_to(cr, 60, 36);
-    cairo_line_to(cr, 60, 86);
-    cairo_line_to(cr, 14, 86);
-    cairo_close_path(cr);
+    Polygon(cr, {{14, 36}, {60, 36}, {60, 86}, {14, 86}});
     FillLit(cr, card, 36, 86, kLine);
-    cairo_move_to(cr, 14, 36);
-    cairo_line_to(cr, 36, 14);
-    cairo_line_to(cr, 82, 14);
-    cairo_line_to(cr, 60, 36);
-    cairo_close_path(cr);
+    Polygon(cr, {{14, 36}, {36, 14}, {82, 14}, {60, 36}});
     FillLit(cr, Lighter(card, 0.25), 14, 36, kLine);
-    cairo_move_to(cr, 60, 36);
-    cairo_line_to(cr, 82, 14);
-    cairo_line_to(cr, 82, 64);
-    cairo_line_to(cr, 60, 86);
-    cairo_close_path(cr);
+    Polygon(cr, {{60, 36}, {82, 14}, {82, 64}, {60, 86}});
     FillLit(cr, Darker(card, 0.2), 14, 86, kLine);
     // Tape.
-    cairo_move_to(cr, 30, 36);
-    cairo_line_to(cr, 52, 14);
-    cairo_line_to(cr, 62, 14);
-    cairo_line_to(cr, 40, 36);
-    cairo_close_path(cr);
+    Polygon(cr, {{30, 36}, {52, 14}, {62, 14}, {40, 36}});
     cairo_rectangle(cr, 30, 36, 10, 14);
     Source(cr, Hex(0xF4DDB0));
     cairo_fill(cr);

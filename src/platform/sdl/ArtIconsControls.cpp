@@ -14,35 +14,19 @@ const Rgb kOutline = Hex(0x5A3A1E);
 
 // Strokes the current path as a thick white line with a dark edge.
 void InkLine(cairo_t* cr, double width) {
-    Source(cr, kOutline);
-    cairo_set_line_width(cr, width + 6);
-    cairo_stroke_preserve(cr);
-    Source(cr, kGlyph);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    EdgedStroke(cr, kOutline, width + 6, kGlyph, width);
 }
 
 void InkFill(cairo_t* cr) {
     Source(cr, kOutline);
     cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 10, 0, 86);
-    Stop(g, 0, kGlyph);
-    Stop(g, 1, Hex(0xE8ECF0));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 10, 86, {{0, kGlyph}, {1, Hex(0xE8ECF0)}});
 }
 
 void Speaker(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 14, 38);
-    cairo_line_to(cr, 30, 38);
-    cairo_line_to(cr, 50, 20);
-    cairo_line_to(cr, 50, 76);
-    cairo_line_to(cr, 30, 58);
-    cairo_line_to(cr, 14, 58);
-    cairo_close_path(cr);
+    Polygon(cr, {{14, 38}, {30, 38}, {50, 20}, {50, 76}, {30, 58}, {14, 58}});
     InkFill(cr);
 }
 
@@ -62,12 +46,7 @@ void SoundOffIcon(cairo_t* cr) {
     cairo_line_to(cr, 84, 60);
     cairo_move_to(cr, 84, 36);
     cairo_line_to(cr, 60, 60);
-    Source(cr, kOutline);
-    cairo_set_line_width(cr, 13);
-    cairo_stroke_preserve(cr);
-    Source(cr, Hex(0xFF6B4A));
-    cairo_set_line_width(cr, 7);
-    cairo_stroke(cr);
+    EdgedStroke(cr, kOutline, 13, Hex(0xFF6B4A), 7);
 }
 
 void SettingsIcon(cairo_t* cr) {
@@ -96,24 +75,12 @@ void CloseIcon(cairo_t* cr) {
     cairo_line_to(cr, 62, 62);
     cairo_move_to(cr, 62, 34);
     cairo_line_to(cr, 34, 62);
-    Source(cr, Darker(coral, 0.4));
-    cairo_set_line_width(cr, 14);
-    cairo_stroke_preserve(cr);
-    Source(cr, kGlyph);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    EdgedStroke(cr, Darker(coral, 0.4), 14, kGlyph, 9);
 }
 
 void BackIcon(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 12, 48);
-    cairo_line_to(cr, 44, 18);
-    cairo_line_to(cr, 44, 36);
-    cairo_line_to(cr, 82, 36);
-    cairo_line_to(cr, 82, 60);
-    cairo_line_to(cr, 44, 60);
-    cairo_line_to(cr, 44, 78);
-    cairo_close_path(cr);
+    Polygon(cr, {{12, 48}, {44, 18}, {44, 36}, {82, 36}, {82, 60}, {44, 60}, {44, 78}});
     InkFill(cr);
 }
 
@@ -121,12 +88,7 @@ void ZoomInIcon(cairo_t* cr) {
     cairo_new_path(cr);
     cairo_move_to(cr, 58, 58);
     cairo_line_to(cr, 82, 82);
-    Source(cr, kOutline);
-    cairo_set_line_width(cr, 18);
-    cairo_stroke_preserve(cr);
-    Source(cr, Hex(0xC48A4A));
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
+    EdgedStroke(cr, kOutline, 18, Hex(0xC48A4A), 12);
     Circle(cr, 40, 40, 26);
     Source(cr, kOutline);
     cairo_set_line_width(cr, 16);
@@ -159,10 +121,9 @@ void RepeatIcon(cairo_t* cr) {
         double tx = -std::sin(a), ty = std::cos(a);  // direction of travel
         double nx = std::cos(a), ny = std::sin(a);
         cairo_new_path(cr);
-        cairo_move_to(cr, x + tx * 16, y + ty * 16);
-        cairo_line_to(cr, x + nx * 13 - tx * 2, y + ny * 13 - ty * 2);
-        cairo_line_to(cr, x - nx * 13 - tx * 2, y - ny * 13 - ty * 2);
-        cairo_close_path(cr);
+        Polygon(cr, {{x + tx * 16, y + ty * 16},
+                     {x + nx * 13 - tx * 2, y + ny * 13 - ty * 2},
+                     {x - nx * 13 - tx * 2, y - ny * 13 - ty * 2}});
         InkFill(cr);
     }
 }

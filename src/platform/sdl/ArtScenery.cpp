@@ -106,12 +106,7 @@ Picture PaintChip() {
     Source(cr, Hex(0x5A3A1E), 0.25);
     cairo_fill(cr);
     RoundedRect(cr, 3, 3, 106, 52, 26);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, 55);
-    Stop(g, 0, Hex(0xFFFFFF), 0.95);
-    Stop(g, 1, Hex(0xF6EBD2), 0.95);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 3, 55, {{0, Hex(0xFFFFFF), 0.95}, {1, Hex(0xF6EBD2), 0.95}}, true);
     Source(cr, Hex(0x8A5A2E));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -125,12 +120,7 @@ Picture PaintPill() {
     Source(cr, Hex(0x000000), 0.22);
     cairo_fill(cr);
     RoundedRect(cr, 2, 2, 92, 48, 24);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 50);
-    Stop(g, 0, Hex(0xFFFFFF));
-    Stop(g, 1, Hex(0xE4E4E4));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 2, 50, {{0, Hex(0xFFFFFF)}, {1, Hex(0xE4E4E4)}});
     return canvas.Finish(0.5f, 0.5f, 26);
 }
 

@@ -35,12 +35,7 @@ Picture Button(Rgb face) {
     RoundedRect(cr, 6, 4, 108, 70, 16);
     FillLit(cr, face, 4, 74, 2.5, 0.28, 0.12);
     RoundedRect(cr, 12, 8, 96, 28, 12);
-    cairo_pattern_t* gloss = cairo_pattern_create_linear(0, 8, 0, 36);
-    Stop(gloss, 0, Hex(0xFFFFFF), 0.45);
-    Stop(gloss, 1, Hex(0xFFFFFF), 0.08);
-    cairo_set_source(cr, gloss);
-    cairo_fill(cr);
-    cairo_pattern_destroy(gloss);
+    FillVertical(cr, 8, 36, {{0, Hex(0xFFFFFF), 0.45}, {1, Hex(0xFFFFFF), 0.08}});
     return canvas.Finish(0.5f, 0.5f, 28);
 }
 
@@ -52,13 +47,7 @@ Picture Panel() {
     Source(cr, kBrown);
     cairo_fill(cr);
     RoundedRect(cr, 11, 11, 106, 104, 16);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 11, 0, 115);
-    Stop(g, 0, Lighter(kCream, 0.4));
-    Stop(g, 0.2, kCream);
-    Stop(g, 1, Darker(kCream, 0.05));
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 11, 115, {{0, Lighter(kCream, 0.4)}, {0.2, kCream}, {1, Darker(kCream, 0.05)}});
     // A faint inner line, as if the cream card were set into the wooden frame.
     RoundedRect(cr, 14, 14, 100, 98, 13);
     Source(cr, Darker(kCream, 0.12), 0.6);
@@ -72,12 +61,7 @@ Picture PanelDark() {
     cairo_t* cr = canvas.cr();
     SoftShadow(cr, 8, 10, 112, 112, 20, 6, 0.3);
     RoundedRect(cr, 6, 6, 116, 116, 20);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 122);
-    Stop(g, 0, Hex(0x3A3050), 0.86);
-    Stop(g, 1, Hex(0x241E34), 0.9);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 6, 122, {{0, Hex(0x3A3050), 0.86}, {1, Hex(0x241E34), 0.9}}, true);
     Source(cr, Hex(0xFFFFFF), 0.22);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -91,13 +75,8 @@ Picture BarTrack() {
     Source(cr, Hex(0xFFFFFF), 0.5);
     cairo_fill(cr);
     RoundedRect(cr, 2, 2, 124, 30, 15);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 32);
-    Stop(g, 0, Hex(0x4A3020), 0.8);
-    Stop(g, 0.35, Hex(0x6A4A30), 0.6);
-    Stop(g, 1, Hex(0x7A5A3C), 0.5);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 2, 32, {{0, Hex(0x4A3020), 0.8}, {0.35, Hex(0x6A4A30), 0.6}, {1, Hex(0x7A5A3C), 0.5}},
+                 true);
     Source(cr, kBrown);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -108,13 +87,7 @@ Picture BarFill() {
     Canvas canvas(128, 36);
     cairo_t* cr = canvas.cr();
     RoundedRect(cr, 2, 2, 124, 30, 15);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 2, 0, 32);
-    Stop(g, 0, Hex(0xA8EC72));
-    Stop(g, 0.5, Hex(0x6CCB52));
-    Stop(g, 1, Hex(0x3E9A3E));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, 2, 32, {{0, Hex(0xA8EC72)}, {0.5, Hex(0x6CCB52)}, {1, Hex(0x3E9A3E)}}, true);
     Source(cr, Hex(0x2E7A2E));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -135,13 +108,7 @@ Picture Tab(bool on) {
     cairo_arc(cr, 109, top + 16, 16, 3 * M_PI / 2, 2 * M_PI);
     cairo_line_to(cr, 125, 72);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, 72);
-    Stop(g, 0, Lighter(face, 0.35));
-    Stop(g, 0.4, face);
-    Stop(g, 1, Darker(face, on ? 0.02 : 0.1));
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    FillVertical(cr, top, 72, {{0, Lighter(face, 0.35)}, {0.4, face}, {1, Darker(face, on ? 0.02 : 0.1)}}, true);
     Source(cr, kBrown);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);

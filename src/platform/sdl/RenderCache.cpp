@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "platform/sdl/ArtCanvas.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SceneRendererParts.h"
 
@@ -161,16 +161,7 @@ const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& pat
         piece(0, 0, p.width, p.height, 0, 0, w, h);
     }
     cairo_destroy(cr);
-    cairo_surface_flush(target);
-    Picture sized;
-    sized.width = w;
-    sized.height = h;
-    sized.argbPremultiplied.resize(static_cast<size_t>(w) * h);
-    const unsigned char* data = cairo_image_surface_get_data(target);
-    int stride = cairo_image_surface_get_stride(target);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(sized.argbPremultiplied.data() + static_cast<size_t>(y) * w, data + y * stride,
-                    static_cast<size_t>(w) * 4);
+    Picture sized = art::SurfacePicture(target);
     cairo_surface_destroy(target);
     cairo_surface_destroy(source);
     if (tinted) {
@@ -221,16 +212,7 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint_with_alpha(cr, tint.a / 255.0);
     cairo_destroy(cr);
-    cairo_surface_flush(target);
-    Picture swept;
-    swept.width = w;
-    swept.height = h;
-    swept.argbPremultiplied.resize(static_cast<size_t>(w) * h);
-    const unsigned char* data = cairo_image_surface_get_data(target);
-    const int stride = cairo_image_surface_get_stride(target);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(swept.argbPremultiplied.data() + static_cast<size_t>(y) * w, data + y * stride,
-                    static_cast<size_t>(w) * 4);
+    Picture swept = art::SurfacePicture(target);
     cairo_surface_destroy(target);
     cairo_surface_destroy(source);
     if (tint.r != 255 || tint.g != 255 || tint.b != 255)

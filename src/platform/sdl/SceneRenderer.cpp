@@ -19,13 +19,16 @@ void SceneRenderer::Draw(Engine& engine) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
-    const Camera* camera = nullptr;
-    for (Component* c : engine.AllComponents()) {
-        auto* cam = dynamic_cast<Camera*>(c);
-        if (cam && cam->isMain && cam->IsActiveAndEnabled()) {
-            camera = cam;
-            break;
-        }
+    // The engine keeps the first camera at hand; the others are searched only when it is not the one.
+    auto usable = [](const Camera* cam) { return cam && cam->isMain && cam->IsActiveAndEnabled(); };
+    const Camera* camera = engine.FindComponent<Camera>();
+    if (!usable(camera)) {
+        camera = nullptr;
+        for (Component* c : engine.AllComponents())
+            if (auto* cam = dynamic_cast<Camera*>(c); usable(cam)) {
+                camera = cam;
+                break;
+            }
     }
     if (camera) {
         DrawBackground(*camera);
