@@ -159,8 +159,7 @@ void Language_Ctrl::Start() {
     // Every builder has run by now, the ones that add to the option window last included.
     for (const FollowingLabel& f : kFollowing)
         if (SceneObject* root = GetEngine().FindObject(f.root)) Follow(root, f);
-    LanguageCode = GetEngine().Prefs().GetInt(kCodeKey, 0);
-    if (LanguageCode == 0) LanguageCode = LanguageCodeForSystem(DeviceSystemLanguage());
+    LanguageCode = StoredOrSystemLanguageCode(kCodeKey);
     LanguageCodeSaveLoad();
     LanguageStart();
 }

@@ -57,11 +57,9 @@ void RB_Language_Ctrl::OnDestroy() {
 
 void RB_Language_Ctrl::Start() {
     PreferenceStore& prefs = GetEngine().Prefs();
-    LanguageCode = prefs.GetInt(kCodeKey, 0);
-    if (LanguageCode == 0) {
-        LanguageCode = LanguageCodeForSystem(DeviceSystemLanguage());
-        prefs.SetInt(kCodeKey, LanguageCode);
-    }
+    LanguageCode = StoredOrSystemLanguageCode(kCodeKey);
+    // A first start keeps the code it took from the system language.
+    if (prefs.GetInt(kCodeKey, 0) == 0) prefs.SetInt(kCodeKey, LanguageCode);
     LanguageStart();
 }
 

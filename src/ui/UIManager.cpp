@@ -23,36 +23,42 @@ std::string Ratio(int32_t have, int32_t most) {
 
 }  // namespace
 
-const std::string& UIManager::Format(const platform::BigInteger& value, Shown& shown) {
-    if (!shown.valid || !(shown.value == value)) {
-        shown.value = value;
-        shown.text = BigIntegerCtrl_global::Format(value.ToString());
-        shown.valid = true;
-    }
-    return shown.text;
+const UIManager::Income& UIManager::Refresh(const platform::BigInteger& value, Income& income) {
+    bool changed = false;
+    const std::string& amount = income.amount.Get(value, [&] {
+        changed = true;
+        return BigIntegerCtrl_global::Format(value.ToString());
+    });
+    if (changed) income.total = TotalText(amount);
+    return income;
 }
 
 void UIManager::Update() {
     DataController* data = DataController::Instance();
     // Gold keeps its decimal text; it is only formatted again when that changed.
     const std::string& decimal = data->GoldText();
-    if (goldText_.empty() || decimal != goldDecimal_) {
-        goldDecimal_ = decimal;
-        goldText_ = BigIntegerCtrl_global::Format(decimal);
-    }
-    if (goldDisplayer) goldDisplayer->text = goldText_;
+    const std::string& gold = gold_.Get(decimal, [&] { return BigIntegerCtrl_global::Format(decimal); });
+    if (goldDisplayer) goldDisplayer->text = gold;
 
-    const std::string& perSec = Format(data->GetGoldPerSec(), perSec_);
-    if (goldPerSecDisplayer) goldPerSecDisplayer->text = TotalText(perSec);
-    if (Sp_goldPerSecDisplayer)
-        Sp_goldPerSecDisplayer->text = TotalText(Format(data->Sp_GetGoldPerSec(), spPerSec_));
-    if (TreeCountDisplayer) TreeCountDisplayer->text = Ratio(data->AllTreeCount, data->maxAllTree());
-    if (autoDisplayer) autoDisplayer->text = Ratio(data->AutoItem(), data->maxAutoItem());
-    if (DiaDisplayer) {
-        std::string text = "x";
-        DiaDisplayer->text = text.append(std::to_string(data->Dia()));
+    const Income& perSec = Refresh(data->GetGoldPerSec(), perSec_);
+    if (goldPerSecDisplayer) goldPerSecDisplayer->text = perSec.total;
+    if (Sp_goldPerSecDisplayer) Sp_goldPerSecDisplayer->text = Refresh(data->Sp_GetGoldPerSec(), spPerSec_).total;
+    if (TreeCountDisplayer) {
+        const std::pair<int32_t, int32_t> trees{data->AllTreeCount, data->maxAllTree()};
+        TreeCountDisplayer->text = trees_.Get(trees, [&] { return Ratio(trees.first, trees.second); });
     }
-    OffgoldPerSecStr = perSec;
+    if (autoDisplayer) {
+        const std::pair<int32_t, int32_t> autos{data->AutoItem(), data->maxAutoItem()};
+        autoDisplayer->text = autos_.Get(autos, [&] { return Ratio(autos.first, autos.second); });
+    }
+    if (DiaDisplayer) {
+        const int32_t dia = data->Dia();
+        DiaDisplayer->text = dia_.Get(dia, [&] {
+            std::string text = "x";
+            return text.append(std::to_string(dia));
+        });
+    }
+    OffgoldPerSecStr = perSec.amount.text;
 }
 
 GROVANTA_REGISTER(UIManager) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/BigInteger.h"
 #include "platform/Component.h"
@@ -8,9 +10,9 @@
 
 namespace grovanta {
 
-// The totals on the main screen, redrawn every frame: leaves, the income of
+// The totals on the main screen, followed every frame: leaves, the income of
 // the trees and of the special trees, trees on the board, auto items and
-// diamonds. A big number is only formatted again when it changed.
+// diamonds. A text is only built again when what it shows changed.
 class UIManager : public platform::Component {
   public:
     GROVANTA_COMPONENT(UIManager)
@@ -29,17 +31,34 @@ class UIManager : public platform::Component {
     void Update() override;
 
   private:
-    // A formatted big number and the value it was formatted from.
+    // A label's text and the key it was built from: built again only when the key changed.
+    template <class Key>
     struct Shown {
-        platform::BigInteger value;
+        Key key{};
         std::string text;
         bool valid = false;
-    };
-    static const std::string& Format(const platform::BigInteger& value, Shown& shown);
 
-    std::string goldDecimal_;
-    std::string goldText_;
-    Shown perSec_, spPerSec_;
+        template <class Build>
+        const std::string& Get(const Key& now, Build build) {
+            if (!valid || !(key == now)) {
+                key = now;
+                text = build();
+                valid = true;
+            }
+            return text;
+        }
+    };
+    // An income: the formatted amount and its "Total: .../s" line.
+    struct Income {
+        Shown<platform::BigInteger> amount;
+        std::string total;
+    };
+    static const Income& Refresh(const platform::BigInteger& value, Income& income);
+
+    Shown<std::string> gold_;
+    Income perSec_, spPerSec_;
+    Shown<std::pair<int32_t, int32_t>> trees_, autos_;
+    Shown<int32_t> dia_;
 };
 
 }  // namespace grovanta
