@@ -12,6 +12,14 @@ Label* LabelOf(platform::SceneObject* o) {
     return o->GetComponentInChildren<Label>(true);
 }
 
+platform::SceneObject* NamedSlots::Resolve(platform::Engine& engine, platform::SceneObject*& field,
+                                           const std::string& name) {
+    if (field && !ByName(field)) return field;
+    field = engine.FindObject(name);
+    if (field) Remember(field);
+    return field;
+}
+
 void LogMissingSlotsOnce(const char* who, const std::vector<std::string>& missing, bool& logged) {
     if (missing.empty() || logged) return;
     logged = true;

@@ -203,14 +203,8 @@ void Language_Ctrl::LanguageChoice_Spanish() {
 void Language_Ctrl::LanguageChoice_Indonesian() { Choose(SystemLanguage::kIndonesian); }
 void Language_Ctrl::LanguageChoice_Vietnamese() { Choose(SystemLanguage::kVietnamese); }
 
-// A slot a builder set is the scene's reference and kept. One found by name is
-// looked up again each time: the object may have been destroyed and rebuilt
-// since, and a stale pointer must never be followed.
 SceneObject* Language_Ctrl::Resolve(SceneObject*& field, const std::string& name) {
-    if (field && !foundByName_.count(&field)) return field;
-    field = GetEngine().FindObject(name);
-    if (field) foundByName_.insert(&field);
-    return field;
+    return named_.Resolve(GetEngine(), field, name);
 }
 
 void Language_Ctrl::SetMarkers(ObjectSlot lit) {
@@ -267,15 +261,15 @@ void Language_Ctrl::ApplyTexts(TextSet set) {
         if (labels.size() < count) {
             // A longer array moves its elements: what was found by name is looked up again.
             for (SceneObject*& o : labels)
-                if (foundByName_.erase(&o)) o = nullptr;
+                if (named_.Forget(o)) o = nullptr;
             labels.resize(count, nullptr);
         }
         SceneObject* parent = GetEngine().FindObject(name);
         for (size_t i = 0; i < count; ++i) {
-            if (!labels[i] || foundByName_.count(&labels[i])) {
+            if (!labels[i] || named_.ByName(labels[i])) {
                 labels[i] = parent ? parent->GetChild(i) : nullptr;
                 if (!labels[i]) labels[i] = GetEngine().FindObject(name + "_" + std::to_string(i));
-                if (labels[i]) foundByName_.insert(&labels[i]);
+                if (labels[i]) named_.Remember(labels[i]);
             }
             put(labels[i], name + "[" + std::to_string(i) + "]", TextIn(set, "main", name, i), false);
         }

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
+#include "ui/LanguageSlots.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -141,7 +141,7 @@ class Language_Ctrl : public platform::Component {
 
     std::vector<std::string> missing_;
     bool missingLogged_ = false;
-    std::set<SceneObject**> foundByName_;  // slots filled by a look-up, not by a builder
+    NamedSlots named_;  // slots filled by a look-up, not by a builder
 };
 
 }  // namespace grovanta

@@ -69,9 +69,7 @@ void RB_Language_Ctrl::LanguageStart() {
     const TextSet set = Korean() ? TextSet::Korean : TextSet::English;
     missing_.clear();
     for (const LabelSlot& s : kLabels) {
-        SceneObject*& o = this->*s.field;
-        if (!o) o = GetEngine().FindObject(s.name);
-        if (Label* label = LabelOf(o)) {
+        if (Label* label = LabelOf(named_.Resolve(GetEngine(), this->*s.field, s.name))) {
             label->text = TextIn(set, "minigame", s.name);
         } else {
             missing_.push_back(s.name);

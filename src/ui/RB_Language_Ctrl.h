@@ -6,14 +6,16 @@
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
+#include "ui/LanguageSlots.h"
 
 namespace grovanta {
 
 // The sliding-tile board's texts, Korean or English. Its language is derived
 // once, on the first start, from the system language and then kept: the main
 // screen's language buttons do not reach it. Label slots left null are looked
-// up by their own names ("LScoreText"), as Language_Ctrl does; while the board
-// is not built the texts go nowhere and one log line says so.
+// up by their own names ("LScoreText"), again at each apply, as Language_Ctrl
+// does; while the board is not built the texts go nowhere and one log line
+// says so.
 class RB_Language_Ctrl : public platform::Component {
   public:
     GROVANTA_COMPONENT(RB_Language_Ctrl)
@@ -57,6 +59,7 @@ class RB_Language_Ctrl : public platform::Component {
   private:
     std::vector<std::string> missing_;
     bool missingLogged_ = false;
+    NamedSlots named_;  // slots filled by a look-up, not by a builder
 };
 
 }  // namespace grovanta
