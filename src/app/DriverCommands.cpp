@@ -5,7 +5,6 @@
 #include "app/DriverTarget.h"
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
-#include "core/DataController.h"
 #include "forest/DragAndDrop.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
@@ -130,8 +129,6 @@ bool Pref(Driver& d, const Args& args, std::string& answer) {
     } else {
         return answer = std::string("usage: ") + usage, false;
     }
-    // The store's parsed copies of big numbers must see a write made around it.
-    DataController::ForgetCachedValues();
     return answer = "ok", true;
 }
 

@@ -9,8 +9,6 @@
 #include "app/Driver.h"
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
-#include "platform/DataFile.h"
-#include "scenes/SceneData.h"
 
 static int Run(int argc, char** argv);
 
@@ -19,12 +17,9 @@ static int Run(int argc, char** argv);
 int main(int argc, char** argv) {
     try {
         return Run(argc, argv);
-    } catch (const grovanta::SceneDataError& e) {
-        std::fprintf(stderr, "grovanta: %s\n", e.what());
-    } catch (const grovanta::platform::DataFileError& e) {
-        std::fprintf(stderr, "grovanta: %s\n", e.what());
     } catch (const std::exception& e) {
-        // Any other fault while the scene is built: said, not an abort. The
+        // Scene data and data file faults (they name the file and line), or
+        // any other fault while the scene is built: said, not an abort. The
         // store holds only what was written, so nothing is lost by stopping.
         std::fprintf(stderr, "grovanta: %s\n", e.what());
     } catch (...) {

@@ -28,16 +28,6 @@ DataController* DataController::Instance() {
     return instance;
 }
 
-void DataController::ForgetCachedValues() {
-    Engine* engine = Engine::Current();
-    if (!engine) return;
-    for (platform::Component* c : engine->FindComponentsByClass(kClassName)) {
-        auto* d = static_cast<DataController*>(c);
-        d->gold_.valid = false;
-        d->goldPerClick_.valid = false;
-    }
-}
-
 const platform::BigInteger& DataController::ReadBig(const char* key, const BigInteger& fallback,
                                                     BigCache& cache) const {
     // A key of another type reads as missing, like every other property.

@@ -61,9 +61,6 @@ class DataController : public platform::Component {
     // The one store: registered, else the one in the scene, else a new
     // object "DataCountroller" with one.
     static DataController* Instance();
-    // Drops the parsed copies of the big numbers. Reads see writes made around
-    // the store anyway; this only makes the next read parse again.
-    static void ForgetCachedValues();
 
     // Persistent properties: key, type and default as stored on the device.
     // The big numbers come back by reference to the parsed copy, so a label

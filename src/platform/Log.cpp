@@ -48,24 +48,21 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
+// One line to the capture list, stderr (where `toTerminal` and not quiet) and the log file.
+void Write(const std::string& line, bool toTerminal) {
+    std::string text = OneLine(line);
+    std::lock_guard lock(logMutex);
+    if (capture) capture->push_back(text);
+    text += '\n';
+    if (toTerminal && !quiet) WriteAll(STDERR_FILENO, text);
+    if (fileDescriptor >= 0) WriteAll(fileDescriptor, text);
+}
+
 }  // namespace
 
-void LogLine(const std::string& line) {
-    std::string text = OneLine(line);
-    std::lock_guard lock(logMutex);
-    if (capture) capture->push_back(text);
-    text += '\n';
-    if (!quiet) WriteAll(STDERR_FILENO, text);
-    if (fileDescriptor >= 0) WriteAll(fileDescriptor, text);
-}
+void LogLine(const std::string& line) { Write(line, true); }
 
-void LogFileLine(const std::string& line) {
-    std::string text = OneLine(line);
-    std::lock_guard lock(logMutex);
-    if (capture) capture->push_back(text);
-    text += '\n';
-    if (fileDescriptor >= 0) WriteAll(fileDescriptor, text);
-}
+void LogFileLine(const std::string& line) { Write(line, false); }
 
 namespace Log {
 
