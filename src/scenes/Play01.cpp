@@ -1,5 +1,6 @@
 #include "scenes/Play01.h"
 
+#include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
 
 namespace grovanta {
@@ -8,6 +9,8 @@ void RegisterScenes(platform::Engine& engine) {
     engine.RegisterScene("Play_01", [](platform::Engine& e) {
         Play01 scene;
         scene.engine = &e;
+        const SceneFile layout("layout.toml");
+        scene.layout = &layout;
         BuildPlay01Frame(scene);
         BuildPlay01Core(scene);
         BuildPlay01Forest(scene);

@@ -185,8 +185,7 @@ Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointe
 // The purple auto potion: its button starts a run; a ring on it shows what is
 // left of the run, a thin bar under it the refill of the next auto item.
 void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
-    SceneFile layout("layout.toml");
-    Rect r = LayoutRect(layout, "AutoItemButton");
+    Rect r = LayoutRect(*s.layout, "AutoItemButton");
     SceneObject* button = Ui(s.actionRow, "AutoItemButton", r);
     CanvasPicture(button, "UI/ButtonAmber", true)->preserveAspect = false;
     button->AddComponent<Button>()->Bind("ForLoopCtrl.AutoItemOn");

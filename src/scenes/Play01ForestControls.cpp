@@ -252,7 +252,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
 }  // namespace
 
 void BuildPlay01ForestControls(Play01& s) {
-    SceneFile layout("layout.toml");
+    const SceneFile& layout = *s.layout;
     SceneFile camera("camera.toml");
     SceneFile controls("controls.toml");
     BuildCreateButton(s, layout, controls);

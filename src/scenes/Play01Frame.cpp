@@ -23,7 +23,7 @@ void Backdrop(SceneObject* area, const char* name, Rect r, const char* sprite) {
 
 void BuildPlay01Frame(Play01& s) {
     Engine& e = *s.engine;
-    SceneFile layout("layout.toml");
+    const SceneFile& layout = *s.layout;
     s.camera = e.CreateObject("Main Camera");
     auto* cam = s.camera->AddComponent<Camera>();
     cam->orthographicSize = 8.5f;

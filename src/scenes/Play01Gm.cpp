@@ -183,7 +183,7 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
 
 void BuildPlay01Gm(Play01& s) {
     using namespace gmbuild;
-    const GmData data;
+    const GmData data{*s.layout};
     const GmTexts texts(*s.engine);
     // A builder that ran before may already have asked for the controller.
     GM* gm = GM::Instance();

@@ -43,7 +43,7 @@ class GmTexts {
 
 // The files the builders read once.
 struct GmData {
-    SceneFile layout{"layout.toml"};
+    const SceneFile& layout;  // the scene's, read once
     SceneFile values{"gm.toml"};
     Rect Place(const char* name) const;
     double Number(const char* table, const char* key, double min, double max) const;

@@ -217,7 +217,7 @@ void BuildSideColumns(Play01& s, const SceneFile& layout) {
 }  // namespace
 
 void BuildPlay01Screen(Play01& s) {
-    SceneFile layout("layout.toml");
+    const SceneFile& layout = *s.layout;
     ScreenTexts texts(*s.engine);
     BuildTopBar(s, layout);
     BuildActionRow(s, layout);
