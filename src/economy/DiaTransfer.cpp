@@ -5,7 +5,7 @@
 #include "core/DataController.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/GMLinks.h"
+#include "economy/GMLinks.h"
 
 namespace grovanta {
 

@@ -6,8 +6,8 @@
 #include "economy/RedCooltimer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "ui/GM.h"
-#include "ui/GMLinks.h"
+#include "economy/GM.h"
+#include "economy/GMLinks.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {

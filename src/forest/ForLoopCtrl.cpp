@@ -16,7 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {

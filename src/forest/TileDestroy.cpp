@@ -1,7 +1,7 @@
 #include "forest/TileDestroy.h"
 
 #include "platform/Engine.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 
 namespace grovanta {
 

@@ -8,8 +8,8 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "ui/ButtonPressColor.h"
-#include "ui/GM.h"
-#include "ui/GMLinks.h"
+#include "economy/GM.h"
+#include "economy/GMLinks.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {

@@ -16,7 +16,7 @@
 #include "forest/TileSavePosition.h"
 #include "forest/TreeCoolMaker.h"
 #include "forest/TreeLvupBtnCtrl.h"
-#include "forest/WarningbarFade.h"
+#include "ui/WarningbarFade.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"

@@ -5,7 +5,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 #include "ui/LocalizedText.h"
 
 namespace grovanta {

@@ -12,9 +12,9 @@
 #include "platform/Log.h"
 #include "scenes/Play01GmParts.h"
 #include "ui/FloatingTextController.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 #include "ui/TabAnimation.h"
-#include "ui/TapButtonCtrl.h"
+#include "economy/TapButtonCtrl.h"
 #include "ui/UIManager.h"
 
 namespace grovanta::gmbuild {

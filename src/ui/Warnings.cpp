@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forest/WarningbarFade.h"
+#include "ui/WarningbarFade.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"

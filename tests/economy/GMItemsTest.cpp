@@ -10,7 +10,7 @@
 #include "support/FirstStart.h"
 #include "support/Harness.h"
 #include "support/ItemPrompt.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 
 namespace grovanta {
 namespace {

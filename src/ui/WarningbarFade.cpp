@@ -1,4 +1,4 @@
-#include "forest/WarningbarFade.h"
+#include "ui/WarningbarFade.h"
 
 #include <algorithm>
 

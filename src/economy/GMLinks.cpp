@@ -1,4 +1,4 @@
-#include "ui/GMLinks.h"
+#include "economy/GMLinks.h"
 
 #include "platform/Log.h"
 #include "platform/Registry.h"

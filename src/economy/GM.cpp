@@ -1,4 +1,4 @@
-#include "ui/GM.h"
+#include "economy/GM.h"
 
 #include "economy/RedCooltimer.h"
 #include "platform/Browser.h"
@@ -9,7 +9,7 @@
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
-#include "ui/GMLinks.h"
+#include "economy/GMLinks.h"
 
 namespace grovanta {
 

@@ -8,7 +8,7 @@
 #include "platform/Widgets.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
-#include "ui/GM.h"
+#include "economy/GM.h"
 
 namespace grovanta {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/TapButtonCtrl.h"
+#include "economy/TapButtonCtrl.h"
 
 #include <array>
 
 #include "economy/DiaTransfer.h"
 #include "platform/Registry.h"
-#include "ui/GMLinks.h"
+#include "economy/GMLinks.h"
 #include "ui/TabAnimation.h"
 
 namespace grovanta {
