@@ -137,6 +137,20 @@ TEST(TreeList, FourTreesAtThirtyPayExactlyOneHundredTwentyASecondWithoutDrift) {
     EXPECT_EQ(std::stol(game.Get("DataController.gold")) - start, 120 * 100);
 }
 
+// The window steps by its measured frame time: long frames that do not add
+// up to whole seconds still pay once a second on average.
+TEST(TreeList, SlowFramesOfThreeTenthsStillPayOnceASecond) {
+    Harness game(SaplingAtThirty());
+    game.Frames(1);
+    Recount(game, {0, 0, 0, 4});
+    game.Frames(1);
+    const long start = std::stol(game.Get("DataController.gold"));
+    for (int frame = 0; frame < 100; ++frame) game.Step(0.3);
+    const long paid = std::stol(game.Get("DataController.gold")) - start;
+    EXPECT_EQ(paid % 120, 0) << paid;
+    EXPECT_NEAR(paid / 120, 30, 1) << "payments in 30 s of 0.3 s frames";
+}
+
 TEST(TreeList, ARowWhoseTreesWereMergedAwayPaysNothingButStaysUnlocked) {
     Harness game(SaplingAtThirty());
     game.Frames(1);

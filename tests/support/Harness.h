@@ -6,6 +6,7 @@
 //
 //   Harness game;                                     // scene loaded, no frame run yet
 //   game.Frames(2);                                   // two frames of 1/60 s
+//   game.Step(0.3);                                   // one frame of 0.3 s (a slow window)
 //   game.Set("DataController.gold", "1234");           // "ok", or "error: ..."
 //   EXPECT_EQ(game.Call("BigIntegerCtrl_global.ChangeMoney", "1234"), "1.234A");
 //   EXPECT_EQ(game.Get("DataController.ItemRedText"), "x3");  // a label's text
@@ -44,6 +45,8 @@ class Harness {
     explicit Harness(Options options);
 
     void Frames(int count = 1) { session_->Frames(count); }
+    // One frame of `seconds`, as the window steps by its measured frame time.
+    void Step(double seconds) { session_->Step(seconds); }
     void Wait(double seconds) { session_->Wait(seconds); }
     // Ends the game and starts it again on the same store, as a relaunch does.
     void Restart() { session_->Restart(); }
