@@ -186,6 +186,17 @@ TEST(DragAndDrop, EqualTreesMergeOnTheOtherTreesTileAndTheDragEnds) {
     EXPECT_EQ(ShownWarning(game), -1);
 }
 
+// The tree that rose from a merge by hand is no longer the held one: the drag
+// it came from is over.
+TEST(DragAndDrop, TheSurvivorOfAMergeIsNotLeftHeld) {
+    Harness game(SavedBoard("3.3.3,6.2.3", 2));
+    Settle(game);
+    Drag(game, {3, 3}, {6, 2});
+    ASSERT_EQ(game.Get("TreeInfo[0].TreeNum"), "4");
+    EXPECT_EQ(game.Get("TreeInfo[0].dropbool"), "false");
+    EXPECT_EQ(game.Get("TreeInfo[1].dropbool"), "false");
+}
+
 TEST(DragAndDrop, APressOverAButtonNeverPicksATree) {
     Harness game(SavedBoard("3.3.1", 1));
     Settle(game);

@@ -33,6 +33,7 @@ const PairCase kPairCases[] = {
     {"level with one tree is passed over", "3.3.1,4.3.2,5.3.2", 1, 1, 2, 2},
     {"search past the end finds nothing and starts over", "3.3.3,4.3.3", 5, -1, -1, 1},
     {"trees at the top level are never paired", "3.3.60,4.3.60", 1, -1, -1, 1},
+    {"trees one level below the top are paired", "3.3.59,4.3.59", 1, 0, 1, 59},
     {"special trees are never paired", "3.3.101,4.3.101", 1, -1, -1, 1},
     {"a pair in child order, not board order", "9.9.4,0.0.2,5.5.4,1.1.4", 3, 0, 2, 4},
 };
@@ -98,6 +99,17 @@ TEST(ForLoopCtrl, AStepSlidesTheSecondTreeOntoTheFirstWhichRisesInPlace) {
     EXPECT_EQ(ChildIndex(game, loop->GoalTarget), 1);
     EXPECT_EQ(loop->i, 2);
     EXPECT_EQ(game.Get("ForLoopCtrl.InfoIntFind[2]"), "3");
+}
+
+// The last merge a run can make: two trees one level below the top become a top tree.
+TEST(ForLoopCtrl, AStepMergesTwoTreesOneLevelBelowTheTopIntoATopTree) {
+    Harness game(SavedBoard("3.3.59,4.3.59", 2));
+    Settle(game);
+    game.Call("ForLoopCtrl.AutoItemOn");
+    game.Wait(1.2);
+    EXPECT_EQ(game.Get("TreeInfo[0].TreeNum"), "60");
+    EXPECT_EQ(SavedList(game).substr(0, 6), "3.3.60");
+    EXPECT_EQ(SavedList(game).find("4.3."), std::string::npos);
 }
 
 TEST(ForLoopCtrl, AStepWithoutAPairEndsAtOnceAndTriesToPlantATree) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forest/DownCooltimer.h"
 #include "forest/TreeCoolMaker.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
@@ -117,6 +118,26 @@ TEST(TreeCoolMaker, GaugeFillsEasedAndHidesWhenTheChargesAreFull) {
     EXPECT_EQ(game.Get("DownCooltimer.canSlider"), "false");
     game.Wait(20);
     EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+}
+
+// The blue potion fills the charges in the very frame the refill gauge comes
+// full: the gauge stops there and brings no charge beyond the capacity.
+TEST(TreeCoolMaker, AGaugeFullInTheFrameTheChargesReachTheirCapAddsNothing) {
+    Harness game(WithCharges(2, 1));
+    game.Frames(1);
+    auto* gauge = game.Find<DownCooltimer>();
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_TRUE(gauge->canSlider);
+    // Up to the last frame before the one that fills the gauge, summed as the gauge sums it.
+    while (gauge->updateTime + static_cast<float>(GameSession::kFrameTime) <= 15.f) game.Frames(1);
+    ASSERT_EQ(game.Get("DataController.currentCoolTree"), "2");
+    game.Call("TreeCoolMaker.ItemTreeMax");
+    ASSERT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "<color=#00ff00>3</color>/3");
+    EXPECT_EQ(game.Shown("TreeCoolMaker.downCooltimer"), "hidden");
+    EXPECT_EQ(game.Get("DownCooltimer.canSlider"), "false");
 }
 
 TEST(TreeCoolMaker, BluePotionRefillsEveryChargeAndKeepsTheGaugeTime) {
