@@ -3,7 +3,9 @@
 #include <cctype>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/BigIntegerCtrl_global.h"
 #include "platform/BigInteger.h"
@@ -48,6 +50,27 @@ const LabelCase kLabels[] = {
     {PowerOfTen(858), "1JZ"},
     {Repeat('9', 861), "999.999JZ"},
     {PowerOfTen(861), PowerOfTen(861)},
+    // Either side of each change of suffix family, worked out by hand: 10^(3k)
+    // is "1" and suffix k; 3k nines are "999.999" and suffix k - 1.
+    {"1002003004", "1.002C"},
+    {"45006000", "45.006B"},
+    {PowerOfTen(27), "1I"},
+    {Repeat('9', 30), "999.999I"},
+    {Repeat('9', 33), "999.999j"},
+    {Repeat('9', 81), "999.999Z"},
+    {"12" + Repeat('0', 81), "12AA"},
+    {PowerOfTen(156), "1AZ"},
+    {Repeat('9', 159), "999.999AZ"},
+    {PowerOfTen(159), "1BA"},
+    {PowerOfTen(234), "1BZ"},
+    {PowerOfTen(237), "1CA"},
+    {Repeat('9', 783), "999.999IZ"},
+    {PowerOfTen(783), "1JA"},
+    {PowerOfTen(855), "1JY"},
+    {Repeat('9', 858), "999.999JY"},
+    {"305" + Repeat('0', 855) + "007", "305JZ"},
+    {"4050" + Repeat('0', 855), "4.05JZ"},
+    {Repeat('9', 862), Repeat('9', 862)},
 };
 
 class ChangeMoneyLabel : public ::testing::TestWithParam<LabelCase> {};
@@ -59,9 +82,14 @@ TEST_P(ChangeMoneyLabel, IsWhatTheMainScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ChangeMoneyLabel, ::testing::ValuesIn(kLabels),
                          [](const ::testing::TestParamInfo<LabelCase>& info) {
-                             // Names by digit count: the numbers themselves run to 862 digits.
-                             return "Digits" + std::to_string(info.param.number.size()) + "_" +
-                                    std::to_string(info.index);
+                             // Digit count and label: the numbers themselves run to 862 digits.
+                             const LabelCase& c = info.param;
+                             std::string label = c.label == c.number && c.number.size() > 3
+                                                     ? "Plain" + c.number.substr(0, 3)
+                                                     : c.label;
+                             for (char& ch : label)
+                                 if (ch == '.') ch = '_';
+                             return "Digits" + std::to_string(c.number.size()) + "_" + label;
                          });
 
 TEST(ChangeMoney, ShortTextComesBackUnchanged) {
@@ -94,27 +122,48 @@ TEST(ChangeMoney, TextThatIsNotAnAmountComesBackUnchanged) {
     EXPECT_EQ(BigIntegerCtrl_global::Format("-"), "-");
 }
 
-TEST(ChangeMoney, TopGroupHasOneToThreeDigitsAtEveryLength) {
-    // A number of d digits keeps (d - 1) mod 3 + 1 leading digits, for every length the table covers.
-    for (size_t digits = 4; digits <= 861; ++digits) {
-        const std::string number = Repeat('1', digits);
-        const size_t groups = (digits - 1) / 3;
-        const std::string top = Repeat('1', digits - 3 * groups);
-        EXPECT_EQ(BigIntegerCtrl_global::Format(number),
-                  top + ".111" + BigIntegerCtrl_global::Suffixes()[groups])
-            << digits << " digits";
-    }
+// The suffixes of the powers of 1000, written out by hand: "j" is the one
+// lower-case entry, then the two-letter names "AA" to "JZ".
+const std::vector<std::string>& SuffixNames() {
+    static const std::vector<std::string> names = [] {
+        const char* text =
+            "A B C D E F G H I j K L M N O P Q R S T U V W X Y Z "
+            "AA AB AC AD AE AF AG AH AI AJ AK AL AM AN AO AP AQ AR AS AT AU AV AW AX AY AZ "
+            "BA BB BC BD BE BF BG BH BI BJ BK BL BM BN BO BP BQ BR BS BT BU BV BW BX BY BZ "
+            "CA CB CC CD CE CF CG CH CI CJ CK CL CM CN CO CP CQ CR CS CT CU CV CW CX CY CZ "
+            "DA DB DC DD DE DF DG DH DI DJ DK DL DM DN DO DP DQ DR DS DT DU DV DW DX DY DZ "
+            "EA EB EC ED EE EF EG EH EI EJ EK EL EM EN EO EP EQ ER ES ET EU EV EW EX EY EZ "
+            "FA FB FC FD FE FF FG FH FI FJ FK FL FM FN FO FP FQ FR FS FT FU FV FW FX FY FZ "
+            "GA GB GC GD GE GF GG GH GI GJ GK GL GM GN GO GP GQ GR GS GT GU GV GW GX GY GZ "
+            "HA HB HC HD HE HF HG HH HI HJ HK HL HM HN HO HP HQ HR HS HT HU HV HW HX HY HZ "
+            "IA IB IC ID IE IF IG IH II IJ IK IL IM IN IO IP IQ IR IS IT IU IV IW IX IY IZ "
+            "JA JB JC JD JE JF JG JH JI JJ JK JL JM JN JO JP JQ JR JS JT JU JV JW JX JY JZ";
+        std::vector<std::string> list{""};
+        std::istringstream words(text);
+        for (std::string w; words >> w;) list.push_back(w);
+        return list;
+    }();
+    return names;
+}
+
+TEST(ChangeMoney, TopGroupOfOneToThreeDigitsBeforeEachCountOfGroups) {
+    ASSERT_EQ(SuffixNames().size(), 287u);
+    // One to three leading digits, then k groups of three: suffix k, at every length up to 861 digits.
+    for (size_t k = 1; k < SuffixNames().size(); ++k)
+        for (const std::string top : {"1", "11", "111"})
+            EXPECT_EQ(BigIntegerCtrl_global::Format(top + Repeat('1', 3 * k)),
+                      top + ".111" + SuffixNames()[k])
+                << top.size() + 3 * k << " digits";
     for (size_t digits : {862u, 863u, 900u, 2000u})
         EXPECT_EQ(BigIntegerCtrl_global::Format(Repeat('4', digits)), Repeat('4', digits)) << digits;
 }
 
 TEST(ChangeMoney, EveryPowerOfAThousandNamesItsSuffix) {
-    const auto& suffixes = BigIntegerCtrl_global::Suffixes();
-    for (size_t k = 1; k < BigIntegerCtrl_global::kSuffixCount; ++k) {
+    ASSERT_EQ(SuffixNames().size(), 287u);
+    for (size_t k = 1; k < SuffixNames().size(); ++k)
         EXPECT_EQ(BigIntegerCtrl_global::Format(BigInteger(1000).Pow(static_cast<uint32_t>(k)).ToString()),
-                  "1" + suffixes[k])
+                  "1" + SuffixNames()[k])
             << k;
-    }
 }
 
 TEST(ChangeMoneySuffixes, TableHas287EntriesInTheirOrder) {
@@ -125,6 +174,7 @@ TEST(ChangeMoneySuffixes, TableHas287EntriesInTheirOrder) {
         {52, "AZ"}, {53, "BA"}, {78, "BZ"}, {79, "CA"}, {261, "JA"}, {285, "JY"}, {286, "JZ"},
     };
     for (auto [index, suffix] : fixed) EXPECT_EQ(suffixes[index], suffix) << index;
+    for (size_t k = 0; k < suffixes.size(); ++k) EXPECT_EQ(suffixes[k], SuffixNames()[k]) << k;
     std::set<std::string> seen;
     for (size_t k = 1; k < suffixes.size(); ++k) {
         const std::string& s = suffixes[k];
