@@ -133,10 +133,19 @@ std::pair<std::string, size_t> SplitSlot(const std::string& key) {
     return {key.substr(0, open), std::stoul(key.substr(open + 1))};
 }
 
+// A slot's text as its language's file writes it, read from the file itself
+// rather than through the game's text tables, which are what is under test.
 std::string RawText(TextSet set, const std::string& section, const std::string& key) {
+    static std::map<TextSet, platform::DataFile> files;
+    auto file = files.find(set);
+    if (file == files.end())
+        file = files.emplace(set, platform::DataFile::Load(std::string("text/") + TextSetFile(set) + ".toml"))
+                   .first;
     auto [slot, index] = SplitSlot(key);
-    const TextEntry* e = TextTable::Of(set).Find(section, slot);
-    return e && index < e->texts.size() ? e->texts[index] : "<none>";
+    const toml::node* node = file->second.Table()[section][slot].node();
+    if (const toml::array* list = node ? node->as_array() : nullptr)
+        node = index < list->size() ? list->get(index) : nullptr;
+    return node ? node->value_or(std::string("<none>")) : "<none>";
 }
 
 // What a slot must show in a set: its own text, else the English one (which
@@ -249,6 +258,78 @@ TEST(Language_Ctrl, EveryChoiceFillsEverySlotFromItsSetOrEnglish) {
         EXPECT_EQ(LitMarkers(game), std::vector<std::string>{c.marker});
         EXPECT_EQ(game.Command("pref get LanguageCode_SAVE"), std::to_string(c.code));
         EXPECT_EQ(ActiveTextSet(), c.set);
+    }
+}
+
+// A few slots of each language, as its texts were written for the game: its
+// own where it has one, else the English one.
+struct HandText {
+    const char* operation;
+    const char* slot;
+    const char* text;
+};
+const HandText kHandTexts[] = {
+    {"LanguageChoice_Korean", "ExitText", "정말로 게임을 종료 하시겠습니까?"},
+    {"LanguageChoice_Korean", "ListTap_3", "특별한 나무"},
+    {"LanguageChoice_Korean", "Warningbar[3]", "파란 물약 아이템이 없습니다."},
+    {"LanguageChoice_Korean", "Dialogue_9a", "1시간/ 1회"},
+    {"LanguageChoice_Korean", "offTextbar_1", "다시 방문해 주셔서 감사합니다."},
+    {"LanguageChoice_Korean", "bar_0Str", "광고를 시청하고 룰렛을 돌리시겠습니까? "},
+    {"LanguageChoice_English", "ExitText", "Are you sure you want to quit the game?"},
+    {"LanguageChoice_English", "ListTap_3", "Special Tree"},
+    {"LanguageChoice_English", "Warningbar[3]", "No blue potion items."},
+    {"LanguageChoice_English", "Dialogue_9a", "1 hour/ once"},
+    {"LanguageChoice_English", "AdsPanelTextbar_4", "Would you like to use a dia?"},
+    {"LanguageChoice_English", "bar_0Str", "Would you like to watch the ad and turn roulette? "},
+    {"LanguageChoice_Russian", "ExitText", "Вы уверены, что хотите выйти из игры?"},
+    {"LanguageChoice_Russian", "ListTap_0", "Tree List"},
+    {"LanguageChoice_Russian", "AdsPanelTextbar_4", "Хотите использовать бриллиант?"},
+    {"LanguageChoice_Russian", "Dialogue_9a", "1 hour / один раз"},
+    {"LanguageChoice_Russian", "offTextbar_1", "Спасибо, что вернулись."},
+    {"LanguageChoice_Russian", "Warningbar[3]", "No blue potion items."},
+    {"LanguageChoice_Russian", "bar_0Str", "Would you like to watch the ad and turn roulette?"},
+    {"LanguageChoice_Arabic", "ExitText", "هل أنت متأكد أنك تريد إنهاء اللعبة؟"},
+    {"LanguageChoice_Arabic", "ListTap_0", "قائمة الشجرة"},
+    {"LanguageChoice_Arabic", "ListTap_3", "شجرة خاصة"},
+    {"LanguageChoice_Arabic", "AdsPanelTextbar_4", "هل ترغب في استخدام ضياء؟"},
+    {"LanguageChoice_Arabic", "Dialogue_9a", "1 hour / مرة واحدة"},
+    {"LanguageChoice_Arabic", "offTextbar_1", "أشكركم على حضوركم إلى الوراء."},
+    {"LanguageChoice_Arabic", "RandomText[1]", "Plant"},
+    {"LanguageChoice_Arabic", "bar_0Str", "Would you like to watch the ad and turn roulette?"},
+    {"LanguageChoice_Japanese", "ExitText", "本当にゲームを終了しますか？"},
+    {"LanguageChoice_Japanese", "ListTap_0", "木リスト"},
+    {"LanguageChoice_Japanese", "ListTap_3", "特別な木"},
+    {"LanguageChoice_Japanese", "AdsPanelTextbar_4", "Diaを使用することですか？"},
+    {"LanguageChoice_Japanese", "Dialogue_9a", "1 hour/ 1回"},
+    {"LanguageChoice_Japanese", "offTextbar_1", "再度訪問していただきありがとうございます。"},
+    {"LanguageChoice_Japanese", "bar_0Str", "Would you like to watch the ad and turn roulette?"},
+    {"LanguageChoice_Spanish", "ExitText", "¿Estás seguro de que quieres abandonar el juego?"},
+    {"LanguageChoice_Spanish", "ListTap_0", "Lista de arboles"},
+    {"LanguageChoice_Spanish", "ListTap_3", "Arbol especial"},
+    {"LanguageChoice_Spanish", "AdsPanelTextbar_4", "¿Te gustaría usar un diamante?"},
+    {"LanguageChoice_Spanish", "Dialogue_9a", "1 hour / una vez"},
+    {"LanguageChoice_Spanish", "offTextbar_1", "Gracias por regresar."},
+    {"LanguageChoice_Spanish", "Warningbar[6]", "non-deployable location."},
+    {"LanguageChoice_Spanish", "bar_0Str", "Would you like to watch the ad and turn roulette? "},
+    {"LanguageChoice_Indonesian", "ExitText", "Are you sure you want to quit the game?"},
+    {"LanguageChoice_Indonesian", "ListTap_0", "Tree List"},
+    {"LanguageChoice_Vietnamese", "ExitText", "Are you sure you want to quit the game?"},
+    {"LanguageChoice_Vietnamese", "Dialogue_9a", "1 hour/ once"},
+};
+
+TEST(Language_Ctrl, EachChoiceShowsItsLanguagesOwnWords) {
+    Harness game(Device("en_US.UTF-8"));
+    auto labels = AddSlotLabels(game.Engine());
+    game.Frames(1);
+    for (const HandText& t : kHandTexts) {
+        SCOPED_TRACE(std::string(t.operation) + " " + t.slot);
+        ASSERT_EQ(game.Call(std::string("Language_Ctrl.") + t.operation), "ok");
+        if (std::string(t.slot) == "bar_0Str") {
+            EXPECT_EQ(game.Get("Language_Ctrl.bar_0Str"), t.text);
+        } else {
+            ASSERT_TRUE(labels.count(t.slot));
+            EXPECT_EQ(labels[t.slot]->text, t.text);
+        }
     }
 }
 
