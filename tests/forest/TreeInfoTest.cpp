@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "forest/BoardTestSupport.h"
@@ -14,6 +15,9 @@ using boardtest::SavedBoard;
 using boardtest::SavedList;
 using boardtest::Settle;
 
+// Each tree's leaves wait a random 0.1 to 3 seconds before they first show, both ends possible.
+constexpr float kShortestLeafDelay = 0.1f, kLongestLeafDelay = 3.0f;
+
 TEST(TreeInfo, SetUpLoadsThePictureOfTheNumberAndType) {
     Harness game(SavedBoard("3.3.17,4.4.18,5.5.104", 3));
     game.Frames(1);
@@ -23,9 +27,32 @@ TEST(TreeInfo, SetUpLoadsThePictureOfTheNumberAndType) {
     EXPECT_EQ(game.Shown("TreeInfo[0].MyObj/0"), "hidden") << "no level-up burst at start";
     for (int k = 0; k < 3; ++k) {
         float delay = std::stof(game.Get("TreeInfo[" + std::to_string(k) + "].ranValue"));
-        EXPECT_GE(delay, TreeInfo::kLeafDelayMin);
-        EXPECT_LE(delay, TreeInfo::kLeafDelayMax);
+        EXPECT_GE(delay, kShortestLeafDelay);
+        EXPECT_LE(delay, kLongestLeafDelay);
     }
+}
+
+TEST(TreeInfo, LeafDelaysSpreadOverTheirWholeRange) {
+    std::string board;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            if (!board.empty()) board += ',';
+            board += std::to_string(x) + "." + std::to_string(y) + ".1";
+        }
+    }
+    Harness game(SavedBoard(board, 100));
+    game.Frames(1);
+    float shortest = kLongestLeafDelay, longest = kShortestLeafDelay;
+    for (int k = 0; k < 100; ++k) {
+        const float delay = std::stof(game.Get("TreeInfo[" + std::to_string(k) + "].ranValue"));
+        EXPECT_GE(delay, kShortestLeafDelay) << k;
+        EXPECT_LE(delay, kLongestLeafDelay) << k;
+        shortest = std::min(shortest, delay);
+        longest = std::max(longest, delay);
+    }
+    // A hundred draws leave no gap of a tenth of the range at either end.
+    EXPECT_LT(shortest, kShortestLeafDelay + 0.29f);
+    EXPECT_GT(longest, kLongestLeafDelay - 0.29f);
 }
 
 TEST(TreeInfo, LeavesAppearAfterEachTreesOwnDelay) {

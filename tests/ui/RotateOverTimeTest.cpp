@@ -55,14 +55,13 @@ TEST(RotateOverTime, TheGlowOfANewTreeLevelTurnsWhileItIsShown) {
     ASSERT_NE(popup, nullptr);
     platform::SceneObject* glow = popup->FindDeep("Glow");
     ASSERT_NE(glow, nullptr);
-    auto* spin = glow->GetComponent<RotateOverTime>();
-    ASSERT_NE(spin, nullptr);
-    EXPECT_GT(spin->angle_z, 0);
+    ASSERT_NE(glow->GetComponent<RotateOverTime>(), nullptr);
     popup->SetActive(true);
     game.Frames(1);
     float before = glow->rotation;
+    // A twelfth of a turn a second, as the effects' scene data sets it.
     game.Wait(1);
-    EXPECT_NEAR(glow->rotation - before, spin->angle_z, 0.01);
+    EXPECT_NEAR(glow->rotation - before, 30, 0.01);
 }
 
 }  // namespace
