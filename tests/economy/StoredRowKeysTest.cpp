@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "support/Harness.h"
@@ -22,6 +23,14 @@ struct DamagedKey {
 };
 
 void Text(PreferenceStore& p, const char* key, const char* text) { p.SetString(key, text); }
+
+// The captured lines that name `key` in quotes.
+std::vector<std::string> LinesNaming(const platform::ScopedLogCapture& log, const std::string& key) {
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Lines())
+        if (line.find("\"" + key + "\"") != std::string::npos) lines.push_back(line);
+    return lines;
+}
 
 TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
     const DamagedKey cases[] = {
@@ -69,6 +78,14 @@ TEST(StoredRowKeys, ADamagedRowStillWorksAndItsNextSaveRepairsTheKey) {
     EXPECT_EQ(game.Command("pref get Sprout_isPurchased"), "1");
     game.Frames(1);
     EXPECT_EQ(game.Get("ItemButton[1].GoldPerSecText"), "25/s");
+    const std::vector<std::string> damaged = {
+        "key \"Sprout_isPurchased\" holds string \"yes\", not a whole number; using 0"};
+    EXPECT_EQ(LinesNaming(log, "Sprout_isPurchased"), damaged);
+    // Repaired: a relaunch reads the key without a word.
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Get("ItemButton[1].isPurchased"), "true");
+    EXPECT_EQ(LinesNaming(log, "Sprout_isPurchased"), damaged);
 }
 
 TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {
@@ -81,6 +98,9 @@ TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {
     game.Set("DataController.gold", "50");
     game.Call("UpgradeButton[0].PurchaseUpgrade");
     EXPECT_EQ(game.Get("DataController.maxAllTree"), "5");
+    const std::vector<std::string> damaged = {
+        "key \"Upgrade_maxAllTree_cost\" holds string \"free\", not a non-negative whole number; using 100"};
+    EXPECT_EQ(LinesNaming(log, "Upgrade_maxAllTree_cost"), damaged);
 }
 
 }  // namespace
