@@ -1,107 +1,193 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Value.h"
 
 namespace grovanta {
 
+namespace {
+
+constexpr const char* kModes = "modes";
+constexpr const char* kGame = "game";
+
+// What CLI11 splits out of the arguments, as given: every value of an option in
+// order, so each is checked and a later one wins, as with --set.
+struct RawOptions {
+    bool headless = false;
+    bool help = false;
+    std::vector<std::string> screenshot, after, artSheet, dataDir, seed, now, lang, set;
+};
+
+// The options, their value names and the --help text of each, in the order
+// --help lists them.
+void Declare(CLI::App& app, RawOptions& raw) {
+    // --help only sets LaunchOptions::help; main prints the listing and exits.
+    app.set_help_flag();
+    // A word nobody declared is refused below with the game's own reason.
+    app.allow_extras();
+    auto value = [&](const char* name, std::vector<std::string>& out, const char* valueName,
+                     const char* description, const char* group) {
+        app.add_option(name, out, description)
+            ->type_name(valueName)
+            ->expected(1)
+            ->allow_extra_args(false)
+            ->take_all()
+            ->group(group);
+    };
+    app.add_flag("--headless", raw.headless, "no window; read driver commands from standard input")
+        ->group(kModes);
+    value("--screenshot", raw.screenshot, "FILE", "render offscreen and write a PNG ...", kModes);
+    value("--after", raw.after, "SECONDS", "... after this much game time (default 0)", kModes);
+    value("--art-sheet", raw.artSheet, "FILE", "write every picture of the game into one labelled PNG",
+          kModes);
+    value("--data-dir", raw.dataDir, "DIR",
+          "keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
+          "else ~/.local/share/grovanta)",
+          kGame);
+    value("--seed", raw.seed, "N", "seed of the game's random source", kGame);
+    value("--now", raw.now, "\"YYYY-MM-DD HH:MM:SS\"",
+          "start the device clock here (headless and screenshots)", kGame);
+    value("--lang", raw.lang, "CODE",
+          "the device's language (ko, en, ar, ja, ru, es, ... or ko_KR.UTF-8);\n"
+          "a first start shows it, later starts the player's choice",
+          kGame);
+    value("--set", raw.set, "KEY=VALUE", "override one setting for this run (repeatable)", kGame);
+    app.add_flag("-h,--help", raw.help, "show this text")->group(kGame);
+}
+
+// One row of the listing: the option and its value name in a column of 26,
+// the text after it, further lines of the text under its first.
+std::string Row(const std::string& label, const std::string& description) {
+    constexpr size_t kColumn = 26;
+    std::string row =
+        "  " + label + std::string(label.size() + 2 > kColumn ? 2 : kColumn - label.size(), ' ');
+    for (char c : description) row += c == '\n' ? "\n" + std::string(kColumn + 2, ' ') : std::string(1, c);
+    return row + "\n";
+}
+
+// CLI11 reads "--name=" as a name without a value and takes the next word as
+// the value, and reads a flag's "=value" as true or false; the game refuses
+// both as it always has. Also reverses the words, the order CLI11 takes them in.
+bool PrepareWords(const CLI::App& app, const std::vector<std::string>& args, std::vector<std::string>& words,
+                  std::string& error) {
+    for (const std::string& arg : args) {
+        auto eq = arg.find('=');
+        const CLI::Option* option = arg.rfind("--", 0) == 0 && eq != std::string::npos
+                                        ? app.get_option_no_throw(arg.substr(0, eq))
+                                        : nullptr;
+        if (option && option->get_items_expected_max() == 0)
+            return error = arg.substr(0, eq) + " takes no value", false;
+        if (option && eq + 1 == arg.size()) {
+            words.push_back(arg.substr(0, eq));
+            words.emplace_back();
+        } else {
+            words.push_back(arg);
+        }
+    }
+    std::reverse(words.begin(), words.end());
+    return true;
+}
+
+// The option a CLI11 parse error is about ("--seed: 1 required N missing").
+std::string OptionNamedIn(const CLI::App& app, const std::string& message) {
+    for (const CLI::Option* option : app.get_options()) {
+        if (message.rfind(option->get_name() + ":", 0) == 0) return option->get_name();
+    }
+    return message;
+}
+
+// Checks every value of one option in turn; false with the reason at the first bad one.
+template <class Read>
+bool ReadEach(const std::vector<std::string>& values, Read read) {
+    return std::all_of(values.begin(), values.end(), read);
+}
+
+}  // namespace
+
 std::string UsageText() {
-    return "usage: grovanta [options]\n"
-           "\n"
-           "  (no mode)                 play in a window\n"
-           "  --headless                no window; read driver commands from standard input\n"
-           "  --screenshot FILE         render offscreen and write a PNG ...\n"
-           "  --after SECONDS           ... after this much game time (default 0)\n"
-           "  --art-sheet FILE          write every picture of the game into one labelled PNG\n"
-           "\n"
-           "  --data-dir DIR            keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
-           "                            else ~/.local/share/grovanta)\n"
-           "  --seed N                  seed of the game's random source\n"
-           "  --now \"YYYY-MM-DD HH:MM:SS\"  start the device clock here (headless and screenshots)\n"
-           "  --lang CODE               the device's language (ko, en, ar, ja, ru, es, ... or ko_KR.UTF-8);\n"
-           "                            a first start shows it, later starts the player's choice\n"
-           "  --set KEY=VALUE           override one setting for this run (repeatable)\n"
-           "  --help                    show this text\n";
+    CLI::App app;
+    RawOptions raw;
+    Declare(app, raw);
+    std::string text = "usage: grovanta [options]\n";
+    for (const std::string& group : {std::string(kModes), std::string(kGame)}) {
+        text += "\n";
+        if (group == kModes) text += Row("(no mode)", "play in a window");
+        for (const CLI::Option* option :
+             app.get_options([&](const CLI::Option* o) { return o->get_group() == group; })) {
+            std::string label = option->get_name();
+            if (!option->get_type_name().empty()) label += " " + option->get_type_name();
+            text += Row(label, option->get_description());
+        }
+    }
+    return text;
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
-    bool headless = false, afterGiven = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        // Both "--opt value" and "--opt=value".
-        std::string name = arg, inlineValue;
-        bool hasInline = false;
-        if (auto eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-            hasInline = true;
-        }
-        auto value = [&](std::string& out) {
-            if (hasInline) {
-                out = inlineValue;
-                return true;
-            }
-            if (i + 1 >= args.size()) {
-                error = name + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        auto noValue = [&]() {
-            if (hasInline) error = name + " takes no value";
-            return !hasInline;
-        };
-        std::string text;
-        if (name == "--help" || name == "-h") {
-            if (!noValue()) return false;
-            options.help = true;
-        } else if (name == "--headless") {
-            if (!noValue()) return false;
-            headless = true;
-        } else if (name == "--data-dir") {
-            if (!value(options.dataDir)) return false;
-            if (options.dataDir.empty()) return error = "--data-dir needs a folder", false;
-        } else if (name == "--seed") {
-            int64_t seed = 0;
-            if (!value(text)) return false;
-            if (!platform::ParseInt64(text, seed) || seed < 0)
-                return error = "--seed needs a whole number >= 0, got '" + text + "'", false;
-            options.seed = static_cast<uint64_t>(seed);
-        } else if (name == "--now") {
-            if (!value(text)) return false;
-            options.now = platform::DateTime::Parse(text);
-            if (!options.now) return error = "--now needs \"YYYY-MM-DD HH:MM:SS\", got '" + text + "'", false;
-        } else if (name == "--lang") {
-            if (!value(options.language)) return false;
-            if (options.language.empty()) return error = "--lang needs a language code", false;
-        } else if (name == "--screenshot") {
-            if (!value(options.screenshotFile)) return false;
-            if (options.screenshotFile.empty()) return error = "--screenshot needs a file name", false;
-        } else if (name == "--after") {
-            if (!value(text)) return false;
-            if (!platform::ParseDouble(text, options.screenshotAfter) ||
-                !std::isfinite(options.screenshotAfter) || options.screenshotAfter < 0)
-                return error = "--after needs seconds >= 0, got '" + text + "'", false;
-            afterGiven = true;
-        } else if (name == "--art-sheet") {
-            if (!value(options.artSheetFile)) return false;
-            if (options.artSheetFile.empty()) return error = "--art-sheet needs a file name", false;
-        } else if (name == "--set") {
-            if (!value(text)) return false;
-            auto eq = text.find('=');
-            if (eq == std::string::npos || eq == 0)
-                return error = "--set needs KEY=VALUE, got '" + text + "'", false;
-            options.settings[text.substr(0, eq)] = text.substr(eq + 1);
-        } else {
-            error = "unknown option '" + arg + "' (see --help)";
-            return false;
-        }
+    CLI::App app;
+    RawOptions raw;
+    Declare(app, raw);
+    std::vector<std::string> words;
+    if (!PrepareWords(app, args, words, error)) return false;
+    try {
+        app.parse(words);
+    } catch (const CLI::ArgumentMismatch& e) {
+        // The last word was an option that takes a value.
+        return error = OptionNamedIn(app, e.what()) + " needs a value", false;
+    } catch (const CLI::ParseError& e) {
+        return error = e.what(), false;
     }
+    if (auto extra = app.remaining(); !extra.empty())
+        return error = "unknown option '" + extra.front() + "' (see --help)", false;
+
+    options.help = raw.help;
+    // The options whose value is a word that only has to be there.
+    auto nonEmpty = [&](std::string& field, const char* reason) {
+        return [&field, reason, &error](const std::string& text) {
+            field = text;
+            return !text.empty() || (error = reason, false);
+        };
+    };
+    bool ok = ReadEach(raw.dataDir, nonEmpty(options.dataDir, "--data-dir needs a folder")) &&
+              ReadEach(raw.seed,
+                       [&](const std::string& text) {
+                           int64_t seed = 0;
+                           if (!platform::ParseInt64(text, seed) || seed < 0)
+                               return error = "--seed needs a whole number >= 0, got '" + text + "'", false;
+                           options.seed = static_cast<uint64_t>(seed);
+                           return true;
+                       }) &&
+              ReadEach(raw.now,
+                       [&](const std::string& text) {
+                           options.now = platform::DateTime::Parse(text);
+                           return options.now.has_value() ||
+                                  (error = "--now needs \"YYYY-MM-DD HH:MM:SS\", got '" + text + "'", false);
+                       }) &&
+              ReadEach(raw.lang, nonEmpty(options.language, "--lang needs a language code")) &&
+              ReadEach(raw.screenshot, nonEmpty(options.screenshotFile, "--screenshot needs a file name")) &&
+              ReadEach(raw.after,
+                       [&](const std::string& text) {
+                           return (platform::ParseDouble(text, options.screenshotAfter) &&
+                                   std::isfinite(options.screenshotAfter) && options.screenshotAfter >= 0) ||
+                                  (error = "--after needs seconds >= 0, got '" + text + "'", false);
+                       }) &&
+              ReadEach(raw.artSheet, nonEmpty(options.artSheetFile, "--art-sheet needs a file name")) &&
+              ReadEach(raw.set, [&](const std::string& text) {
+                  auto eq = text.find('=');
+                  if (eq == std::string::npos || eq == 0)
+                      return error = "--set needs KEY=VALUE, got '" + text + "'", false;
+                  options.settings[text.substr(0, eq)] = text.substr(eq + 1);
+                  return true;
+              });
+    if (!ok) return false;
+
+    const bool headless = raw.headless;
     if (headless && !options.screenshotFile.empty())
         return error = "--headless and --screenshot exclude each other", false;
-    if (afterGiven && options.screenshotFile.empty()) return error = "--after goes with --screenshot", false;
+    if (!raw.after.empty() && options.screenshotFile.empty())
+        return error = "--after goes with --screenshot", false;
     if (!options.artSheetFile.empty() && (headless || !options.screenshotFile.empty()))
         return error = "--art-sheet goes alone", false;
     options.mode = !options.artSheetFile.empty()    ? LaunchOptions::Mode::ArtSheet

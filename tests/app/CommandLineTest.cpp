@@ -64,6 +64,29 @@ TEST(CommandLine, PicksTheMode) {
     EXPECT_TRUE(options.help);
 }
 
+TEST(CommandLine, ALaterValueWins) {
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--seed", "5", "--seed=7", "--lang", "en", "--lang", "ko", "--set", "a=1",
+                                  "--set", "a=2", "--headless", "--headless"},
+                                 options, error))
+        << error;
+    EXPECT_EQ(options.seed, 7u);
+    EXPECT_EQ(options.language, "ko");
+    EXPECT_EQ(options.settings.at("a"), "2");
+    EXPECT_EQ(options.mode, Mode::Headless);
+}
+
+// A value is the next word whatever it looks like, as long as the option asks for one.
+TEST(CommandLine, TakesTheNextWordAsTheValue) {
+    LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--data-dir", "--headless", "--lang", "-x"}, options, error)) << error;
+    EXPECT_EQ(options.dataDir, "--headless");
+    EXPECT_EQ(options.language, "-x");
+    EXPECT_EQ(options.mode, Mode::Window);
+}
+
 TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
     struct Case {
         std::vector<std::string> args;
@@ -80,6 +103,16 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
         {{"--now", "tomorrow"}, "--now needs \"YYYY-MM-DD HH:MM:SS\", got 'tomorrow'"},
         {{"--lang", ""}, "--lang needs a language code"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--headless="}, "--headless takes no value"},
+        {{"--help=1"}, "--help takes no value"},
+        {{"--"}, "unknown option '--' (see --help)"},
+        {{"--", "--headless"}, "unknown option '--' (see --help)"},
+        {{"-x"}, "unknown option '-x' (see --help)"},
+        {{"--fly=3"}, "unknown option '--fly=3' (see --help)"},
+        {{"--set", "a=1", "b=2"}, "unknown option 'b=2' (see --help)"},
+        {{"--data-dir", "a", "b"}, "unknown option 'b' (see --help)"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "5", "--seed", "x"}, "--seed needs a whole number >= 0, got 'x'"},
         {{"--set", "novalue"}, "--set needs KEY=VALUE, got 'novalue'"},
         {{"--set", "=x"}, "--set needs KEY=VALUE, got '=x'"},
         {{"--after", "3"}, "--after goes with --screenshot"},
