@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
+#include "platform/Tween.h"
 #include "platform/Widgets.h"
 
 namespace grovanta {
@@ -36,7 +37,7 @@ void LeafRise::Show() {
     const float t = riseSeconds > 0 ? std::clamp(phase_ / riseSeconds, 0.f, 1.f) : 1.f;
     const bool resting = phase_ >= riseSeconds;
     // Eased out: quick off the trunk, slowing as it fades above the crown.
-    const float eased = 1 - (1 - t) * (1 - t);
+    const float eased = EaseValue(Ease::OutQuad, t);
     const float lift = riseFrom + (riseTo - riseFrom) * eased;
     float alpha = resting ? 0.f : 1.f;
     if (!resting && t < kFadeInShare) alpha = t / kFadeInShare;
