@@ -11,6 +11,8 @@ namespace grovanta {
 
 // The fill every gauge shows: 3u² − 2u³ of u = elapsed / duration, clamped to
 // 0..1, so a bar starts and ends slowly. A duration of zero or less reads as full.
+// Not one of the tween curves: the nearest, easeInOutSine, strays from it by up
+// to 1% of the bar (3 px on the fever gauge), so the gauges keep their own.
 inline float GaugeFill(float updateTime, float duration) {
     float u = duration > 0 ? std::clamp(updateTime / duration, 0.f, 1.f) : 1.f;
     return u * u * (3 - 2 * u);
