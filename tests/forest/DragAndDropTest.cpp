@@ -9,6 +9,7 @@
 #include "forest/WarningbarShown.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "support/CaseName.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -154,11 +155,8 @@ TEST_P(DragAndDropRefused, SendsTheTreeBackWithAWarning) {
     EXPECT_EQ(SavedList(game).substr(0, 5), "8.1.1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, DragAndDropRefused, testing::ValuesIn(kRefusedDrops), [](const auto& info) {
-    std::string n;
-    for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Drops, DragAndDropRefused, testing::ValuesIn(kRefusedDrops),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(DragAndDrop, EqualTreesMergeOnTheOtherTreesTileAndTheDragEnds) {
     Harness game(SavedBoard("3.3.3,6.2.3,5.5.1", 3));

@@ -7,6 +7,7 @@
 #include "forest/ForLoopCtrl.h"
 #include "forest/TreeInfo.h"
 #include "forest/WarningbarShown.h"
+#include "support/CaseName.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -54,11 +55,8 @@ TEST_P(ForLoopCtrlPairSearch, FindsThePairOfTheCase) {
     EXPECT_EQ(loop->i, c.iAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, ForLoopCtrlPairSearch, testing::ValuesIn(kPairCases), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Boards, ForLoopCtrlPairSearch, testing::ValuesIn(kPairCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(ForLoopCtrl, RecountCountsOrdinaryTreesPerLevelOnly) {
     Harness game(SavedBoard("3.3.1,4.3.1,5.3.7,6.3.101,7.3.60", 5));

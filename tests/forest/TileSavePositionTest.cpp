@@ -8,6 +8,7 @@
 #include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
 #include "platform/Log.h"
+#include "support/CaseName.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -99,11 +100,8 @@ TEST_P(TileSavePositionDamaged, RestoresTheSoundEntriesAndSavesThem) {
     EXPECT_EQ(log.CountContaining("TileSavePosition: skipped"), c.skippedLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, TileSavePositionDamaged, testing::ValuesIn(kDamagedLists), [](const auto& info) {
-    std::string n;
-    for (char ch : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Lists, TileSavePositionDamaged, testing::ValuesIn(kDamagedLists),
+                         [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(TileSavePosition, TwoTreesSavedOnOneTileAreBothKept) {
     platform::ScopedLogCapture log;

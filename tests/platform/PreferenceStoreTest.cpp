@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -43,7 +45,14 @@ class PreferenceStoreContract : public ::testing::Test {
 };
 
 using StoreTypes = ::testing::Types<MemoryPreferenceStore, SqlitePreferenceStore>;
-TYPED_TEST_SUITE(PreferenceStoreContract, StoreTypes);
+// Each store's cases carry its name, not its place in the list.
+struct StoreName {
+    template <typename Store>
+    static std::string GetName(int) {
+        return std::is_same_v<Store, MemoryPreferenceStore> ? "Memory" : "Sqlite";
+    }
+};
+TYPED_TEST_SUITE(PreferenceStoreContract, StoreTypes, StoreName);
 
 constexpr int32_t kInts[] = {
     0, 1, -1, 42, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
+#include "support/CaseName.h"
 #include "support/Harness.h"
 #include "ui/Language_Ctrl.h"
 #include "ui/LocalizedText.h"
@@ -218,8 +219,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, LanguageFirstStart,
                                          FirstStart{"es_MX.UTF-8", 34}, FirstStart{"es", 34},
                                          FirstStart{"en_US.UTF-8", 200}, FirstStart{"de_DE.UTF-8", 200},
                                          FirstStart{"id_ID.UTF-8", 200}, FirstStart{"vi_VN", 200},
-                                         FirstStart{"fr-CA", 200}, FirstStart{"C", 200},
-                                         FirstStart{"", 200}));
+                                         FirstStart{"fr-CA", 200}, FirstStart{"C", 200}, FirstStart{"", 200}),
+                         [](const testing::TestParamInfo<FirstStart>& info) {
+                             const std::string locale = info.param.locale;
+                             return locale.empty() ? std::string("NoLocale") : CaseName(locale);
+                         });
 
 TEST(Language_Ctrl, AGermanDeviceStartsInEnglish) {
     Harness game(Device("de_DE.UTF-8"));
@@ -742,7 +746,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenTable{"a number", "[minigame]\nLBestText = 3\n", false, 2},
                     BrokenTable{"a text for an array slot", "[main]\nWarningbar = \"x\"\n", false, 2},
                     BrokenTable{"bad TOML", "[main]\nExitText = \"open\n", false, 2},
-                    BrokenTable{"English without every slot", "[main]\nExitText = \"a\"\n", true, 0}));
+                    BrokenTable{"English without every slot", "[main]\nExitText = \"a\"\n", true, 0}),
+    [](const testing::TestParamInfo<BrokenTable>& info) { return CaseName(info.param.why); });
 
 struct BrokenOtherSection {
     const char* why;
@@ -768,7 +773,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenOtherSection{"a misspelt slot", "[gm]\nYes = \"a\"\nOptionTitel = \"b\"\n", 3},
                     BrokenOtherSection{"a short tree list", "[economy]\n\nTreeName = [\"a\", \"b\"]\n", 3},
                     BrokenOtherSection{"a text for a list", "[economy]\nSpecialName = \"Ruby\"\n", 2},
-                    BrokenOtherSection{"a list for a text", "[sound]\nSound = [\"a\"]\n", 2}));
+                    BrokenOtherSection{"a list for a text", "[sound]\nSound = [\"a\"]\n", 2}),
+    [](const testing::TestParamInfo<BrokenOtherSection>& info) { return CaseName(info.param.why); });
 
 TEST(TextTables, AnotherLanguageMayLeaveSlotsOfTheGamesSectionsToEnglish) {
     const TextTable table =
