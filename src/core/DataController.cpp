@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -28,87 +29,50 @@ DataController* DataController::Instance() {
     return instance;
 }
 
-const platform::BigInteger& DataController::ReadBig(const char* key, const BigInteger& fallback,
-                                                    BigCache& cache) const {
-    // A key of another type reads as missing, like every other property.
-    const std::string* stored = GetEngine().Prefs().PeekString(key);
-    if (cache.valid && (stored ? cache.present && *stored == cache.stored : !cache.present))
-        return cache.value;
-    cache.valid = true;
-    cache.present = stored != nullptr;
-    cache.stored = stored ? *stored : std::string();
-    cache.value = fallback;
-    if (stored) {
-        if (auto parsed = BigInteger::Parse(*stored)) {
-            cache.value = *parsed;
-            cache.lastBadText.reset();
-        } else if (cache.lastBadText != *stored) {
-            cache.lastBadText = *stored;
-            platform::LogLine(std::string("DataController: key \"") + key + "\" holds \"" + *stored +
-                              "\", which is not an integer; reading the default " + fallback.ToString());
-        }
-    }
-    cache.decimal = cache.value.ToString();
-    return cache.value;
+namespace {
+
+platform::PreferenceStore& Prefs(const platform::Component& c) { return c.GetEngine().Prefs(); }
+
+// The defaults of the big numbers, made once rather than on every read.
+const platform::BigInteger& BigFallback(const StoredProperty& property) {
+    static const auto fallbacks = [] {
+        std::array<platform::BigInteger, kStoredPropertyCount> made;
+        for (const StoredProperty& p : kStoredProperties)
+            made[IndexOf(p)] = platform::BigInteger(static_cast<long>(p.fallback));
+        return made;
+    }();
+    return fallbacks[IndexOf(property)];
 }
 
-void DataController::WriteBig(const char* key, const BigInteger& value, BigCache& cache) {
-    cache.decimal = value.ToString();
-    GetEngine().Prefs().SetString(key, cache.decimal);
-    cache.stored = cache.decimal;
-    cache.value = value;
-    cache.present = true;
-    cache.valid = true;
+}  // namespace
+
+int32_t DataController::Int(const StoredProperty& p) const {
+    return Prefs(*this).GetInt(p.key, static_cast<int32_t>(p.fallback));
+}
+void DataController::SetInt(const StoredProperty& p, int32_t value) { Prefs(*this).SetInt(p.key, value); }
+float DataController::Float(const StoredProperty& p) const {
+    return Prefs(*this).GetFloat(p.key, static_cast<float>(p.fallback));
+}
+void DataController::SetFloat(const StoredProperty& p, float value) { Prefs(*this).SetFloat(p.key, value); }
+const platform::BigInteger& DataController::Big(const StoredProperty& p) const {
+    return big_[IndexOf(p)].Read(Prefs(*this), p.key, BigFallback(p));
+}
+void DataController::SetBig(const StoredProperty& p, const BigInteger& value) {
+    big_[IndexOf(p)].Write(Prefs(*this), p.key, value);
 }
 
-const platform::BigInteger& DataController::gold() const {
-    static const BigInteger zero(0);
-    return ReadBig("Gold", zero, gold_);
+const platform::BigInteger& DataController::StoredBig(const std::string& key, const BigInteger& fallback) {
+    return keyed_.Read(Prefs(*this), key, fallback);
 }
-void DataController::SetGold(const BigInteger& value) { WriteBig("Gold", value, gold_); }
+void DataController::SetStoredBig(const std::string& key, const BigInteger& value) {
+    keyed_.Write(Prefs(*this), key, value);
+}
+
 const std::string& DataController::GoldText() const {
-    gold();
-    return gold_.decimal;
+    constexpr const StoredProperty& gold = BigProperty("gold");
+    Big(gold);
+    return big_[IndexOf(gold)].Decimal();
 }
-const platform::BigInteger& DataController::goldPerClick() const {
-    static const BigInteger one(1);
-    return ReadBig("GoldPerClick", one, goldPerClick_);
-}
-void DataController::SetGoldPerClick(const BigInteger& value) {
-    WriteBig("GoldPerClick", value, goldPerClick_);
-}
-
-#define GROVANTA_INT_PROPERTY(Getter, Setter, Key, Default)                                     \
-    int32_t DataController::Getter() const { return GetEngine().Prefs().GetInt(Key, Default); } \
-    void DataController::Setter(int32_t value) { GetEngine().Prefs().SetInt(Key, value); }
-#define GROVANTA_FLOAT_PROPERTY(Getter, Setter, Key, Default)                                   \
-    float DataController::Getter() const { return GetEngine().Prefs().GetFloat(Key, Default); } \
-    void DataController::Setter(float value) { GetEngine().Prefs().SetFloat(Key, value); }
-
-GROVANTA_INT_PROPERTY(Dia, SetDia, "DiaCount_", 0)
-GROVANTA_INT_PROPERTY(Ticket, SetTicket, "TicketCount_", 0)
-GROVANTA_FLOAT_PROPERTY(FeverTimer, SetFeverTimer, "RedTimer", 10)
-GROVANTA_INT_PROPERTY(currentCoolTree, SetCurrentCoolTree, "currentCoolTree", 0)
-GROVANTA_INT_PROPERTY(maxCoolTree, SetMaxCoolTree, "maxCoolTree", 3)
-GROVANTA_FLOAT_PROPERTY(coolDownTime, SetCoolDownTime, "cool_DownTime", 15)
-GROVANTA_INT_PROPERTY(maxAllTree, SetMaxAllTree, "maxAllTree", 5)
-GROVANTA_INT_PROPERTY(AutoItem, SetAutoItem, "AutoItem", 2)
-GROVANTA_INT_PROPERTY(maxAutoItem, SetMaxAutoItem, "MaxAutoItem", 2)
-GROVANTA_FLOAT_PROPERTY(AutoItemMakeTimer, SetAutoItemMakeTimer, "AutoItemMakeTimer", 120)
-GROVANTA_FLOAT_PROPERTY(AutoTimer, SetAutoTimer, "AutoTimer", 10)
-GROVANTA_FLOAT_PROPERTY(AutoCoroutineTime, SetAutoCoroutineTime, "AutoCoroutineTime", 1)
-GROVANTA_FLOAT_PROPERTY(AutoMergeSpeed, SetAutoMergeSpeed, "AutoMergeSpeed", 50)
-GROVANTA_FLOAT_PROPERTY(BoxGameTimer, SetBoxGameTimer, "BoxStackerTimer", 3600)
-GROVANTA_INT_PROPERTY(BoxGameKey, SetBoxGameKey, "BoxGameKey", 1)
-GROVANTA_INT_PROPERTY(ItemBlue, SetItemBlue, "ItemBlue", 0)
-GROVANTA_INT_PROPERTY(ItemRed, SetItemRed, "ItemRed", 3)
-GROVANTA_INT_PROPERTY(TreeLevelInt, SetTreeLevelInt, "TreeLevelInt", 1)
-GROVANTA_INT_PROPERTY(SpecialTreeCount, SetSpecialTreeCount, "SpecialTreeCount", 0)
-GROVANTA_INT_PROPERTY(TreeLvDia, SetTreeLvDia, "TreeLvDia_", 0)
-GROVANTA_INT_PROPERTY(RB_SlideIcon, SetRB_SlideIcon, "RB_SlideIcon", 0)
-
-#undef GROVANTA_INT_PROPERTY
-#undef GROVANTA_FLOAT_PROPERTY
 
 // Appending rather than "x" + text: GCC 12 warns falsely (-Wrestrict) on the latter.
 static std::string Counter(int32_t count) {
@@ -162,29 +126,45 @@ void DataController::OnDestroy() {
 
 GROVANTA_REGISTER(DataController) {
     using D = DataController;
-    r.Property("gold", &D::gold, &D::SetGold);
-    r.Property("goldPerClick", &D::goldPerClick, &D::SetGoldPerClick);
-    r.Property("Dia", &D::Dia, &D::SetDia);
-    r.Property("Ticket", &D::Ticket, &D::SetTicket);
-    r.Property("FeverTimer", &D::FeverTimer, &D::SetFeverTimer);
-    r.Property("currentCoolTree", &D::currentCoolTree, &D::SetCurrentCoolTree);
-    r.Property("maxCoolTree", &D::maxCoolTree, &D::SetMaxCoolTree);
-    r.Property("coolDownTime", &D::coolDownTime, &D::SetCoolDownTime);
-    r.Property("maxAllTree", &D::maxAllTree, &D::SetMaxAllTree);
-    r.Property("AutoItem", &D::AutoItem, &D::SetAutoItem);
-    r.Property("maxAutoItem", &D::maxAutoItem, &D::SetMaxAutoItem);
-    r.Property("AutoItemMakeTimer", &D::AutoItemMakeTimer, &D::SetAutoItemMakeTimer);
-    r.Property("AutoTimer", &D::AutoTimer, &D::SetAutoTimer);
-    r.Property("AutoCoroutineTime", &D::AutoCoroutineTime, &D::SetAutoCoroutineTime);
-    r.Property("AutoMergeSpeed", &D::AutoMergeSpeed, &D::SetAutoMergeSpeed);
-    r.Property("BoxGameTimer", &D::BoxGameTimer, &D::SetBoxGameTimer);
-    r.Property("BoxGameKey", &D::BoxGameKey, &D::SetBoxGameKey);
-    r.Property("ItemBlue", &D::ItemBlue, &D::SetItemBlue);
-    r.Property("ItemRed", &D::ItemRed, &D::SetItemRed);
-    r.Property("TreeLevelInt", &D::TreeLevelInt, &D::SetTreeLevelInt);
-    r.Property("SpecialTreeCount", &D::SpecialTreeCount, &D::SetSpecialTreeCount);
-    r.Property("TreeLvDia", &D::TreeLvDia, &D::SetTreeLvDia);
-    r.Property("RB_SlideIcon", &D::RB_SlideIcon, &D::SetRB_SlideIcon);
+    for (const StoredProperty& p : kStoredProperties) {
+        const std::string name(p.name);
+        auto bad = [name](const std::string& text, std::string& error) {
+            error = "bad value for " + name + ": " + text;
+            return false;
+        };
+        switch (p.type) {
+            case StoredType::Int:
+                r.Computed(
+                    name, [&p](D& d) { return platform::Value(d.Int(p)); },
+                    [&p, bad](D& d, const std::string& text, std::string& error) {
+                        int32_t value = 0;
+                        if (!platform::ParseInt(text, value)) return bad(text, error);
+                        d.SetInt(p, value);
+                        return true;
+                    });
+                break;
+            case StoredType::Float:
+                r.Computed(
+                    name, [&p](D& d) { return platform::Value(d.Float(p)); },
+                    [&p, bad](D& d, const std::string& text, std::string& error) {
+                        float value = 0;
+                        if (!platform::ParseFloat(text, value)) return bad(text, error);
+                        d.SetFloat(p, value);
+                        return true;
+                    });
+                break;
+            case StoredType::Big:
+                r.Computed(
+                    name, [&p](D& d) { return platform::Value(d.Big(p)); },
+                    [&p, bad](D& d, const std::string& text, std::string& error) {
+                        auto value = platform::BigInteger::Parse(text);
+                        if (!value) return bad(text, error);
+                        d.SetBig(p, *value);
+                        return true;
+                    });
+                break;
+        }
+    }
 
     platform::ClassInfo::Field shared;
     shared.get = [](platform::Component&) {

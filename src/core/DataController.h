@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/StoredBigNumber.h"
+#include "core/StoredProperties.h"
 #include "platform/BigInteger.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
@@ -62,57 +64,70 @@ class DataController : public platform::Component {
     // object "DataCountroller" with one.
     static DataController* Instance();
 
-    // Persistent properties: key, type and default as stored on the device.
-    // The big numbers come back by reference to the parsed copy, so a label
-    // reading gold every frame copies nothing.
-    const BigInteger& gold() const;  // "Gold", 0
-    void SetGold(const BigInteger& value);
-    const BigInteger& goldPerClick() const;  // "GoldPerClick", 1
-    void SetGoldPerClick(const BigInteger& value);
+    // Persistent properties; kStoredProperties (core/StoredProperties.h) gives
+    // each one's key, type and default. The big numbers come back by reference
+    // to the parsed copy, so a label reading gold every frame copies nothing.
+    const BigInteger& gold() const { return Big(BigProperty("gold")); }
+    void SetGold(const BigInteger& value) { SetBig(BigProperty("gold"), value); }
+    const BigInteger& goldPerClick() const { return Big(BigProperty("goldPerClick")); }
+    void SetGoldPerClick(const BigInteger& value) { SetBig(BigProperty("goldPerClick"), value); }
     // The decimal text of gold as stored, for labels: no conversion per frame.
     const std::string& GoldText() const;
-    int32_t Dia() const;  // "DiaCount_", 0
-    void SetDia(int32_t value);
-    int32_t Ticket() const;  // "TicketCount_", 0
-    void SetTicket(int32_t value);
-    float FeverTimer() const;  // "RedTimer", 10
-    void SetFeverTimer(float value);
-    int32_t currentCoolTree() const;  // "currentCoolTree", 0
-    void SetCurrentCoolTree(int32_t value);
-    int32_t maxCoolTree() const;  // "maxCoolTree", 3
-    void SetMaxCoolTree(int32_t value);
-    float coolDownTime() const;  // "cool_DownTime", 15
-    void SetCoolDownTime(float value);
-    int32_t maxAllTree() const;  // "maxAllTree", 5
-    void SetMaxAllTree(int32_t value);
-    int32_t AutoItem() const;  // "AutoItem", 2
-    void SetAutoItem(int32_t value);
-    int32_t maxAutoItem() const;  // "MaxAutoItem", 2
-    void SetMaxAutoItem(int32_t value);
-    float AutoItemMakeTimer() const;  // "AutoItemMakeTimer", 120
-    void SetAutoItemMakeTimer(float value);
-    float AutoTimer() const;  // "AutoTimer", 10
-    void SetAutoTimer(float value);
-    float AutoCoroutineTime() const;  // "AutoCoroutineTime", 1
-    void SetAutoCoroutineTime(float value);
-    float AutoMergeSpeed() const;  // "AutoMergeSpeed", 50
-    void SetAutoMergeSpeed(float value);
-    float BoxGameTimer() const;  // "BoxStackerTimer", 3600
-    void SetBoxGameTimer(float value);
-    int32_t BoxGameKey() const;  // "BoxGameKey", 1
-    void SetBoxGameKey(int32_t value);
-    int32_t ItemBlue() const;  // "ItemBlue", 0
-    void SetItemBlue(int32_t value);
-    int32_t ItemRed() const;  // "ItemRed", 3
-    void SetItemRed(int32_t value);
-    int32_t TreeLevelInt() const;  // "TreeLevelInt", 1
-    void SetTreeLevelInt(int32_t value);
-    int32_t SpecialTreeCount() const;  // "SpecialTreeCount", 0
-    void SetSpecialTreeCount(int32_t value);
-    int32_t TreeLvDia() const;  // "TreeLvDia_", 0
-    void SetTreeLvDia(int32_t value);
-    int32_t RB_SlideIcon() const;  // "RB_SlideIcon", 0
-    void SetRB_SlideIcon(int32_t value);
+    int32_t Dia() const { return Int(IntProperty("Dia")); }
+    void SetDia(int32_t value) { SetInt(IntProperty("Dia"), value); }
+    int32_t Ticket() const { return Int(IntProperty("Ticket")); }
+    void SetTicket(int32_t value) { SetInt(IntProperty("Ticket"), value); }
+    float FeverTimer() const { return Float(FloatProperty("FeverTimer")); }
+    void SetFeverTimer(float value) { SetFloat(FloatProperty("FeverTimer"), value); }
+    int32_t currentCoolTree() const { return Int(IntProperty("currentCoolTree")); }
+    void SetCurrentCoolTree(int32_t value) { SetInt(IntProperty("currentCoolTree"), value); }
+    int32_t maxCoolTree() const { return Int(IntProperty("maxCoolTree")); }
+    void SetMaxCoolTree(int32_t value) { SetInt(IntProperty("maxCoolTree"), value); }
+    float coolDownTime() const { return Float(FloatProperty("coolDownTime")); }
+    void SetCoolDownTime(float value) { SetFloat(FloatProperty("coolDownTime"), value); }
+    int32_t maxAllTree() const { return Int(IntProperty("maxAllTree")); }
+    void SetMaxAllTree(int32_t value) { SetInt(IntProperty("maxAllTree"), value); }
+    int32_t AutoItem() const { return Int(IntProperty("AutoItem")); }
+    void SetAutoItem(int32_t value) { SetInt(IntProperty("AutoItem"), value); }
+    int32_t maxAutoItem() const { return Int(IntProperty("maxAutoItem")); }
+    void SetMaxAutoItem(int32_t value) { SetInt(IntProperty("maxAutoItem"), value); }
+    float AutoItemMakeTimer() const { return Float(FloatProperty("AutoItemMakeTimer")); }
+    void SetAutoItemMakeTimer(float value) { SetFloat(FloatProperty("AutoItemMakeTimer"), value); }
+    float AutoTimer() const { return Float(FloatProperty("AutoTimer")); }
+    void SetAutoTimer(float value) { SetFloat(FloatProperty("AutoTimer"), value); }
+    float AutoCoroutineTime() const { return Float(FloatProperty("AutoCoroutineTime")); }
+    void SetAutoCoroutineTime(float value) { SetFloat(FloatProperty("AutoCoroutineTime"), value); }
+    float AutoMergeSpeed() const { return Float(FloatProperty("AutoMergeSpeed")); }
+    void SetAutoMergeSpeed(float value) { SetFloat(FloatProperty("AutoMergeSpeed"), value); }
+    float BoxGameTimer() const { return Float(FloatProperty("BoxGameTimer")); }
+    void SetBoxGameTimer(float value) { SetFloat(FloatProperty("BoxGameTimer"), value); }
+    int32_t BoxGameKey() const { return Int(IntProperty("BoxGameKey")); }
+    void SetBoxGameKey(int32_t value) { SetInt(IntProperty("BoxGameKey"), value); }
+    int32_t ItemBlue() const { return Int(IntProperty("ItemBlue")); }
+    void SetItemBlue(int32_t value) { SetInt(IntProperty("ItemBlue"), value); }
+    int32_t ItemRed() const { return Int(IntProperty("ItemRed")); }
+    void SetItemRed(int32_t value) { SetInt(IntProperty("ItemRed"), value); }
+    int32_t TreeLevelInt() const { return Int(IntProperty("TreeLevelInt")); }
+    void SetTreeLevelInt(int32_t value) { SetInt(IntProperty("TreeLevelInt"), value); }
+    int32_t SpecialTreeCount() const { return Int(IntProperty("SpecialTreeCount")); }
+    void SetSpecialTreeCount(int32_t value) { SetInt(IntProperty("SpecialTreeCount"), value); }
+    int32_t TreeLvDia() const { return Int(IntProperty("TreeLvDia")); }
+    void SetTreeLvDia(int32_t value) { SetInt(IntProperty("TreeLvDia"), value); }
+    int32_t RB_SlideIcon() const { return Int(IntProperty("RB_SlideIcon")); }
+    void SetRB_SlideIcon(int32_t value) { SetInt(IntProperty("RB_SlideIcon"), value); }
+
+    // Any other big number kept under a key of its own (the list rows' prices
+    // and incomes), through the same reader as gold.
+    const BigInteger& StoredBig(const std::string& key, const BigInteger& fallback);
+    void SetStoredBig(const std::string& key, const BigInteger& value);
+
+    // Any property by its row of kStoredProperties, of the row's type.
+    int32_t Int(const StoredProperty& property) const;
+    void SetInt(const StoredProperty& property, int32_t value);
+    float Float(const StoredProperty& property) const;
+    void SetFloat(const StoredProperty& property, float value);
+    const BigInteger& Big(const StoredProperty& property) const;
+    void SetBig(const StoredProperty& property, const BigInteger& value);
 
     // Run-time fields, in declaration order; none is persisted.
     static DataController* instance;
@@ -178,21 +193,9 @@ class DataController : public platform::Component {
     void OnDestroy() override;
 
   private:
-    // A big number as stored: the text last read or written and its parsed
-    // value. A read compares the store's text with it (no copy, no parse), so
-    // a write that went around the store, or a wiped store, is still seen.
-    struct BigCache {
-        BigInteger value;
-        std::string decimal;   // value.ToString(), kept for the labels
-        std::string stored;    // the store's text the value came from
-        bool present = false;  // the key held a string when value was taken
-        bool valid = false;
-        std::optional<std::string> lastBadText;  // logged once, not on every read
-    };
-    const BigInteger& ReadBig(const char* key, const BigInteger& fallback, BigCache& cache) const;
-    void WriteBig(const char* key, const BigInteger& value, BigCache& cache);
-
-    mutable BigCache gold_, goldPerClick_;
+    // One reader per row of kStoredProperties; only the big numbers' are used.
+    mutable std::array<StoredBigNumber, kStoredPropertyCount> big_;
+    StoredBigNumbers keyed_;
 };
 
 }  // namespace grovanta

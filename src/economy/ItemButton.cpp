@@ -70,28 +70,14 @@ platform::Routine ItemButton::AddGoldLoop() {
 
 GROVANTA_REGISTER(ItemButton) {
     using B = ItemButton;
+    r.Base<TreeRow>();
     r.Field("itemDisplayer", &B::itemDisplayer);
-    r.Field("NameText", RowField<B>(&B::NameText));
     r.Field("LevelText", &B::LevelText);
-    r.Field("GoldPerSecText", RowField<B>(&B::GoldPerSecText));
     r.Field("TreeCountText", &B::TreeCountText);
-    r.Field("TreeCount", RowField<B>(&B::TreeCount));
     r.Field("Treeimage", &B::Treeimage);
-    r.Field("itemBuyLcok", RowField<B>(&B::itemBuyLcok));
-    r.Field("itemNum", RowField<B>(&B::itemNum));
-    r.Field("itemName", RowField<B>(&B::itemName));
     r.Field("Locklevel", &B::Locklevel);
     r.Field("level", &B::level);
-    r.Field("currentCost", RowField<B>(&B::currentCost));
     r.Field("startCurrentCost", &B::startCurrentCost);
-    r.Field("goldPerSec", RowField<B>(&B::goldPerSec));
-    r.Field("startGoldPerSecStr", RowField<B>(&B::startGoldPerSecStr));
-    r.Field("startGoldPerSec", RowField<B>(&B::startGoldPerSec));
-    r.Field("upgradePow", RowField<B>(&B::upgradePow));
-    r.Field("costPow", RowField<B>(&B::costPow));
-    r.Field("isPurchased", RowField<B>(&B::isPurchased));
-    r.Field("tileSavePosition", RowField<B>(&B::tileSavePosition));
-    r.Field("titleString", RowField<B>(&B::titleString));
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("ItemTreeLockOff", &B::ItemTreeLockOff);
     r.Op("PurchaseItem", &B::PurchaseItem);

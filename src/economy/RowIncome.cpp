@@ -3,7 +3,9 @@
 #include "core/DataController.h"
 #include "economy/IncomeLedger.h"
 #include "economy/StoredValues.h"
+#include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 namespace grovanta {
 
@@ -37,6 +39,25 @@ platform::Routine PayRowIncomeEverySecond(platform::Engine& engine, const bool& 
         due += 1.0;
         co_await platform::Seconds(due - engine.Time());
     }
+}
+
+GROVANTA_REGISTER_BASE(TreeRow) {
+    using B = TreeRow;
+    r.Field("NameText", &B::NameText);
+    r.Field("GoldPerSecText", &B::GoldPerSecText);
+    r.Field("TreeCount", &B::TreeCount);
+    r.Field("itemBuyLcok", &B::itemBuyLcok);
+    r.Field("itemNum", &B::itemNum);
+    r.Field("itemName", &B::itemName);
+    r.Field("currentCost", &B::currentCost);
+    r.Field("goldPerSec", &B::goldPerSec);
+    r.Field("startGoldPerSecStr", &B::startGoldPerSecStr);
+    r.Field("startGoldPerSec", &B::startGoldPerSec);
+    r.Field("upgradePow", &B::upgradePow);
+    r.Field("costPow", &B::costPow);
+    r.Field("isPurchased", &B::isPurchased);
+    r.Field("tileSavePosition", &B::tileSavePosition);
+    r.Field("titleString", &B::titleString);
 }
 
 }  // namespace grovanta

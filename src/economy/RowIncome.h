@@ -10,9 +10,11 @@
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 
-namespace platform {
+namespace grovanta::platform {
 class Engine;
-}
+template <class T>
+class ClassBuilder;
+}  // namespace grovanta::platform
 
 namespace grovanta {
 
@@ -32,8 +34,8 @@ class RowIncome {
     bool valid_ = false;
 };
 
-// The fields and income both kinds of tree-list rows hold. Each row class
-// still registers them itself, through RowField.
+// The fields and income both kinds of tree-list rows hold; each row class
+// takes in their registration with r.Base<TreeRow>().
 class TreeRow : public platform::Component {
   public:
     using BigInteger = platform::BigInteger;
@@ -68,11 +70,8 @@ class TreeRow : public platform::Component {
     RowIncome income_;
 };
 
-// A TreeRow field as a member of the row class B, for B's registration.
-template <class B, class M>
-M B::*RowField(M TreeRow::*member) {
-    return member;
-}
+// The fields of TreeRow, registered once for both row classes.
+void RegisterBase(platform::ClassBuilder<TreeRow>& r);
 
 // Shows the row's name in the player's language, or itemName while there is none.
 void ShowRowName(platform::Label* nameText, const std::string& titleString, const std::string& itemName);

@@ -102,27 +102,13 @@ platform::Routine SpecialButton::AddGoldLoop() {
 
 GROVANTA_REGISTER(SpecialButton) {
     using B = SpecialButton;
-    r.Field("NameText", RowField<B>(&B::NameText));
+    r.Base<TreeRow>();
     r.Field("DiaCostText", &B::DiaCostText);
     r.Field("LeafCostText", &B::LeafCostText);
-    r.Field("GoldPerSecText", RowField<B>(&B::GoldPerSecText));
-    r.Field("TreeCount", RowField<B>(&B::TreeCount));
-    r.Field("itemBuyLcok", RowField<B>(&B::itemBuyLcok));
     r.Field("itemClear", &B::itemClear);
     r.Field("sliderMaskAni", &B::sliderMaskAni);
-    r.Field("itemNum", RowField<B>(&B::itemNum));
-    r.Field("itemName", RowField<B>(&B::itemName));
     r.Field("currentDia", &B::currentDia);
-    r.Field("currentCost", RowField<B>(&B::currentCost));
     r.Field("startCurrentCost", &B::startCurrentCost);
-    r.Field("goldPerSec", RowField<B>(&B::goldPerSec));
-    r.Field("startGoldPerSecStr", RowField<B>(&B::startGoldPerSecStr));
-    r.Field("startGoldPerSec", RowField<B>(&B::startGoldPerSec));
-    r.Field("upgradePow", RowField<B>(&B::upgradePow));
-    r.Field("costPow", RowField<B>(&B::costPow));
-    r.Field("isPurchased", RowField<B>(&B::isPurchased));
-    r.Field("titleString", RowField<B>(&B::titleString));
-    r.Field("tileSavePosition", RowField<B>(&B::tileSavePosition));
     r.Op("isPurchasedCheck", &B::isPurchasedCheck);
     r.Op("UpdateUI", &B::UpdateUI);
     r.Op("PurchaseItem", &B::PurchaseItem);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/DataController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -26,14 +27,7 @@ void LogUnreadable(const std::string& key, const std::pair<std::string, std::str
 }  // namespace
 
 BigInteger ReadStoredBig(const std::string& key, const BigInteger& fallback) {
-    auto stored = Stored(key);
-    if (!stored) return fallback;
-    if (stored->second == "string") {
-        auto parsed = BigInteger::Parse(stored->first);
-        if (parsed && parsed->Sign() >= 0) return *parsed;
-    }
-    LogUnreadable(key, *stored, "a non-negative whole number", fallback.ToString());
-    return fallback;
+    return DataController::Instance()->StoredBig(key, fallback);
 }
 
 int32_t ReadStoredInt(const std::string& key, int32_t fallback) {

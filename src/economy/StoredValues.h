@@ -12,7 +12,8 @@ namespace grovanta {
 // reads as the default and logs one line naming the key, so a damaged save
 // costs that one value, not the game.
 
-// A non-negative integer stored as decimal text.
+// A non-negative integer stored as decimal text, read by the store's one
+// reader of big numbers: a bad value is logged once, not on every read.
 platform::BigInteger ReadStoredBig(const std::string& key, const platform::BigInteger& fallback);
 int32_t ReadStoredInt(const std::string& key, int32_t fallback);
 

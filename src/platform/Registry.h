@@ -22,6 +22,9 @@ class Engine;
 //       r.Op("TreeCoolMake", &TreeCoolMaker::TreeCoolMake);
 //       r.Field("CoolTimer", &TreeCoolMaker::CoolTimer);
 //   }
+//
+// Entries that a base class gives every class built on it are declared once
+// with GROVANTA_REGISTER_BASE(Base) and taken in with r.Base<Base>().
 struct ClassInfo {
     using Op = std::function<Value(Component&, const std::vector<std::string>&, std::string& error)>;
     struct Field {
@@ -134,6 +137,17 @@ class ClassBuilder {
 public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
+    // Takes in the entries declared for base class B (GROVANTA_REGISTER_BASE).
+    // An entry of the same name that this class registers itself wins.
+    template <class B>
+    ClassBuilder& Base() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs a base class of T");
+        const ClassInfo& base = BaseInfo<B>();
+        for (const auto& [name, field] : base.fields) info_.fields.emplace(name, field);
+        for (const auto& [name, op] : base.ops) info_.ops.emplace(name, op);
+        return *this;
+    }
+
     // An operation from a member function; its arguments are read from text.
     template <class R, class... Args>
     ClassBuilder& Op(const std::string& name, R (T::*fn)(Args...)) {
@@ -189,6 +203,19 @@ public:
         info_.fields[name] = std::move(f);
         return *this;
     }
+    // A field read (and, when `set` is given, written) by code of the class's
+    // own, e.g. one that a table of properties describes.
+    ClassBuilder& Computed(const std::string& name, std::function<Value(T&)> get,
+                           std::function<bool(T&, const std::string&, std::string&)> set = {}) {
+        ClassInfo::Field f;
+        f.get = [get](Component& c) { return get(static_cast<T&>(c)); };
+        if (set)
+            f.set = [set](Component& c, const std::string& text, std::string& error) {
+                return set(static_cast<T&>(c), text, error);
+            };
+        info_.fields[name] = std::move(f);
+        return *this;
+    }
     template <class G>
     ClassBuilder& ReadOnly(const std::string& name, G (T::*getter)() const) {
         ClassInfo::Field f;
@@ -218,6 +245,20 @@ private:
         return *this;
     }
 
+    // B's entries, filled once on first use, so a derived class's registration
+    // never depends on the order in which static registrations run. The
+    // entries cast to B, which is right for every class built on it.
+    template <class B>
+    static const ClassInfo& BaseInfo() {
+        static const ClassInfo info = [] {
+            ClassInfo filled;
+            ClassBuilder<B> builder(filled);
+            RegisterBase(builder);
+            return filled;
+        }();
+        return info;
+    }
+
     ClassInfo& info_;
 };
 
@@ -236,5 +277,12 @@ struct Registration {
     static ::grovanta::platform::Registration<Type> GROVANTA_REGISTER_CAT(registration_, Type)(          \
         &GROVANTA_REGISTER_CAT(RegisterFill_, Type));                                                    \
     static void GROVANTA_REGISTER_CAT(RegisterFill_, Type)([[maybe_unused]] ::grovanta::platform::ClassBuilder<Type> & r)
+
+// The entries of a base class, for the classes built on it (r.Base<Type>()).
+// Its header declares, in the base's namespace,
+//   void RegisterBase(platform::ClassBuilder<Type>& r);
+// and its source file defines it once with this macro.
+#define GROVANTA_REGISTER_BASE(Type) \
+    void RegisterBase([[maybe_unused]] ::grovanta::platform::ClassBuilder<Type>& r)
 
 }  // namespace grovanta::platform

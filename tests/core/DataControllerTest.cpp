@@ -134,8 +134,8 @@ TEST(DataController, NonIntegerBigNumberTextReadsTheDefaultAndIsLoggedOnce) {
         EXPECT_EQ(game.Get("DataController.gold"), "0");
         EXPECT_EQ(game.Get("DataController.goldPerClick"), "1");
     }
-    EXPECT_EQ(log.CountContaining("\"Gold\" holds \"12abc\""), 1);
-    EXPECT_EQ(log.CountContaining("\"GoldPerClick\" holds \"\""), 1);
+    EXPECT_EQ(log.CountContaining("\"Gold\" holds string \"12abc\""), 1);
+    EXPECT_EQ(log.CountContaining("\"GoldPerClick\" holds string \"\""), 1);
     // The stored text stays as it was: nothing is overwritten by a read.
     EXPECT_EQ(game.Command("pref get Gold"), "12abc");
     // Another bad text is another line; the same text again is not.
@@ -143,7 +143,7 @@ TEST(DataController, NonIntegerBigNumberTextReadsTheDefaultAndIsLoggedOnce) {
     EXPECT_EQ(game.Get("DataController.gold"), "0");
     game.Command("pref set Gold string 1e5");
     EXPECT_EQ(game.Get("DataController.gold"), "0");
-    EXPECT_EQ(log.CountContaining("\"Gold\" holds \"1e5\""), 1);
+    EXPECT_EQ(log.CountContaining("\"Gold\" holds string \"1e5\""), 1);
 }
 
 TEST(DataController, AKeyOfAnotherTypeReadsTheDefault) {
@@ -191,7 +191,7 @@ TEST(DataController, AWipedStoreReadsTheDefaultsAgain) {
 
 TEST(DataController, GoldTextIsTheDecimalTextOfWhatGoldReads) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234", "1234"}, {"0042", "42"}, {"-7", "-7"}, {"12abc", "0"}, {"", "0"},
+        {"1234", "1234"}, {"0042", "42"}, {"-7", "0"}, {"12abc", "0"}, {"", "0"},
     };
     for (auto [stored, expected] : cases) {
         Harness game;

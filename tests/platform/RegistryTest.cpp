@@ -29,6 +29,28 @@ struct RegistryProbe : Component {
     BigInteger Power(int32_t exponent) { return BigInteger(10).Pow(static_cast<uint32_t>(exponent)); }
 };
 
+// A base class that registers its entries once, and two classes built on it;
+// the first adds its own entries, the second also answers "label" itself.
+struct ProbeBase : Component {
+    int32_t shared = 3;
+    std::string label = "base";
+    void Bump() { shared += 1; }
+};
+struct PlainProbe : ProbeBase {
+    GROVANTA_COMPONENT(PlainProbe)
+    int32_t own = 9;
+};
+struct ShadowingProbe : ProbeBase {
+    GROVANTA_COMPONENT(ShadowingProbe)
+    std::string Label() const { return "shadowed " + label; }
+};
+
+GROVANTA_REGISTER_BASE(ProbeBase) {
+    r.Field("shared", &ProbeBase::shared);
+    r.Field("label", &ProbeBase::label);
+    r.Op("Bump", &ProbeBase::Bump);
+}
+
 }  // namespace
 
 GROVANTA_REGISTER(RegistryProbe) {
@@ -41,6 +63,16 @@ GROVANTA_REGISTER(RegistryProbe) {
     r.Field("history", &RegistryProbe::history);
 }
 
+GROVANTA_REGISTER(PlainProbe) {
+    r.Base<ProbeBase>();
+    r.Field("own", &PlainProbe::own);
+}
+
+GROVANTA_REGISTER(ShadowingProbe) {
+    r.ReadOnly("label", &ShadowingProbe::Label);
+    r.Base<ProbeBase>();
+}
+
 namespace {
 
 struct RegistryFixture : ::testing::Test {
@@ -51,6 +83,8 @@ struct RegistryFixture : ::testing::Test {
         engine.RegisterScene("RegistryProbes", [](Engine& e) {
             e.CreateObject("First")->AddComponent<RegistryProbe>();
             e.CreateObject("Second")->AddComponent<RegistryProbe>()->count = 40;
+            e.CreateObject("Plain")->AddComponent<PlainProbe>();
+            e.CreateObject("Shadowing")->AddComponent<ShadowingProbe>();
         });
         engine.LoadSceneNow("RegistryProbes");
     }
@@ -103,6 +137,39 @@ TEST_F(RegistryFixture, FieldsReadAndWriteThroughTheirInfo) {
     Call("RegistryProbe.Add", {"4"});
     EXPECT_EQ(info->fields.at("history").get(*first).ToText(), "[3, 4]");
     EXPECT_FALSE(info->fields.at("history").set);
+}
+
+TEST_F(RegistryFixture, ABaseRegisteredOnceServesEveryClassBuiltOnIt) {
+    struct Case {
+        const char* command;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"PlainProbe.shared", "3"},
+        {"PlainProbe.own", "9"},
+        {"PlainProbe.label", "base"},
+        {"ShadowingProbe.shared", "3"},
+        // The class's own entry wins over the base's of the same name, whichever came first.
+        {"ShadowingProbe.label", "shadowed base"},
+    };
+    for (const Case& c : cases) {
+        const std::string command = c.command;
+        const auto dot = command.find('.');
+        std::string error;
+        Component* probe = Registry::Resolve(engine, command.substr(0, dot), error);
+        ASSERT_NE(probe, nullptr) << error;
+        const ClassInfo* info = Registry::Get().Find(probe->ClassName());
+        ASSERT_TRUE(info->fields.count(command.substr(dot + 1))) << command;
+        EXPECT_EQ(info->fields.at(command.substr(dot + 1)).get(*probe).ToText(), c.answer) << command;
+    }
+    EXPECT_EQ(Call("PlainProbe.Bump", {}), "ok");
+    EXPECT_EQ(Call("ShadowingProbe.Bump", {}), "ok");
+    EXPECT_EQ(Call("ShadowingProbe.Bump", {}), "ok");
+    EXPECT_EQ(engine.FindComponent<PlainProbe>()->shared, 4);
+    EXPECT_EQ(engine.FindComponent<ShadowingProbe>()->shared, 5);
+    // The base itself is no class of the scene.
+    EXPECT_EQ(Registry::Get().Find("ProbeBase"), nullptr);
+    EXPECT_EQ(Call("ProbeBase.Bump", {}), "error: unknown class ProbeBase");
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "core/StoredBigNumber.h"
+
+#include "platform/Log.h"
+
+namespace grovanta {
+
+using platform::BigInteger;
+
+const BigInteger& StoredBigNumber::Read(platform::PreferenceStore& prefs, const std::string& key,
+                                        const BigInteger& fallback) {
+    // The common case, a number this reader took before: one look-up and a compare.
+    if (const std::string* text = prefs.PeekString(key)) {
+        if (seen_ == Seen::Text && *text == stored_ && (!refused_ || value_ == fallback)) return value_;
+        seen_ = Seen::Text;
+        stored_ = *text;
+        auto parsed = BigInteger::Parse(*text);
+        if (parsed && parsed->Sign() >= 0) return Take(*parsed);
+        return Refuse(key, "string", *text, fallback);
+    }
+    auto described = prefs.Describe(key);
+    if (!described) {
+        if (seen_ == Seen::Missing && value_ == fallback) return value_;
+        seen_ = Seen::Missing;
+        refused_ = false;
+        value_ = fallback;
+        decimal_ = value_.ToString();
+        return value_;
+    }
+    std::string typed = described->second + " " + described->first;
+    if (seen_ == Seen::OtherType && typed == stored_ && value_ == fallback) return value_;
+    seen_ = Seen::OtherType;
+    stored_ = std::move(typed);
+    return Refuse(key, described->second, described->first, fallback);
+}
+
+void StoredBigNumber::Write(platform::PreferenceStore& prefs, const std::string& key,
+                            const BigInteger& value) {
+    decimal_ = value.ToString();
+    prefs.SetString(key, decimal_);
+    // A negative number is stored as given, but reads back as a refused value,
+    // here as after a restart.
+    if (value.Sign() < 0) {
+        seen_ = Seen::Nothing;
+        return;
+    }
+    seen_ = Seen::Text;
+    stored_ = decimal_;
+    refused_ = false;
+    value_ = value;
+    logged_.reset();
+}
+
+const BigInteger& StoredBigNumber::Take(const BigInteger& value) {
+    refused_ = false;
+    value_ = value;
+    decimal_ = value_.ToString();
+    logged_.reset();
+    return value_;
+}
+
+const BigInteger& StoredBigNumber::Refuse(const std::string& key, const std::string& type,
+                                          const std::string& text, const BigInteger& fallback) {
+    refused_ = true;
+    value_ = fallback;
+    decimal_ = value_.ToString();
+    if (logged_ != stored_) {
+        logged_ = stored_;
+        platform::LogLine("key \"" + key + "\" holds " + type + " \"" + text +
+                          "\", not a non-negative whole number; using " + decimal_);
+    }
+    return value_;
+}
+
+}  // namespace grovanta
