@@ -101,6 +101,7 @@ EconomyData LoadEconomyData(const std::string& file) {
     data.layout.specialBarHeight = static_cast<float>(f.Number(layout, "specialBarHeight", 40, 300));
     data.layout.gap = static_cast<float>(f.Number(layout, "gap", 0, 40));
     data.layout.rimInset = static_cast<float>(f.Number(layout, "rimInset", 0, 40));
+    data.layout.scrollbarLane = static_cast<float>(f.Number(layout, "scrollbarLane", 0, 60));
     const toml::table& popup = f.Table(f.Root(), "popup");
     data.popupSeconds = static_cast<float>(f.Number(popup, "seconds", 0.5, 30));
     return data;

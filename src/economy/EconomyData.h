@@ -40,7 +40,8 @@ struct ListLayout {
     float upgradeBarHeight = 0;
     float specialBarHeight = 0;
     float gap = 0;
-    float rimInset = 0;  // lists stop this far above the bottom of their view
+    float rimInset = 0;       // lists stop this far above the bottom of their view
+    float scrollbarLane = 0;  // the rows leave this much of the view's width to its scrollbar
 };
 
 struct EconomyData {

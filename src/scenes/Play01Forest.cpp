@@ -190,14 +190,6 @@ void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     CanvasPicture(button, "UI/ButtonAmber", true)->preserveAspect = false;
     button->AddComponent<Button>()->Bind("ForLoopCtrl.AutoItemOn");
     CanvasPicture(Ui(button, "Icon", {14, 10, r.w - 28, r.h - 28}), "Icon/PotionPurple", false);
-    // Its counter; the main screen controller writes it.
-    auto* count = Ui(button, "CountText", {r.w - 64, r.h - 36, 60, 30})->AddComponent<Label>();
-    count->fontSize = 22;
-    count->color = {1, 1, 1, 1};
-    count->bold = true;
-    count->align = HAlign::Right;
-    count->minFontSize = 14;
-
     SceneObject* run = Ui(button, "AutoCooltimer", {4, 4, r.w - 8, r.h - 8});
     Image* ring = CanvasPicture(run, "UI/Circle", false, Color{0.75f, 0.45f, 1, 0.45f});
     ring->fillMethod = FillMethod::Radial360;
@@ -216,6 +208,8 @@ void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     refill->AddComponent<AutoMakeCooltimer>()->itemSlider = bar;
     // Active at start, so its first step decides whether the items still refill.
     loop.AutoMakeTimer = refill;
+    // Its counter, over the gauges; the main screen controller writes it.
+    CountBadge(*s.layout, button);
 
     // Shown while a run lasts.
     SceneObject* running = Ui(s.forestView, "AutoModeIng", d.autoModeIng);

@@ -16,7 +16,6 @@
 #include "forest/TileSavePosition.h"
 #include "forest/TreeCoolMaker.h"
 #include "forest/TreeLvupBtnCtrl.h"
-#include "ui/WarningbarFade.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
@@ -24,6 +23,7 @@
 #include "scenes/SceneData.h"
 #include "ui/ButtonPressColor.h"
 #include "ui/Texts.h"
+#include "ui/WarningbarFade.h"
 
 namespace grovanta {
 
@@ -113,10 +113,7 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     press->TileColorList = {ReadColor(controls, pressColors, "normal"),
                             ReadColor(controls, pressColors, "pressed")};
     Icon(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue");
-    SceneObject* blueCount = Ui(blue, "CountText", {b.w - 56, b.h - 34, 52, 30});
-    Label* blueLabel = Caption(blueCount, "", 22, kWhite, true);
-    blueLabel->align = HAlign::Right;
-    data->ItemBlueText = blueLabel;
+    data->ItemBlueText = CountBadge(layout, blue);
     maker->ItemBtnBlue = blue;
     maker->ItemBlueAni = Effect(blue, "ItemBlueAni", {-16, -16, b.w + 32, b.h + 32});
 
@@ -141,7 +138,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     SceneObject* button = Ui(s.forestView, "ZoomButton", r);
     Picture(button, "UI/ButtonAmber", true);
     ButtonOn(button, "CamZoomInOut.ZoomInBtn");
-    Icon(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/ZoomIn");
+    Icon(Ui(button, "Icon", {10, 8, r.w - 20, r.h - 36}), "Icon/Framing");
     zoom->countText = Caption(Ui(button, "countText", {0, r.h - 32, r.w, 28}), "1", 22, kWhite, true);
 
     // The drag area covers the forest view but takes no pointer itself, so
@@ -236,7 +233,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
     for (size_t i = 0; i < markers.size(); ++i) {
         std::string name = "Marker_" + std::to_string(i);
         SceneObject* marker = Ui(points, name.c_str(), RectOf(layout, *markers.get(i)->as_table()));
-        Icon(marker, "UI/Circle")->color = kCoral;
+        Icon(marker, "Icon/Alert");
         marker->SetActive(false);
     }
 

@@ -2,10 +2,10 @@
 // of spare trees, and the windows it opens (the item prompt, the option
 // window, the exit question, the tutorial panel and the privacy window).
 
+#include "economy/GM.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
-#include "economy/GM.h"
 #include "ui/LocalizedText.h"
 
 namespace grovanta {
@@ -17,6 +17,8 @@ using namespace platform;
 namespace {
 
 constexpr int kPromptOffers = 5;
+// The close mark of a window: this size, this far inside its top-right corner.
+constexpr float kCloseSize = 68, kCloseInset = 12;
 
 // The item prompt: the dim is the panel itself, so that its children are
 // exactly the five offers, child N for offer N.
@@ -70,10 +72,13 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     Picture(dim, "UI/Dim", true)->preserveAspect = false;
     SceneObject* box = Ui(panel, "Box", {0, 0, r.w, r.h});
     Picture(box, "UI/Panel", true)->preserveAspect = false;
-    Caption(Ui(box, "OptionTitle", {32, 16, 360, 64}), texts.Slot("gm", "OptionTitle"), 34, kBrown, true)
-        ->align = HAlign::Left;
-    // The close mark sits on the window's corner, clear of the switches along its top.
-    SceneObject* close = Ui(box, "CloseBtn", {r.w - 44, -12, 56, 56});
+    // Inside the top-right corner, as on every other window, so that a window opened over this
+    // one (the privacy text) covers it and only one close mark ever shows.
+    const Rect closeRect{r.w - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize};
+    // Centred between margins as wide as the close mark's, so it reads the same in every direction.
+    Caption(Ui(box, "OptionTitle", {kCloseSize + kCloseInset, 16, r.w - 2 * (kCloseSize + kCloseInset), 64}),
+            texts.Slot("gm", "OptionTitle"), 34, kBrown, true);
+    SceneObject* close = Ui(box, "CloseBtn", closeRect);
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.OptionWindow_Close");
     // The sound switch's row under the title is the sound builder's own.
@@ -128,9 +133,11 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
     SceneObject* bar = Ui(s.popups, "Privacybar", {0, 0, s.popups->rect.w, s.popups->rect.h});
     const Rect r = data.Place("PrivacyBox");
     SceneObject* box = Window(bar, r);
-    Caption(Ui(box, "PrivacyTitle", {24, 16, r.w - 120, 60}), texts.Slot("privacy", "title"), 32, kBrown,
-            true);
-    SceneObject* close = Ui(box, "CloseBtn", {r.w - 84, 12, 68, 68});
+    // Centred on the window: margins on both sides as wide as the close mark's.
+    Caption(Ui(box, "PrivacyTitle", {kCloseSize + kCloseInset, 16, r.w - 2 * (kCloseSize + kCloseInset), 60}),
+            texts.Slot("privacy", "title"), 32, kBrown, true);
+    SceneObject* close =
+        Ui(box, "CloseBtn", {r.w - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.PrivacyLinkurl_Off");
 

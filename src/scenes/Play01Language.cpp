@@ -16,6 +16,7 @@ namespace {
 
 // A button picture keeps 4 px above its face and 14 px of sunk edge and shadow below it.
 constexpr float kFaceTop = 4, kFaceBottom = 14;
+const Color kCaptionInk = Color::Hex(0x2E1E10);
 
 struct LanguageButton {
     const char* choice;    // the Language_Ctrl operation it calls
@@ -125,7 +126,9 @@ void BuildPlay01Language(Play01& s) {
         label->bold = true;
         // A long name ("Bahasa Indonesia") takes two lines instead of shrinking past reading.
         label->wrap = true;
-        label->color = Color{1, 1, 1, 1};
+        // Dark ink: it reads on the light grey face and on the lit green one alike, where white
+        // on the grey was hard to make out.
+        label->color = kCaptionInk;
         ++i;
     }
 }

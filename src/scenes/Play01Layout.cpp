@@ -38,4 +38,19 @@ platform::Label* Caption(platform::SceneObject* o, std::string text, float size,
     return label;
 }
 
+platform::Label* CountBadge(const SceneFile& layout, platform::SceneObject* button) {
+    const float w = LayoutNumber(layout, "PotionCount", "w"), h = LayoutNumber(layout, "PotionCount", "h");
+    const platform::Rect r{button->rect.w - w - LayoutNumber(layout, "PotionCount", "right"),
+                           button->rect.h - h - LayoutNumber(layout, "PotionCount", "bottom"), w, h};
+    platform::SceneObject* badge = Ui(button, "CountText", r);
+    auto* face = badge->AddComponent<platform::Image>();
+    face->sprite = "UI/Badge";
+    face->raycastTarget = false;
+    platform::Label* count = Caption(badge, "", LayoutNumber(layout, "PotionCount", "fontSize"),
+                                     platform::Color{1, 1, 1, 1}, true);
+    count->wrap = false;
+    count->minFontSize = LayoutNumber(layout, "PotionCount", "minFontSize");
+    return count;
+}
+
 }  // namespace grovanta

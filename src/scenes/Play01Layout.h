@@ -23,4 +23,8 @@ platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name
 platform::Label* Caption(platform::SceneObject* o, std::string text, float size, platform::Color color,
                          bool bold = false);
 
+// The count of a potion button ("x11", "2/2"): white on a dark badge in the bottom-right
+// corner of its face, sized by layout.toml's [PotionCount]. Its object is named "CountText".
+platform::Label* CountBadge(const SceneFile& layout, platform::SceneObject* button);
+
 }  // namespace grovanta

@@ -157,26 +157,24 @@ void BuildTopBar(Play01& s, const SceneFile& layout) {
 }
 
 // A potion button in the style of the blue one: amber face, the potion, its count bottom right.
-SceneObject* PotionButton(SceneObject* row, const char* name, Rect r, const char* icon) {
+SceneObject* PotionButton(const SceneFile& layout, SceneObject* row, const char* name, const char* icon) {
+    const Rect r = LayoutRect(layout, name);
     SceneObject* button = Ui(row, name, r);
     Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
     button->AddComponent<Button>();
     Picture(Ui(button, "Icon", {14, 10, r.w - 28, r.h - 28}), icon, false);
-    Label* count = Text(Ui(button, "CountText", {r.w - 64, r.h - 36, 60, 30}), "", 22, kWhite, HAlign::Right);
-    count->minFontSize = 14;
+    CountBadge(layout, button);
     return button;
 }
 
 void BuildActionRow(Play01& s, const SceneFile& layout) {
     DataController* data = DataController::Instance();
     if (!s.actionRow->Find("RedItemButton")) {
-        SceneObject* red =
-            PotionButton(s.actionRow, "RedItemButton", LayoutRect(layout, "RedItemButton"), "Icon/PotionRed");
+        SceneObject* red = PotionButton(layout, s.actionRow, "RedItemButton", "Icon/PotionRed");
         if (data && !data->ItemRedText) data->ItemRedText = red->Find("CountText")->GetComponent<Label>();
     }
     if (!s.actionRow->Find("AutoItemButton"))
-        PotionButton(s.actionRow, "AutoItemButton", LayoutRect(layout, "AutoItemButton"),
-                     "Icon/PotionPurple");
+        PotionButton(layout, s.actionRow, "AutoItemButton", "Icon/PotionPurple");
     if (!s.actionRow->Find("AutoRepeatToggle")) {
         Rect r = LayoutRect(layout, "AutoRepeatToggle");
         SceneObject* toggle = Ui(s.actionRow, "AutoRepeatToggle", r);

@@ -1,6 +1,7 @@
 // The tree list, the upgrade list and the special-tree list: the contents
 // of the list tabs (scrollview_A, scrollview_B, scrollview_D), the popup for
 // a newly reached tree level, and the store's references to them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,18 +101,27 @@ struct ListView {
     SceneObject* content;
 };
 
+// The width the rows of a list take: the view's, less the lane its scrollbar runs in.
+float RowsWidth(const ListLayout& l) { return kTabAreaWidth - l.scrollbarLane; }
+
 ListView MakeListView(SceneObject* tabArea, const char* viewName, const char* rootName, const ListLayout& l,
                       float contentHeight, bool withHeader = true) {
     const float height = kTabAreaHeight - l.viewTop;
     const float headerHeight = withHeader ? l.headerHeight : 0;
+    // Scrolled rows are cut inside the view's rim at the top as at the bottom, also where no header
+    // covers the top: what the rim does not hide would show around another tab's view in front.
+    const float top = std::max(headerHeight, l.rimInset);
+    const float scrollHeight = height - top - l.rimInset;
     ListView v;
     v.view = Ui(tabArea, viewName, {0, l.viewTop, kTabAreaWidth, height});
     v.header = Ui(v.view, "Header", {0, 0, kTabAreaWidth, headerHeight});
-    SceneObject* scroll =
-        Ui(v.view, "Scroll View", {0, headerHeight, kTabAreaWidth, height - headerHeight - l.rimInset});
+    SceneObject* scroll = Ui(v.view, "Scroll View", {0, top, kTabAreaWidth, scrollHeight});
     auto* rect = scroll->AddComponent<ScrollRect>();
-    v.content = Ui(scroll, rootName, {0, 0, kTabAreaWidth, contentHeight});
+    v.content = Ui(scroll, rootName, {0, 0, RowsWidth(l), contentHeight});
     rect->content = v.content;
+    // The bar in its lane says that the list goes on below the card it cuts, and how far.
+    SceneObject* bar = Ui(v.view, "Scrollbar", {RowsWidth(l) - 4, top + 6, 7, scrollHeight - 12});
+    rect->verticalScrollbar = bar->AddComponent<Scrollbar>();
     return v;
 }
 
@@ -129,11 +139,11 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
     store.Root_A = v.content;
 
     TileSavePosition* board = s.engine->FindComponent<TileSavePosition>();
-    const float cardW = (kTabAreaWidth - (kRowsPerBar + 1) * l.gap) / kRowsPerBar;
+    const float cardW = (RowsWidth(l) - (kRowsPerBar + 1) * l.gap) / kRowsPerBar;
     const float cardH = l.treeBarHeight;
     for (int b = 0; b < kTreeBarCount; ++b) {
         SceneObject* bar = Ui(v.content, ("Bar_" + std::to_string(b)).c_str(),
-                              {0, l.gap + b * barStep, kTabAreaWidth, l.treeBarHeight});
+                              {0, l.gap + b * barStep, RowsWidth(l) - l.gap, l.treeBarHeight});
         for (int j = 0; j < kRowsPerBar; ++j) {
             const size_t i = static_cast<size_t>(b * kRowsPerBar + j);
             const TreeRowData& d = data.trees[i];
@@ -169,7 +179,7 @@ void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data,
     // The upgrades have no total to show: their rows start at the top.
     ListView v = MakeListView(s.tabArea, "scrollview_B", "Root_B", l, kUpgradeCount * barStep + l.gap, false);
     store.Root_B = v.content;
-    const float w = kTabAreaWidth - 2 * l.gap, h = l.upgradeBarHeight;
+    const float w = RowsWidth(l) - 2 * l.gap, h = l.upgradeBarHeight;
     const float buyW = 200, buyH = h - 28, buyX = w - buyW - 14;
     for (int i = 0; i < kUpgradeCount; ++i) {
         const UpgradeRowData& d = data.upgrades[i];
@@ -209,7 +219,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
             "Icon/Tree");
     store.SpecialTreeCountText = Text(v.header, "SpecialTreeCountText",
                                       {kTabAreaWidth - 90, 0, 76, l.headerHeight}, 22, HAlign::Left, true);
-    const float w = kTabAreaWidth - 2 * l.gap, h = l.specialBarHeight;
+    const float w = RowsWidth(l) - 2 * l.gap, h = l.specialBarHeight;
     const float buyW = 220, buyH = h - 28, buyX = w - buyW - 14;
     store.specialButtons.clear();
     for (size_t i = 0; i < count; ++i) {
@@ -257,7 +267,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
 void BuildNewLevelPopup(Play01& s, DataController& store, const EconomyData& data) {
     // An announcement, not a question: it takes no pointer input, so play
     // goes on under it, and it hides itself after a moment.
-    SceneObject* popup = Ui(s.popups, "popupAni", {160, 300, 400, 420});
+    SceneObject* popup = Ui(s.popups, "popupAni", LayoutRect(*s.layout, "popupAni"));
     auto* timer = popup->AddComponent<TreeLevelPopup>();
     timer->seconds = data.popupSeconds;
     SceneObject* panel = Ui(popup, "NewLevel", {0, 0, 400, 420});

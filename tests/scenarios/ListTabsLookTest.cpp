@@ -14,26 +14,27 @@ namespace {
 using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 
-TEST(ListTabsLook, TheTabInFrontShowsNothingOfTheViewsBehindIt) {
-    const struct {
-        const char* tab;
-        const char* view;
-    } tabs[] = {{"Tap_A", "scrollview_A"},
-                {"Tap_B", "scrollview_B"},
-                {"Tap_C", "scrollview_C"},
-                {"Tap_D", "scrollview_D"}};
+struct Tab {
+    const char* tab;
+    const char* view;
+};
+const Tab kTabs[] = {{"Tap_A", "scrollview_A"},
+                     {"Tap_B", "scrollview_B"},
+                     {"Tap_C", "scrollview_C"},
+                     {"Tap_D", "scrollview_D"}};
+
+// Presses each tab in turn and compares the screen with the same moment with
+// what the other three views hold taken away; their panels stay, so only
+// something of their contents could make a difference.
+void ExpectEachTabInFrontShowsNothingBehindIt(Harness& game) {
     TempFolder folder;
-    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000"); }));
-    session::Settle(game);
-    for (const auto& t : tabs) {
+    for (const Tab& t : kTabs) {
         SCOPED_TRACE(t.tab);
         session::Press(game, std::string("Canvas/TabArea/TabBar/") + t.tab);
         game.Wait(0.5);
         ASSERT_EQ(game.Command("screenshot " + folder.File("with.png")), "ok");
-        // The same moment with what the other three views hold taken away; their
-        // panels stay, so only something of their contents could make a difference.
         std::vector<platform::SceneObject*> hidden;
-        for (const auto& other : tabs) {
+        for (const Tab& other : kTabs) {
             if (other.view == t.view) continue;
             platform::SceneObject* v = session::Object(game, std::string("Canvas/TabArea/") + other.view);
             ASSERT_NE(v, nullptr);
@@ -47,6 +48,33 @@ TEST(ListTabsLook, TheTabInFrontShowsNothingOfTheViewsBehindIt) {
         EXPECT_TRUE(ReadBytes(folder.File("with.png")) == ReadBytes(folder.File("alone.png")))
             << "something of another tab's view shows around " << t.view;
     }
+}
+
+TEST(ListTabsLook, TheTabInFrontShowsNothingOfTheViewsBehindIt) {
+    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000"); }));
+    session::Settle(game);
+    ExpectEachTabInFrontShowsNothingBehindIt(game);
+}
+
+TEST(ListTabsLook, ListsScrolledPartWayShowNothingAroundAnotherTabInFront) {
+    Harness game(session::Returning([](platform::PreferenceStore& p) { p.SetString("Gold", "1000000"); }));
+    session::Settle(game);
+    // Each long list scrolled by the wheel as a player does, so that a row is cut at its top edge.
+    for (const Tab& t : kTabs) {
+        session::Press(game, std::string("Canvas/TabArea/TabBar/") + t.tab);
+        game.Frames(2);
+        const std::string scroll = std::string("Canvas/TabArea/") + t.view + "/Scroll View";
+        platform::SceneObject* view = session::Object(game, scroll);
+        if (!view) continue;  // the shop does not scroll
+        const platform::Vec2 c = view->WorldRect().Center();
+        game.Move(c.x, c.y);
+        game.Frames(1);
+        game.Command("wheel -1");
+        game.Frames(2);
+        ASSERT_LT(view->GetComponent<platform::ScrollRect>()->content->rect.y, 0)
+            << scroll << " did not scroll";
+    }
+    ExpectEachTabInFrontShowsNothingBehindIt(game);
 }
 
 TEST(ListTabsLook, TheTreeCardsCornerLabelsStayInsideTheirRim) {

@@ -260,7 +260,8 @@ void TreeIcon(cairo_t* cr) {
 
 const char* const kIconNames[] = {"Leaf",  "Diamond", "PotionBlue", "PotionRed", "PotionPurple", "Key",  "Ticket",
                                   "GiftBox", "Star",  "Lock",       "Roulette",  "Box",          "Sound", "SoundOff",
-                                  "Settings", "Close", "Back",      "ZoomIn",    "Tree",         "Repeat"};
+                                  "Settings", "Close", "Back",      "Framing",   "Tree",         "Repeat",
+                                  "Alert"};
 const int kIconCount = sizeof kIconNames / sizeof kIconNames[0];
 
 Picture PaintIcon(const std::string& name) {

@@ -13,9 +13,7 @@ const Rgb kGlyph = Hex(0xFFFFFF);
 const Rgb kOutline = Hex(0x5A3A1E);
 
 // Strokes the current path as a thick white line with a dark edge.
-void InkLine(cairo_t* cr, double width) {
-    EdgedStroke(cr, kOutline, width + 6, kGlyph, width);
-}
+void InkLine(cairo_t* cr, double width) { EdgedStroke(cr, kOutline, width + 6, kGlyph, width); }
 
 void InkFill(cairo_t* cr) {
     Source(cr, kOutline);
@@ -84,28 +82,46 @@ void BackIcon(cairo_t* cr) {
     InkFill(cr);
 }
 
-void ZoomInIcon(cairo_t* cr) {
+// The zoom button's face: the board seen through a camera's viewfinder. A press changes how
+// much of the board the view frames (mostly more of it), so a "+" would say the opposite.
+void FramingIcon(cairo_t* cr) {
     cairo_new_path(cr);
-    cairo_move_to(cr, 58, 58);
-    cairo_line_to(cr, 82, 82);
-    EdgedStroke(cr, kOutline, 18, Hex(0xC48A4A), 12);
-    Circle(cr, 40, 40, 26);
+    Polygon(cr, {{48, 28}, {72, 48}, {48, 68}, {24, 48}});
     Source(cr, kOutline);
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 6);
     cairo_stroke_preserve(cr);
-    Source(cr, kGlyph);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke_preserve(cr);
-    Source(cr, Hex(0xBFEFFF), 0.85);
+    FillVertical(cr, 28, 68, {{0, Hex(0x9EDC86)}, {1, Hex(0x5FAE4E)}});
+    // The four corners of the frame, drawn as brackets well outside the board.
+    const double in = 12, out = 84, arm = 20;
+    for (double x : {in, out})
+        for (double y : {in, out}) {
+            const double dx = x == in ? arm : -arm, dy = y == in ? arm : -arm;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + dx, y);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x, y + dy);
+            InkLine(cr, 8);
+        }
+}
+
+// A warning's marker: a coral disc with a white "!", ringed in white, pinned on the control
+// the warning is about.
+void AlertIcon(cairo_t* cr) {
+    Rgb coral = Hex(0xFF6B4A);
+    Circle(cr, 48, 48, 44);
+    Source(cr, Hex(0xFFFFFF));
     cairo_fill(cr);
+    Circle(cr, 48, 48, 37);
+    FillLit(cr, coral, 11, 85, 3, 0.3, 0.2);
     cairo_new_path(cr);
-    cairo_move_to(cr, 28, 40);
-    cairo_line_to(cr, 52, 40);
-    cairo_move_to(cr, 40, 28);
-    cairo_line_to(cr, 40, 52);
-    Source(cr, kOutline);
-    cairo_set_line_width(cr, 7);
+    cairo_move_to(cr, 48, 24);
+    cairo_line_to(cr, 48, 54);
+    Source(cr, Hex(0xFFFFFF));
+    cairo_set_line_width(cr, 12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
+    Circle(cr, 48, 70, 7);
+    cairo_fill(cr);
 }
 
 // Two arrows chasing each other round a circle: "do it again".
@@ -137,7 +153,8 @@ Picture PaintControlIcon(const std::string& name) {
                              : n == "Settings" ? SettingsIcon
                              : n == "Close"    ? CloseIcon
                              : n == "Back"     ? BackIcon
-                             : n == "ZoomIn"   ? ZoomInIcon
+                             : n == "Framing"  ? FramingIcon
+                             : n == "Alert"    ? AlertIcon
                              : n == "Repeat"   ? RepeatIcon
                                                : nullptr;
     if (!draw) return {};

@@ -108,7 +108,8 @@ Picture Tab(bool on) {
     cairo_arc(cr, 109, top + 16, 16, 3 * M_PI / 2, 2 * M_PI);
     cairo_line_to(cr, 125, 72);
     cairo_close_path(cr);
-    FillVertical(cr, top, 72, {{0, Lighter(face, 0.35)}, {0.4, face}, {1, Darker(face, on ? 0.02 : 0.1)}}, true);
+    FillVertical(cr, top, 72, {{0, Lighter(face, 0.35)}, {0.4, face}, {1, Darker(face, on ? 0.02 : 0.1)}},
+                 true);
     Source(cr, kBrown);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -135,6 +136,18 @@ Picture Dim() {
     return canvas.Finish();
 }
 
+// A small dark badge for counts over a button face: white figures read on it whatever the face's colour.
+Picture Badge() {
+    Canvas canvas(64, 36);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 1.5, 1.5, 61, 33, 16.5);
+    FillVertical(cr, 1.5, 34.5, {{0, Hex(0x5A3A20), 0.94}, {1, Hex(0x3A2412), 0.94}}, true);
+    Source(cr, Hex(0xFFFFFF), 0.7);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return canvas.Finish(0.5f, 0.5f, 17);
+}
+
 Picture Shadow() {
     Canvas canvas(128, 48);
     GroundShadow(canvas.cr(), 64, 24, 62, 22, 0.5);
@@ -145,7 +158,7 @@ Picture Shadow() {
 
 const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
                                 "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow",
-                                "Sky",         "Chip",        "Inset",      "Pill"};
+                                "Sky",         "Chip",        "Inset",      "Pill",  "Badge"};
 const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
 
 Picture PaintUi(const std::string& name) {
@@ -162,6 +175,7 @@ Picture PaintUi(const std::string& name) {
     if (n == "Tab") return Tab(false);
     if (n == "TabOn") return Tab(true);
     if (n == "Shadow") return Shadow();
+    if (n == "Badge") return Badge();
     if (n == "Sky") return PaintSky();
     if (n == "Chip") return PaintChip();
     if (n == "Inset") return PaintInset();
