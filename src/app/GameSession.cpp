@@ -90,7 +90,7 @@ void GameSession::Start() {
     services.deviceClock = clock_.get();
     services.seed = config_.seed;
     engine_ = std::make_unique<Engine>(services);
-    RegisterScenes(*engine_);
+    RegisterScenes(*engine_, config_.connectServices);
     engine_->LoadSceneNow("Play_01");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemLanguage.h"
+#include "scenes/Scenes.h"
 
 namespace grovanta {
 
@@ -26,6 +27,8 @@ class GameSession {
         std::optional<platform::DateTime> virtualStart;
         std::string language;
         std::map<std::string, std::string> settings;
+        // Tests: answers of their own for some of the scene's services.
+        ConnectServices connectServices;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).

@@ -1,5 +1,6 @@
 #include "core/DataController.h"
 
+#include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -10,11 +11,6 @@ namespace grovanta {
 using platform::Engine;
 
 DataController* DataController::instance = nullptr;
-
-DataControllerHooks& DataController::Hooks() {
-    static DataControllerHooks hooks;
-    return hooks;
-}
 
 DataController* DataController::Instance() {
     if (instance) return instance;
@@ -95,28 +91,24 @@ void DataController::RB_SlideIcon_True() {
     }
 }
 
-void DataController::ReviewWindow_Open() {
-    if (auto& open = Hooks().openReviewWindow) open(*this);
-}
+void DataController::ReviewWindow_Open() { SceneServices::Of(GetEngine()).playerLevel->ReviewWindowOpen(); }
 
 void DataController::ResetScene() { GetEngine().LoadScene(0); }
 
 void DataController::Awake() {
     if (!instance) instance = this;
     ItemTextInput();
-    if (auto& collect = Hooks().collectTreeRows) collect(*this);
     barList_B.clear();
     if (Root_B)
         for (size_t i = 0; i < Root_B->ChildCount(); ++i) barList_B.push_back(Root_B->GetChild(i));
-    if (auto& collect = Hooks().collectUpgradeRows) collect(*this);
+    SceneServices::Of(GetEngine()).storeRows->CollectRows(*this);
 }
 
 void DataController::Start() {
     if (SpecialTreeCountText) SpecialTreeCountText->text = std::to_string(SpecialTreeCount());
     treeLevelInt = TreeLevelInt();
     if (HighTreeText) HighTreeText->text = "HighTree: Lv" + std::to_string(treeLevelInt);
-    if (auto& pictures = Hooks().setRowPictures) pictures(*this);
-    if (auto& fever = Hooks().startFeverLoop) fever(*this);
+    SceneServices::Of(GetEngine()).storeRows->StartRows(*this);
     RB_SlideIcon_True();
 }
 

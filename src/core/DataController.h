@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,25 +28,6 @@ class MyLevelCtrl;
 class RandomCaseCtrl;
 class GiftboxLoad_Ctrl;
 
-class DataController;
-
-// The start-up steps of the store that belong to other subsystems. Each is
-// empty until the subsystem that owns it sets it from its own source file
-// (a static initialiser there), so the store runs fine before they exist.
-struct DataControllerHooks {
-    // Created: the tree-list rows are collected from Root_A (tree list).
-    std::function<void(DataController&)> collectTreeRows;
-    // Created: upgradeButtons[i] from the "Upgrade" descendant of barList_B[i],
-    // then UpgradCtrl(i) for each (upgrades). barList_B is filled before.
-    std::function<void(DataController&)> collectUpgradeRows;
-    // Before the first frame: every tree-list row shows "Tree/Tree_" + its level.
-    std::function<void(DataController&)> setRowPictures;
-    // Before the first frame: starts FeverAddGoldLoop on the store (fever).
-    std::function<void(DataController&)> startFeverLoop;
-    // ReviewWindow_Open: shows MyLevelCtrl's ShareReviewPanel and its child 1.
-    std::function<void(DataController&)> openReviewWindow;
-};
-
 // The game's one store of currencies, counters and tuning values. Every
 // property reads and writes one key of the preferences store at once; the
 // big numbers keep their parsed value next to the stored text so the labels
@@ -59,7 +39,6 @@ class DataController : public platform::Component {
     using SceneObject = platform::SceneObject;
     using Label = platform::Label;
 
-    static DataControllerHooks& Hooks();
     // The one store: registered, else the one in the scene, else a new
     // object "DataCountroller" with one.
     static DataController* Instance();

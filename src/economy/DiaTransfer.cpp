@@ -3,15 +3,17 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "economy/GMLinks.h"
 
 namespace grovanta {
 
 namespace {
 
 constexpr size_t kAddOneLock = 0, kAddTenLock = 1, kExchangeLock = 2;
+// Achievement counter of potions bought with diamonds.
+constexpr int32_t kExchangeAchievement = 2;
 DiaTransfer* instance = nullptr;
 
 void ShowLock(const std::vector<platform::SceneObject*>& locks, size_t i, bool shown) {
@@ -88,7 +90,7 @@ void DiaTransfer::Exchange(Row row) {
             data->SetAutoItem(data->AutoItem() + amount);
             break;
     }
-    CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_2", {std::to_string(amount)});
+    SceneServices::Of(GetEngine()).achievements->CurrentPlus(kExchangeAchievement, amount);
     amount = 0;
     // The auto item's counter is redrawn every frame by the top bar.
     if (row != Row::Purple) data->ItemTextInput();

@@ -10,13 +10,6 @@ namespace {
 
 constexpr int kFeverFactor = 3;
 
-const bool kHooked = [] {
-    DataController::Hooks().startFeverLoop = [](DataController& store) {
-        store.StartRoutine(store.FeverAddGoldLoop());
-    };
-    return true;
-}();
-
 }  // namespace
 
 platform::Routine DataController::FeverAddGoldLoop() {

@@ -7,9 +7,9 @@ namespace grovanta {
 
 class DataController;
 
-// Everything the economy asks of the forest board, in one place. The board's
-// controllers are reached through their registered fields and operations, so
-// the economy builds and runs whether or not the board is in the scene.
+// Everything the economy asks of the forest board, in one place. The board
+// sits below the economy, so these reach its controllers directly; each
+// answers "nothing" when this scene has no board.
 
 // InfoIntFind of the last board recount (entry k: trees of level k); empty
 // when there is no board.
@@ -21,11 +21,5 @@ void ForestPlantSpecialTree(int32_t number);
 // The refill gauges after a capacity upgrade: shown and running.
 void ForestShowTreeRefillGauge(DataController& store);
 void ForestShowAutoRefillGauge(DataController& store);
-
-// The same reach for the other controllers the tree list starts: runs an
-// operation of the first component of a class, or shows a scene object held
-// in one of its fields, when that class and member exist in this scene.
-void ForestCallIfPresent(const char* className, const char* op);
-void ForestShowObjectField(const char* className, const char* field);
 
 }  // namespace grovanta

@@ -1,6 +1,9 @@
 #include "economy/GM.h"
 
+#include "core/SceneController.h"
 #include "economy/RedCooltimer.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TreeCoolMaker.h"
 #include "platform/Browser.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -9,7 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
-#include "economy/GMLinks.h"
+#include "ui/Language_Ctrl.h"
 
 namespace grovanta {
 
@@ -28,27 +31,14 @@ void Show(platform::SceneObject* o, bool shown) {
 // The language the player chose; before the language controller has a code,
 // the stored choice.
 int32_t CurrentLanguageCode(Engine& engine) {
-    int32_t code = 0;
-    if (ReadIntField(engine, "Language_Ctrl", "LanguageCode", code)) return code;
-    return engine.Prefs().GetInt("LanguageCode_SAVE", 0);
+    if (auto* language = engine.FindComponent<Language_Ctrl>(); language && !language->Object().Destroying())
+        return language->LanguageCode;
+    return engine.Prefs().GetInt(Language_Ctrl::kCodeKey, 0);
 }
 
 }  // namespace
 
-GMHooks& GM::Hooks() {
-    static GMHooks hooks;
-    return hooks;
-}
-
-GM* GM::Instance() {
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    // The one found last, if it still belongs to the running game.
-    if (instance && &instance->GetEngine() == engine && !instance->Object().Destroying()) return instance;
-    if (auto* found = engine->FindComponent<GM>(); found && !found->Object().Destroying())
-        return instance = found;
-    return instance = engine->CreateObject("GM")->AddComponent<GM>();
-}
+GM* GM::Instance() { return instance = SceneControllerOrNew(instance); }
 
 int32_t GM::TutoCheck() const { return GetEngine().Prefs().GetInt(kTutoCheckKey, 0); }
 void GM::SetTutoCheck(int32_t value) { GetEngine().Prefs().SetInt(kTutoCheckKey, value); }
@@ -61,9 +51,7 @@ void GM::Awake() {
 }
 
 void GM::Start() {
-    Engine& engine = GetEngine();
-    SetFieldIfPresent(engine, "DiaMiniCtrl", "MainPlaybool", "true");
-    CallIfPresent(engine, "DiaMiniCtrl", "MiniDiaTransCheck");
+    SceneServices::Of(GetEngine()).miniDiamonds->MainScreenStarted();
     if (TutoCheck() == 0) Show(TutoPanel, true);
 }
 
@@ -73,6 +61,14 @@ void GM::Update() {
 
 void GM::OnDestroy() {
     if (instance == this) instance = nullptr;
+    SceneServices::Of(GetEngine()).mainScreen.Disconnect(*this);
+}
+
+void GM::HideEndFinger() { Show(EndFinger, false); }
+
+platform::SceneObject* GM::SpareTreeHolder() {
+    if (!TileDestroy || TileDestroy->Destroying()) TileDestroy = GetEngine().CreateObject("TileDestroy");
+    return TileDestroy;
 }
 
 void GM::BackKey() {
@@ -84,9 +80,7 @@ void GM::BackKey() {
         Show(ExitPanel, true);
     }
     // With the option window and the roulette both open, one press closes both.
-    if (RouletteWindowbool) {
-        if (!CallIfPresent(GetEngine(), "RouleTimer_Ctrl", "RouleWindowOff")) RouletteWindowbool = false;
-    }
+    if (RouletteWindowbool) SceneServices::Of(GetEngine()).roulette->RouleWindowOff(RouletteWindowbool);
 }
 
 void GM::OptionWindow_Open() {
@@ -101,10 +95,7 @@ void GM::OptionWindow_Close() {
 
 void GM::TutoOpen() {
     Show(TutoPanel, true);
-    if (Hooks().startTutorial)
-        Hooks().startTutorial(*this);
-    else
-        platform::LogLine("GM: the tutorial dialogue is not in this build; the panel opens without it");
+    SceneServices::Of(GetEngine()).tutorial->StartDialogue();
     OptionWindow_Close();
 }
 
@@ -115,7 +106,7 @@ void GM::ExitPanel_No() { Show(ExitPanel, false); }
 
 void GM::ReviewLinkurl() { platform::OpenUrl(platform::Settings::Get("storePageUrl", defaultStoreUrl)); }
 
-void GM::BoxStackerOn() { GetEngine().LoadScene("BoxStacker"); }
+void GM::BoxStackerOn() { SceneServices::Of(GetEngine()).boxStacker->StartBoxStacker(); }
 
 void GM::PrivacyLinkurl() {
     Show(Privacybar, true);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/Services.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -11,27 +11,18 @@
 namespace grovanta {
 
 class RedCooltimer;
-class GM;
-
-// Steps of the main screen controller whose owners come later. Each stays
-// empty until its owner sets it from its own source file. (The item prompt's
-// video offers go through EconomyHooks::RequestRewardedVideo, which the ad
-// controller fills; until then an offer closes and grants nothing.)
-struct GMHooks {
-    // TutoOpen: starts the tutorial dialogue from its first line.
-    std::function<void(GM&)> startTutorial;
-};
+class ForLoopCtrl;
+class TreeCoolMaker;
 
 // The main screen controller: screen set-up, the back key, the option
 // window, the exit question, the privacy window, the store link and the
 // switch to the box stacker; and the potions, fever and item prompt
-// (GMItems.cpp).
-class GM : public platform::Component {
+// (GMItems.cpp). It answers what the board asks of the main screen.
+class GM : public platform::Component, public MainScreen {
   public:
     GROVANTA_COMPONENT(GM)
     using SceneObject = platform::SceneObject;
 
-    static GMHooks& Hooks();
     // The scene's GM, or a new object "GM" with one.
     static GM* Instance();
 
@@ -42,10 +33,9 @@ class GM : public platform::Component {
     SceneObject* AdsPanel = nullptr;
     SceneObject* AutoDiaOn = nullptr;
     SceneObject* AutoDiaOff = nullptr;
-    // The auto-merge controller and the create button; reached through their
-    // registered operations ("ForLoopCtrl.AutoItemOn", "TreeCoolMaker.ItemTreeMax").
-    platform::Component* forLoopCtrl = nullptr;
-    platform::Component* treeCoolMaker = nullptr;
+    // The auto-merge controller and the create button, which the diamond offer's items start.
+    ForLoopCtrl* forLoopCtrl = nullptr;
+    TreeCoolMaker* treeCoolMaker = nullptr;
     // What the diamond prompt buys: 0 nothing, 1 auto item, 2 blue potion, 3 red potion.
     int32_t Useitem = 0;
     // The auto repeat toggle; not stored, so every start begins with it off.
@@ -56,14 +46,18 @@ class GM : public platform::Component {
     // The diamond prompt's confirm: one diamond for the item in Useitem, used at once.
     void DiaItemUse();
     // Shows the item prompt with only child `child` (0..4) shown.
-    void AdsPanelOpen(int32_t child);
+    void AdsPanelOpen(int32_t child) override;
     // Hides the prompt and all its offers.
     void AdsPanelOff();
     // The confirm of video offer `child` (0..3) of the prompt.
     void AdsPanelVideo(int32_t child);
-    void SetUseitem(int32_t value) { Useitem = value; }
+    void SetUseitem(int32_t value) override { Useitem = value; }
     void AutoDiaCheckOn();
-    void AutoDiaCheckOff();
+    void AutoDiaCheckOff() override;
+    bool AutoRepeat() const override { return AutoLoopbool; }
+    void HideEndFinger() override;
+    // The spare-tree holder, made again if it was destroyed.
+    SceneObject* SpareTreeHolder() override;
 
     // ---- main screen ----
     SceneObject* OptionPanel = nullptr;
@@ -80,7 +74,8 @@ class GM : public platform::Component {
     SceneObject* EnChoice = nullptr;
     bool OptionWindowbool = false;
     bool RouletteWindowbool = false;
-    // Controllers of later subsystems, reached by their registered operations.
+    // Controllers of later subsystems, for tools to see; GM asks them through
+    // the scene's services, and their builders set these.
     platform::Component* dialogueManager = nullptr;  // DialogueManager
     platform::Component* rouleTimer_Crtl = nullptr;  // RouleTimer_Ctrl
     platform::Component* adManager = nullptr;        // AdManager

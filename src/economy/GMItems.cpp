@@ -2,12 +2,13 @@
 // item prompt and its diamond offer, and the auto repeat toggle.
 
 #include "core/DataController.h"
-#include "economy/EconomyHooks.h"
+#include "core/Services.h"
+#include "economy/GM.h"
 #include "economy/RedCooltimer.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TreeCoolMaker.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "economy/GM.h"
-#include "economy/GMLinks.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -18,6 +19,8 @@ constexpr int kWarnNoRedPotion = 5;
 constexpr int kPromptDiamond = 4;
 constexpr int kPromptRedVideo = 1;
 constexpr int kPromptVideoCount = 4;  // children 0..3 offer a video
+// Achievement counter of red potions used.
+constexpr int32_t kRedPotionAchievement = 5;
 
 }  // namespace
 
@@ -42,7 +45,7 @@ void GM::RedItemUse() {
         }
         return;
     }
-    CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_5");
+    SceneServices::Of(GetEngine()).achievements->CurrentPlus(kRedPotionAchievement, 1);
     data->SetItemRed(data->ItemRed() - 1);
     data->ItemTextInput();
     redCooltimer->StartFever();
@@ -61,14 +64,16 @@ void GM::DiaItemUse() {
             data->SetDia(data->Dia() - 1);
             data->SetAutoItem(data->AutoItem() + 1);
             AdsPanelOff();
-            CallIfPresent(engine, "ForLoopCtrl", "AutoItemOn");
+            if (!forLoopCtrl) forLoopCtrl = engine.FindComponent<ForLoopCtrl>();
+            if (forLoopCtrl) forLoopCtrl->AutoItemOn();
             break;
         case 2:
             data->SetDia(data->Dia() - 1);
             data->SetItemBlue(data->ItemBlue() + 1);
             data->ItemTextInput();
             AdsPanelOff();
-            CallIfPresent(engine, "TreeCoolMaker", "ItemTreeMax");
+            if (!treeCoolMaker) treeCoolMaker = engine.FindComponent<TreeCoolMaker>();
+            if (treeCoolMaker) treeCoolMaker->ItemTreeMax();
             break;
         case 3:
             data->SetDia(data->Dia() - 1);
@@ -109,8 +114,7 @@ void GM::AdsPanelVideo(int32_t child) {
     const int32_t rewardCode = child + 1;
     // The reward arrives later through the ad controller, which closes the
     // prompt itself; until there is one, the offer closes and grants nothing.
-    if (EconomyHooks::RequestRewardedVideo(rewardCode)) return;
-    platform::LogLine("GM: no rewarded video for reward code " + std::to_string(rewardCode));
+    if (SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(rewardCode)) return;
     AdsPanelOff();
 }
 

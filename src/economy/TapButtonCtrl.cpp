@@ -3,8 +3,9 @@
 #include <array>
 
 #include "economy/DiaTransfer.h"
+#include "forest/TreeLvupBtnCtrl.h"
+#include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "economy/GMLinks.h"
 #include "ui/TabAnimation.h"
 
 namespace grovanta {
@@ -49,7 +50,8 @@ void TapButtonCtrl::Select(int tab) {
     }
     if (tab == kShopTab || tab == kSpecialTab)
         if (DiaTransfer* exchange = DiaTransfer::Instance()) exchange->TransferOpen();
-    CallIfPresent(GetEngine(), "TreeLvupBtnCtrl", "TreeLvupPanel_No");
+    if (!treeLvipBtnCtrl) treeLvipBtnCtrl = GetEngine().FindComponent<TreeLvupBtnCtrl>();
+    if (treeLvipBtnCtrl) treeLvipBtnCtrl->TreeLvupPanel_No();
 }
 
 GROVANTA_REGISTER(TapButtonCtrl) {

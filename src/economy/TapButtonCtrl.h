@@ -6,6 +6,7 @@
 namespace grovanta {
 
 class TabAnimation;
+class TreeLvupBtnCtrl;
 
 // The four list tabs: A the tree list, B the upgrades, C the shop, D the
 // special trees. The chosen tab's view is brought to the front.
@@ -28,8 +29,8 @@ class TapButtonCtrl : public platform::Component {
     // it parentRoot's last child: drawn in front, first to take the pointer.
     SceneObject* fakeRoot = nullptr;
     SceneObject* parentRoot = nullptr;
-    // The tree level-up controller, reached by "TreeLvupBtnCtrl.TreeLvupPanel_No".
-    platform::Component* treeLvipBtnCtrl = nullptr;
+    // A tab change closes the tree level-up choice.
+    TreeLvupBtnCtrl* treeLvipBtnCtrl = nullptr;
 
     void Tap_A_Btn();
     void Tap_B_Btn();

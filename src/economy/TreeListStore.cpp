@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/DataController.h"
-#include "economy/EconomyHooks.h"
+#include "core/Services.h"
+#include "economy/EconomyStoreRows.h"
 #include "economy/ForestLinks.h"
 #include "economy/ItemButton.h"
 #include "economy/SpecialButton.h"
@@ -19,6 +20,8 @@ using platform::BigInteger;
 namespace {
 
 constexpr size_t kBars = 20;
+
+}  // namespace
 
 void CollectTreeRows(DataController& d) {
     d.barList.clear();
@@ -39,15 +42,6 @@ void SetRowPictures(DataController& d) {
     for (ItemButton* row : d.itemButtons)
         if (row && row->Treeimage) row->Treeimage->sprite = "Tree/Tree_" + std::to_string(row->level);
 }
-
-const bool kHooked = [] {
-    auto& h = DataController::Hooks();
-    h.collectTreeRows = CollectTreeRows;
-    h.setRowPictures = SetRowPictures;
-    return true;
-}();
-
-}  // namespace
 
 void DataController::ItemButtonsCount() {
     if (forLoopCtrl)
@@ -95,20 +89,9 @@ void DataController::FirstTreeItem(ItemButton& row) {
     SetTreeLevelInt(row.level);
     treeLevelInt = TreeLevelInt();
     if (HighTreeText) HighTreeText->text = "HighTree: Lv" + std::to_string(treeLevelInt);
-    auto& hooks = EconomyHooks::Get();
     if (treeLevelInt == 6) RB_SlideIcon_True();
-    if (treeLevelInt == 7) {
-        if (hooks.startGiftBox)
-            hooks.startGiftBox();
-        else
-            ForestCallIfPresent("GiftboxLoad_Ctrl", "Start");
-    }
-    if (treeLevelInt == 8) {
-        if (hooks.showDrawHintFinger)
-            hooks.showDrawHintFinger();
-        else
-            ForestShowObjectField("RandomCaseCtrl", "FirstFinger");
-    }
+    if (treeLevelInt == 7) SceneServices::Of(GetEngine()).giftBox->StartGiftBox();
+    if (treeLevelInt == 8) SceneServices::Of(GetEngine()).randomDraw->ShowHintFinger();
 }
 
 BigInteger DataController::GetGoldPerSec() const {

@@ -5,7 +5,7 @@
 
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
-#include "economy/EconomyHooks.h"
+#include "core/Services.h"
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -74,7 +74,7 @@ void UpgradeButton::PurchaseUpgrade() {
         if (upgradeBuy) upgradeBuy->text = "MAX";
         return;
     }
-    EconomyHooks::CountAchievement(kUpgradeAchievement);
+    SceneServices::Of(GetEngine()).achievements->CurrentPlus(kUpgradeAchievement, 1);
     store->SetGold(store->gold() - currentCost);
     level += 1;
     store->SetGoldPerClick(store->goldPerClick() + goldByUpgrade);

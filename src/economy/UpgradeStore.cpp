@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/EconomyStoreRows.h"
 #include "economy/ForestLinks.h"
 #include "economy/StoredValues.h"
 #include "economy/UpgradeButton.h"
@@ -15,8 +16,6 @@ namespace grovanta {
 
 using platform::BigInteger;
 
-namespace {
-
 void CollectUpgradeRows(DataController& d) {
     d.upgradeButtons.clear();
     for (platform::SceneObject* bar : d.barList_B) {
@@ -26,10 +25,7 @@ void CollectUpgradeRows(DataController& d) {
     for (size_t i = 0; i < d.upgradeButtons.size(); ++i) d.UpgradCtrl(static_cast<int32_t>(i));
 }
 
-const bool kHooked = [] {
-    DataController::Hooks().collectUpgradeRows = CollectUpgradeRows;
-    return true;
-}();
+namespace {
 
 // To the nearest hundredth, as the row shows its float values.
 float Hundredths(float value) { return std::round(value * 100.0f) / 100.0f; }

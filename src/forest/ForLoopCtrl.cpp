@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DataController.h"
+#include "core/Services.h"
 #include "forest/AutoCooltimer.h"
 #include "forest/AutoMakeCooltimer.h"
 #include "forest/DragAndDrop.h"
@@ -16,7 +17,6 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Widgets.h"
-#include "economy/GM.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -33,18 +33,10 @@ constexpr int kNoAutoItemMarker = 3;
 constexpr int32_t kPromptAutoVideo = 2;
 constexpr int32_t kPromptUseDiamond = 4;
 constexpr int32_t kUseitemAuto = 1;
+// Achievement counter of auto items used.
+constexpr int32_t kAutoItemAchievement = 3;
 
 IsoObject* IsoOf(SceneObject* o) { return o ? o->GetComponent<IsoObject>() : nullptr; }
-
-// Runs "Class.Operation" when the scene has that class (achievements and the
-// offline refill timers come and go with their subsystems).
-void CallIfPresent(platform::Engine& engine, const char* className, const char* operation) {
-    if (engine.FindComponentsByClass(className).empty()) return;
-    platform::Value result;
-    std::string error;
-    if (!platform::Registry::Call(engine, std::string(className) + "." + operation, {}, result, error))
-        platform::LogLine(std::string("ForLoopCtrl: ") + className + "." + operation + ": " + error);
-}
 
 void SetUsable(SceneObject* o, bool usable) {
     if (!o) return;
@@ -130,20 +122,21 @@ void ForLoopCtrl::PairSearch() {
 void ForLoopCtrl::AutoItemOn() {
     DataController* data = DataController::Instance();
     if (!data || data->AutoRutinebool) return;
+    SceneServices& services = SceneServices::Of(GetEngine());
     if (data->AutoItem() == 0) {
+        MainScreen& screen = *services.mainScreen;
         if (data->Dia() <= 0) {
             ShowWarning(kNoAutoItemWarning, kNoAutoItemMarker);
-            GM::Instance()->AdsPanelOpen(kPromptAutoVideo);
+            screen.AdsPanelOpen(kPromptAutoVideo);
         } else {
-            GM* gm = GM::Instance();
-            gm->SetUseitem(kUseitemAuto);
-            gm->AdsPanelOpen(kPromptUseDiamond);
+            screen.SetUseitem(kUseitemAuto);
+            screen.AdsPanelOpen(kPromptUseDiamond);
         }
     }
     if (data->AutoItem() <= 0) return;
-    CallIfPresent(GetEngine(), "AchievementCtrl", "CurrentPlus_3");
+    services.achievements->CurrentPlus(kAutoItemAchievement, 1);
     data->SetAutoItem(data->AutoItem() - 1);
-    CallIfPresent(GetEngine(), "AutoMakeTimer_Ctrl", "DayCheck");
+    services.keyTimers->AutoMakeDayCheck();
     if (auto* refill = AutoMakeTimer ? AutoMakeTimer->GetComponent<AutoMakeCooltimer>() : nullptr) {
         refill->canSlider = data->AutoItem() < data->maxAutoItem();
         if (refill->canSlider) AutoMakeTimer->SetActive(true);
@@ -183,8 +176,8 @@ void ForLoopCtrl::EndRun() {
     // A step still sliding when the run ends puts its tree back on the tile it
     // left, so no tree is left between tiles or half-way into a merge.
     SettleMovingStep();
-    GM* gm = GM::Instance();
-    bool repeat = gm->AutoLoopbool;
+    MainScreen& screen = *SceneServices::Of(GetEngine()).mainScreen;
+    bool repeat = screen.AutoRepeat();
     if (data->AutoItem() > 0 && repeat) {
         data->AutoRutinebool = false;
         AutoMovebool = false;
@@ -192,7 +185,7 @@ void ForLoopCtrl::EndRun() {
         AutoItemOn();
         return;
     }
-    gm->AutoDiaCheckOff();
+    screen.AutoDiaCheckOff();
     data->AutoRutinebool = false;
     AutoMovebool = false;
     if (AutoModeIng) AutoModeIng->SetActive(false);

@@ -1,7 +1,7 @@
 #include "forest/TileDestroy.h"
 
+#include "core/Services.h"
 #include "platform/Engine.h"
-#include "economy/GM.h"
 
 namespace grovanta {
 
@@ -10,10 +10,7 @@ using platform::SceneObject;
 SceneObject* TileDestroy::Holder() {
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return nullptr;
-    GM* gm = GM::Instance();
-    if (!gm->TileDestroy || gm->TileDestroy->Destroying())
-        gm->TileDestroy = engine->CreateObject("TileDestroy");
-    return gm->TileDestroy;
+    return SceneServices::Of(*engine).mainScreen->SpareTreeHolder();
 }
 
 void TileDestroy::Park(SceneObject& tree) {

@@ -1,6 +1,7 @@
 #include "forest/TreeCoolMaker.h"
 
 #include "core/DataController.h"
+#include "core/Services.h"
 #include "forest/DownCooltimer.h"
 #include "forest/DragAndDrop.h"
 #include "forest/ForLoopCtrl.h"
@@ -8,8 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "ui/ButtonPressColor.h"
-#include "economy/GM.h"
-#include "economy/GMLinks.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -23,6 +22,8 @@ constexpr int kWarnNoCharge = 0, kWarnBoardFull = 1, kWarnChargesFull = 2, kWarn
 constexpr int kMarkCreateButton = 0, kMarkBoard = 1, kMarkBluePotion = 2;
 // The item prompt's offers, and what its diamond offer buys.
 constexpr int32_t kOfferBlueVideo = 0, kOfferDiamond = 4, kUseBluePotion = 2;
+// Achievement counter of blue potions used.
+constexpr int32_t kBluePotionAchievement = 4;
 
 std::string Counter(const DataController& data) {
     return std::to_string(data.currentCoolTree()) + "/" + std::to_string(data.maxCoolTree());
@@ -32,8 +33,8 @@ std::string Counter(const DataController& data) {
 
 void TreeCoolMaker::TreeCoolMake() {
     Engine& engine = GetEngine();
-    GM* gm = engine.FindComponent<GM>();
-    if (gm && gm->EndFinger) gm->EndFinger->SetActive(false);
+    SceneServices& services = SceneServices::Of(engine);
+    services.mainScreen->HideEndFinger();
     if (DragAndDrop* drag = engine.FindComponent<DragAndDrop>(); drag && drag->ButtonCheckbool) return;
     DataController* data = DataController::Instance();
     if (data->currentCoolTree() <= 0) {
@@ -52,23 +53,22 @@ void TreeCoolMaker::TreeCoolMake() {
         downCooltimer->canSlider = true;
         downCooltimer->Object().SetActive(true);
     }
-    CallIfPresent(engine, "MyLevelCtrl", "PurchaseItem");
-    CallIfPresent(engine, "KeyTimer_Ctrl", "DayCheck");
+    services.playerLevel->PurchaseItem();
+    services.keyTimers->CreateButtonDayCheck();
 }
 
 void TreeCoolMaker::ItemTreeMax() {
-    Engine& engine = GetEngine();
+    SceneServices& services = SceneServices::Of(GetEngine());
     DataController* data = DataController::Instance();
     if (data->ItemBlue() <= 0) {
         ShowWarning(kWarnNoBluePotion, kMarkBluePotion);
         if (data->AutoRutinebool) return;
-        GM* gm = engine.FindComponent<GM>();
-        if (!gm) return;
+        MainScreen& screen = *services.mainScreen;
         if (data->Dia() <= 0) {
-            gm->AdsPanelOpen(kOfferBlueVideo);
+            screen.AdsPanelOpen(kOfferBlueVideo);
         } else {
-            gm->SetUseitem(kUseBluePotion);
-            gm->AdsPanelOpen(kOfferDiamond);
+            screen.SetUseitem(kUseBluePotion);
+            screen.AdsPanelOpen(kOfferDiamond);
         }
         return;
     }
@@ -83,7 +83,7 @@ void TreeCoolMaker::ItemTreeMax() {
     data->SetCurrentCoolTree(data->maxCoolTree());
     coolTreeCountTextColor();
     PlayEffect(ItemBlueAni, "ItemBlueAni");
-    CallIfPresent(engine, "AchievementCtrl", "CurrentPlus_4");
+    services.achievements->CurrentPlus(kBluePotionAchievement, 1);
 }
 
 void TreeCoolMaker::PlayEffect(SceneObject* effect, const char* name) {
@@ -115,16 +115,7 @@ Routine TreeCoolMaker::Flash() {
     updatebool = false;
 }
 
-void TreeCoolMaker::Awake() {
-    // A first start begins with full charges. The offline refill timer does
-    // this where it is part of the game; until then the create button does,
-    // so a new player is not met by "0/3".
-    Engine& engine = GetEngine();
-    if (!Registry::Get().Find("KeyTimer_Ctrl") && !engine.Prefs().HasKey("currentCoolTree")) {
-        DataController* data = DataController::Instance();
-        data->SetCurrentCoolTree(data->maxCoolTree());
-    }
-}
+void TreeCoolMaker::Awake() { SceneServices::Of(GetEngine()).keyTimers->CreateButtonAwake(); }
 
 // Hiding the button ends a flash part-way; the plain counter comes back with it.
 void TreeCoolMaker::OnDisable() { updatebool = false; }

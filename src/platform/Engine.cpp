@@ -52,6 +52,7 @@ void Engine::LoadSceneNow(const std::string& name) {
         return;
     }
     DestroyAllRoots(false);
+    context_.reset();
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
     sceneName_ = name;
     size_t firstNew = roots_.size();

@@ -29,6 +29,14 @@ struct EngineServices {
     uint64_t seed = 1;
 };
 
+// What a scene's builder hands to the scene's components (the game's own
+// services). It lives as long as the scene: it goes once the scene's objects
+// are destroyed, before the next scene is built.
+class SceneContext {
+public:
+    virtual ~SceneContext() = default;
+};
+
 // The run time: the scene graph, the frame loop, routines, delayed calls,
 // the iso layer and scene loading. One engine runs at a time (Current()).
 //
@@ -97,6 +105,13 @@ public:
         if (!found) cachedNone_ = true;
         return found;
     }
+    // Every live component of type T, in scene order (depth first over the roots).
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        for (const auto& root : roots_) CollectOfType(*root, out);
+        return out;
+    }
     // Components whose registered class is `className`, in scene order.
     std::vector<Component*> FindComponentsByClass(std::string_view className) const;
     // Every live component, in creation order.
@@ -118,6 +133,10 @@ public:
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
 
+    // The running scene's context; null until a builder or component sets one.
+    SceneContext* Context() const { return context_.get(); }
+    void SetContext(std::unique_ptr<SceneContext> context) { context_ = std::move(context); }
+
     // Game code building scenes may mark this while a builder runs.
     bool Building() const { return building_ > 0; }
 
@@ -138,6 +157,13 @@ private:
         std::function<void()> call;
     };
 
+    template <class T>
+    static void CollectOfType(const SceneObject& o, std::vector<T*>& out) {
+        if (!o.Destroying())
+            for (const auto& c : o.Components())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (size_t i = 0; i < o.ChildCount(); ++i) CollectOfType(*o.GetChild(i), out);
+    }
     void Register(Component* c);
     // Forgets the names found in or under `o`, which is about to leave its place.
     void ForgetNamesUnder(const SceneObject& o);
@@ -164,6 +190,7 @@ private:
     std::unique_ptr<IsoWorld> iso_;
     std::unique_ptr<EventSystem> events_;
     AudioOutput* audio_ = nullptr;
+    std::unique_ptr<SceneContext> context_;
     std::unique_ptr<AudioOutput> silentAudio_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;

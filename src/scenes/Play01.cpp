@@ -1,14 +1,21 @@
 #include "scenes/Play01.h"
 
+#include "core/Services.h"
+#include "economy/EconomyListTitles.h"
+#include "economy/EconomyStoreRows.h"
 #include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
 
 namespace grovanta {
 
-void RegisterScenes(platform::Engine& engine) {
-    engine.RegisterScene("Play_01", [](platform::Engine& e) {
+void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
+    engine.RegisterScene("Play_01", [connect](platform::Engine& e) {
         Play01 scene;
         scene.engine = &e;
+        SceneServices& services = SceneServices::Install(e);
+        scene.services = &services;
+        services.storeRows.Connect(services.Own(std::make_unique<EconomyStoreRows>()));
+        services.listTitles.Connect(services.Own(std::make_unique<EconomyListTitles>(e)));
         const SceneFile layout("layout.toml");
         scene.layout = &layout;
         BuildPlay01Frame(scene);
@@ -21,6 +28,8 @@ void RegisterScenes(platform::Engine& engine) {
         BuildPlay01Ui(scene);
         BuildPlay01SoundFinish(scene);
         BuildPlay01Motion(scene);
+        if (connect) connect(services);
+        services.LogNullNames();
     });
 }
 

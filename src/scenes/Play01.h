@@ -6,12 +6,14 @@
 namespace grovanta {
 
 class SceneFile;
+class SceneServices;
 
 // The main scene's well-known places. Each subsystem's builder adds its
 // objects under these; the layout numbers live in data/scene/layout.toml.
 struct Play01 {
     platform::Engine* engine = nullptr;
     const SceneFile* layout = nullptr;  // data/scene/layout.toml, read once for all builders
+    SceneServices* services = nullptr;   // what the subsystems ask of each other, connected here
     platform::SceneObject* camera = nullptr;   // "Main Camera", the board camera
     platform::SceneObject* world = nullptr;    // "World": the forest board and its trees
     platform::SceneObject* canvas = nullptr;   // "Canvas": the 720 x 1280 screen

@@ -2,6 +2,9 @@
 // of spare trees, and the windows it opens (the item prompt, the option
 // window, the exit question, the tutorial panel and the privacy window).
 
+#include "core/Services.h"
+#include "forest/ForLoopCtrl.h"
+#include "forest/TreeCoolMaker.h"
 #include "economy/GM.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
@@ -199,16 +202,10 @@ void BuildPlay01Gm(Play01& s) {
     // The board may have made the spare-tree holder already; one holder only.
     if (!gm->TileDestroy) gm->TileDestroy = s.engine->CreateObject("TileDestroy", s.world);
 
-    // The controllers GM hands work to, where this scene has them.
-    auto first = [&](const char* name) -> Component* {
-        auto found = s.engine->FindComponentsByClass(name);
-        return found.empty() ? nullptr : found.front();
-    };
-    gm->forLoopCtrl = first("ForLoopCtrl");
-    gm->treeCoolMaker = first("TreeCoolMaker");
-    gm->dialogueManager = first("DialogueManager");
-    gm->rouleTimer_Crtl = first("RouleTimer_Ctrl");
-    gm->adManager = first("AdManager");
+    // The controllers GM hands work to; it answers the board's asks of the main screen.
+    gm->forLoopCtrl = s.engine->FindComponent<ForLoopCtrl>();
+    gm->treeCoolMaker = s.engine->FindComponent<TreeCoolMaker>();
+    s.services->mainScreen.Connect(*gm);
 
     BuildGmScreen(s, data, texts);
     // The tutorial first: the windows the player opens while it shows (the

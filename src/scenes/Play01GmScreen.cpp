@@ -15,6 +15,7 @@
 #include "economy/GM.h"
 #include "ui/TabAnimation.h"
 #include "economy/TapButtonCtrl.h"
+#include "forest/TreeLvupBtnCtrl.h"
 #include "ui/UIManager.h"
 
 namespace grovanta::gmbuild {
@@ -154,8 +155,7 @@ void BuildTabs(Play01& s, const GmData& data, const GmTexts& texts) {
     auto* tabs = holder->AddComponent<TapButtonCtrl>();
     tabs->parentRoot = s.tabArea;
     tabs->fakeRoot = Ui(s.tabArea, "fakeRoot", {0, 0, 0, 0});
-    if (auto found = s.engine->FindComponentsByClass("TreeLvupBtnCtrl"); !found.empty())
-        tabs->treeLvipBtnCtrl = found.front();
+    tabs->treeLvipBtnCtrl = s.engine->FindComponent<TreeLvupBtnCtrl>();
     std::array<SceneObject**, 4> views{&tabs->scrollview_A, &tabs->scrollview_B, &tabs->scrollview_C,
                                        &tabs->scrollview_D};
     std::array<TabAnimation**, 4> anims{&tabs->animTap_A, &tabs->animTap_B, &tabs->animTap_C,

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Engine.h"
 
 namespace grovanta {
 
-// Registers every scene of the game with the engine: "Play_01" (index 0) and "BoxStacker".
-void RegisterScenes(platform::Engine& engine);
+class SceneServices;
+
+// Run on a scene's services once its builder has connected them, before the
+// scene starts: a test puts its own answers in place of some.
+using ConnectServices = std::function<void(SceneServices&)>;
+
+// Registers every scene of the game with the engine: "Play_01" (index 0), the
+// only one so far.
+void RegisterScenes(platform::Engine& engine, ConnectServices connect = {});
 
 }  // namespace grovanta

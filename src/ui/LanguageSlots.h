@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneController.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -35,17 +36,5 @@ class NamedSlots {
   private:
     std::set<platform::SceneObject* const*> found_;
 };
-
-// The scene's controller of type T: `remembered` while it stands, else the
-// scene's own, else a new object named after the class holding one; null
-// while no game runs.
-template <class T>
-T* SceneControllerOrNew(T* remembered) {
-    if (remembered && !remembered->Object().Destroying()) return remembered;
-    platform::Engine* engine = platform::Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<T>(); found && !found->Object().Destroying()) return found;
-    return engine->CreateObject(T::kClassName)->template AddComponent<T>();
-}
 
 }  // namespace grovanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -136,11 +137,6 @@ void Follow(SceneObject* o, const FollowingLabel& f) {
 }  // namespace
 
 Language_Ctrl* Language_Ctrl::instance = nullptr;
-
-Language_CtrlHooks& Language_Ctrl::Hooks() {
-    static Language_CtrlHooks hooks;
-    return hooks;
-}
 
 Language_Ctrl* Language_Ctrl::Instance() { return SceneControllerOrNew(instance); }
 
@@ -280,68 +276,16 @@ void Language_Ctrl::ApplyTexts(TextSet set) {
     for (const StringField& s : kStrings) this->*s.field = TextIn(set, "main", s.name);
 }
 
-namespace {
-
-// Titles of rows that other subsystems define, set through the registry so this
-// file needs none of their headers: field "titleString" of each row, then its
-// display rebuilt by `rebuildOp`. The row's index into the slot's texts is its
-// `indexField` minus `indexBase`, or its place in `rows` without one.
-struct RowTitles {
-    const char* className;
-    const char* section;
-    const char* slot;
-    const char* indexField;  // null: the rows' order
-    int indexBase;
-    const char* rebuildOp;
-};
-
-void ApplyRowTitles(const RowTitles& titles, const std::vector<Component*>& rows, TextSet set) {
-    const ClassInfo* info = Registry::Get().Find(titles.className);
-    if (!info) return;  // no such rows in this build
-    const TextEntry* texts = TextTable::Of(TextSet::English).Find(titles.section, titles.slot);
-    const size_t count = texts ? texts->texts.size() : 0;
-    auto title = info->fields.find("titleString");
-    auto number = titles.indexField ? info->fields.find(titles.indexField) : info->fields.end();
-    auto rebuild = info->ops.find(titles.rebuildOp);
-    for (size_t i = 0; i < rows.size(); ++i) {
-        int64_t index = static_cast<int64_t>(i);
-        if (number != info->fields.end()) {
-            const Value n = number->second.get(*rows[i]);
-            if (auto* v = std::get_if<int32_t>(&n.v)) index = int64_t{*v} - titles.indexBase;
-        }
-        if (index < 0 || static_cast<size_t>(index) >= count) continue;
-        std::string error;
-        if (title != info->fields.end() && title->second.set)
-            title->second.set(*rows[i], TextIn(set, titles.section, titles.slot, static_cast<size_t>(index)),
-                              error);
-        if (rebuild != info->ops.end()) rebuild->second(*rows[i], {}, error);
-        if (!error.empty())
-            LogLine(std::string("Language_Ctrl: ") + titles.className + " " + std::to_string(index) + ": " +
-                    error);
-    }
-}
-
-}  // namespace
-
 void Language_Ctrl::ApplyListTitles(TextSet set) {
-    std::vector<Component*> rows;
-    if (!UpgradeBtn.empty()) {
-        for (SceneObject* bar : UpgradeBtn) {
-            if (!bar) continue;
-            for (SceneObject* o : {bar, bar->Find("Upgrade")})
-                if (o)
-                    for (const auto& c : o->Components())
-                        if (std::string_view(c->ClassName()) == "UpgradeButton") rows.push_back(c.get());
-        }
-    } else {
-        rows = GetEngine().FindComponentsByClass("UpgradeButton");
-    }
-    ApplyRowTitles({"UpgradeButton", "main", "UpgradeBtn", "upgradeNumber", 0, "LanguageUI"}, rows, set);
-    // The tree list's and the special list's names follow the language as well.
-    ApplyRowTitles({"ItemButton", "economy", "TreeName", "level", 1, "UpdateUI"},
-                   GetEngine().FindComponentsByClass("ItemButton"), set);
-    ApplyRowTitles({"SpecialButton", "economy", "SpecialName", nullptr, 0, "UpdateUI"},
-                   GetEngine().FindComponentsByClass("SpecialButton"), set);
+    // A slot's texts are counted in English, the table every language follows.
+    SceneServices::Of(GetEngine())
+        .listTitles->ApplyTitles(
+            UpgradeBtn,
+            [set](const char* section, const char* slot, size_t index) -> std::optional<std::string> {
+                const TextEntry* texts = TextTable::Of(TextSet::English).Find(section, slot);
+                if (!texts || index >= texts->texts.size()) return std::nullopt;
+                return TextIn(set, section, slot, index);
+            });
 }
 
 std::vector<std::string> Language_Ctrl::DialogueSentences() const {
@@ -350,7 +294,7 @@ std::vector<std::string> Language_Ctrl::DialogueSentences() const {
 }
 
 void Language_Ctrl::TutoLanguageInput() {
-    if (Hooks().tutoLanguageInput) Hooks().tutoLanguageInput(*this, DialogueSentences());
+    SceneServices::Of(GetEngine()).tutorial->DialogueSentences(DialogueSentences());
 }
 
 GROVANTA_REGISTER(Language_Ctrl) {

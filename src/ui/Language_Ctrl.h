@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,16 +11,6 @@
 
 namespace grovanta {
 
-class Language_Ctrl;
-
-// Steps of applying a language that belong to later subsystems; each stays
-// empty until its owner sets it from its own source file.
-struct Language_CtrlHooks {
-    // TutoLanguageInput: the eleven sentences Dialogue_0 ... Dialogue_10, in
-    // order, for the tutorial dialogue on DialMgr.
-    std::function<void(Language_Ctrl&, const std::vector<std::string>& sentences)> tutoLanguageInput;
-};
-
 // The main screen's texts in the chosen language, the language buttons and
 // their "selected" markers, and the warning bar's reset.
 //
@@ -30,9 +19,8 @@ struct Language_CtrlHooks {
 // when a language is applied, so a screen object named "ExitText" or
 // "ListTap_2" gets its text without anyone wiring it. Array slots are found as
 // "RandomText_0" ... (or as the children of an object named "RandomText"), the
-// warnings as the children of "Warningbar". Upgrade rows get their titles
-// through the registry: every "UpgradeButton" gets field "titleString" set and
-// operation "LanguageUI" called, in scene order or by its "upgradeNumber".
+// warnings as the children of "Warningbar". The list rows, which belong to the
+// economy above, get their titles through the scene's list-title service.
 class Language_Ctrl : public platform::Component {
   public:
     GROVANTA_COMPONENT(Language_Ctrl)
@@ -43,7 +31,6 @@ class Language_Ctrl : public platform::Component {
     static Language_Ctrl* instance;
     // The scene's controller; a new object "Language_Ctrl" with one if there is none.
     static Language_Ctrl* Instance();
-    static Language_CtrlHooks& Hooks();
 
     int32_t LanguageCode = 0;
     SceneObject* kr_Logo = nullptr;

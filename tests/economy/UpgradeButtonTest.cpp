@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/EconomyHooks.h"
+#include "core/Services.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -209,14 +209,15 @@ TEST(UpgradeButton, EveryUpgradeStopsAtASoundValue) {
 
 // Only a purchase that goes through counts for the upgrade achievement (counter 6).
 TEST(UpgradeButton, EachPurchaseCountsOnceForTheUpgradeAchievement) {
-    std::vector<std::pair<int32_t, int32_t>> counted;
-    auto saved = EconomyHooks::Get().countAchievement;
-    EconomyHooks::Get().countAchievement = [&](int32_t counter, int32_t amount) {
-        counted.emplace_back(counter, amount);
-    };
+    struct Counters : Achievements {
+        std::vector<std::pair<int32_t, int32_t>> counted;
+        void CurrentPlus(int32_t counter, int32_t amount) override { counted.emplace_back(counter, amount); }
+    } achievements;
+    const auto& counted = achievements.counted;
     {
         Harness::Options o;
         o.prefill = [](platform::PreferenceStore& p) { p.SetInt("Upgrade_maxAutoItem_level", 9); };
+        o.connectServices = [&](SceneServices& services) { services.achievements.Connect(achievements); };
         Harness game(o);
         game.Frames(1);
         game.Set("DataController.gold", "99");
@@ -228,7 +229,6 @@ TEST(UpgradeButton, EachPurchaseCountsOnceForTheUpgradeAchievement) {
         Buy(game, 0);
         Buy(game, 5);
     }
-    EconomyHooks::Get().countAchievement = saved;
     const std::vector<std::pair<int32_t, int32_t>> expected{{6, 1}, {6, 1}};
     EXPECT_EQ(counted, expected);
 }

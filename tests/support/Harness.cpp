@@ -18,6 +18,7 @@ Harness::Harness(Options options) {
     config.seed = options.seed;
     config.virtualStart = options.now;
     config.language = options.language;
+    config.connectServices = std::move(options.connectServices);
     session_ = std::make_unique<GameSession>(std::move(store), std::move(config));
     driver_ = std::make_unique<Driver>(*session_);
 }

@@ -39,6 +39,8 @@ class Harness {
         std::string language;
         // Runs on the empty store before the scene is built: a "previous run".
         std::function<void(platform::PreferenceStore&)> prefill;
+        // Answers of the test's own for some of the scene's services, at every (re)start.
+        ConnectServices connectServices;
     };
 
     Harness();

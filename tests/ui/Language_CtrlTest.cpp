@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Services.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/SystemLanguage.h"
@@ -471,17 +472,19 @@ TEST(Language_Ctrl, ALabelRebuiltUnderItsSlotsNameGetsTheNextTexts) {
 }
 
 TEST(Language_Ctrl, TutorialSentencesGoToTheDialogueOnEveryApply) {
-    std::vector<std::vector<std::string>> handed;
-    auto previous = Language_Ctrl::Hooks().tutoLanguageInput;
-    Language_Ctrl::Hooks().tutoLanguageInput = [&](Language_Ctrl&, const std::vector<std::string>& s) {
-        handed.push_back(s);
-    };
+    struct Dialogue : Tutorial {
+        std::vector<std::vector<std::string>> handed;
+        void StartDialogue() override {}
+        void DialogueSentences(const std::vector<std::string>& s) override { handed.push_back(s); }
+    } dialogue;
+    const auto& handed = dialogue.handed;
     {
-        Harness game;
+        Harness::Options o;
+        o.connectServices = [&](SceneServices& services) { services.tutorial.Connect(dialogue); };
+        Harness game(o);
         game.Frames(1);
         game.Call("Language_Ctrl.LanguageChoice_Japanese");
     }
-    Language_Ctrl::Hooks().tutoLanguageInput = previous;
     ASSERT_EQ(handed.size(), 2u);  // the start, then the choice
     ASSERT_EQ(handed[1].size(), 11u);
     EXPECT_EQ(handed[0][10], RawText(TextSet::English, "main", "Dialogue_10"));

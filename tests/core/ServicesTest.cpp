@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/DataController.h"
+#include "core/Services.h"
+#include "economy/UpgradeButton.h"
+#include "forest/TreeInfo.h"
+#include "platform/Log.h"
+#include "support/FirstStart.h"
+#include "support/Harness.h"
+#include "ui/BGSoundCtrl.h"
+
+namespace grovanta {
+namespace {
+
+// Writes down every ask it gets, in order.
+struct Recorder : Achievements, PlayerLevel, KeyTimers {
+    std::vector<std::string> asks;
+    void CurrentPlus(int32_t counter, int32_t amount) override {
+        asks.push_back("CurrentPlus " + std::to_string(counter) + " " + std::to_string(amount));
+    }
+    void PurchaseItem() override { asks.push_back("PurchaseItem"); }
+    void ReviewWindowOpen() override { asks.push_back("ReviewWindowOpen"); }
+    void CreateButtonDayCheck() override { asks.push_back("KeyTimer DayCheck"); }
+    void AutoMakeDayCheck() override { asks.push_back("AutoMakeTimer DayCheck"); }
+    void CreateButtonAwake() override {}
+};
+
+Harness::Options Recorded(Recorder& recorder) {
+    Harness::Options o = TutorialDone();
+    o.connectServices = [&](SceneServices& services) {
+        services.achievements.Connect(recorder);
+        services.playerLevel.Connect(recorder);
+        services.keyTimers.Connect(recorder);
+    };
+    return o;
+}
+
+TEST(SceneServices, EachPlayerActionAsksItsSubsystems) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> sets;
+        const char* call;
+        std::vector<std::string> asks;
+    };
+    const Case cases[] = {
+        {"create button",
+         {{"DataController.currentCoolTree", "1"}},
+         "TreeCoolMaker.TreeCoolMake",
+         {"PurchaseItem", "KeyTimer DayCheck"}},
+        {"blue potion",
+         {{"DataController.ItemBlue", "1"}, {"DataController.currentCoolTree", "0"}},
+         "TreeCoolMaker.ItemTreeMax",
+         {"CurrentPlus 4 1"}},
+        {"auto potion", {}, "ForLoopCtrl.AutoItemOn", {"CurrentPlus 3 1", "AutoMakeTimer DayCheck"}},
+        {"red potion", {}, "GM.RedItemUse", {"CurrentPlus 5 1"}},
+        {"review window", {}, "DataController.ReviewWindow_Open", {"ReviewWindowOpen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder recorder;
+        Harness game(Recorded(recorder));
+        game.Frames(1);
+        for (const auto& [path, value] : c.sets) ASSERT_EQ(game.Set(path, value), "ok");
+        recorder.asks.clear();
+        ASSERT_EQ(game.Call(c.call), "ok");
+        EXPECT_EQ(recorder.asks, c.asks);
+    }
+}
+
+TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
+    platform::ScopedLogCapture log;
+    Harness game;
+    game.Frames(1);
+    game.Restart();
+    game.Frames(1);
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Lines())
+        if (line.rfind("services not in this game yet:", 0) == 0) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const char* missing :
+         {"rewarded videos", "achievements", "tutorial dialogue", "key timers", "roulette"})
+        EXPECT_NE(lines[0].find(missing), std::string::npos) << missing;
+    // Connected by the main scene itself.
+    for (const char* present : {"main screen", "list titles", "store rows"})
+        EXPECT_EQ(lines[0].find(present), std::string::npos) << present;
+}
+
+TEST(SceneServices, AConnectedServiceIsNoLongerNamed) {
+    Recorder recorder;
+    Harness game(Recorded(recorder));
+    const std::vector<std::string> nulls = SceneServices::Of(game.Engine()).NullNames();
+    for (const char* connected : {"achievements", "player level", "key timers"})
+        EXPECT_EQ(std::count(nulls.begin(), nulls.end(), connected), 0) << connected;
+    EXPECT_EQ(std::count(nulls.begin(), nulls.end(), "roulette"), 1);
+}
+
+TEST(SceneServices, ANullServiceSaysOnceThatItWasAsked) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    platform::ScopedLogCapture log;
+    game.Call("GM.BoxStackerOn");
+    game.Call("GM.BoxStackerOn");
+    game.Frames(2);
+    EXPECT_EQ(log.CountContaining("box stacker: not in this game"), 1);
+    EXPECT_EQ(game.Command("scene"), "Play_01");
+}
+
+// Without a charge timer, a first start still begins with full charges; a
+// connected one takes that over.
+TEST(SceneServices, TheFirstStartChargesAreTheKeyTimersOnceConnected) {
+    {
+        Harness game;
+        game.Frames(1);
+        EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    }
+    Recorder recorder;
+    Harness game(Recorded(recorder));
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "0");
+}
+
+// The few objects the game itself names, and finds by that name.
+TEST(SceneServices, EveryObjectTheGameFindsByNameIsInTheMainScene) {
+    Harness game;
+    game.Frames(1);
+    platform::Engine& engine = game.Engine();
+    struct Case {
+        const char* name;
+        bool found;
+    };
+    const platform::SceneObject* store = engine.FindObject("DataCountroller");
+    const platform::SceneObject* sound = engine.FindObject("SoundCtrl");
+    bool everyBarHasItsUpgrade = !DataController::Instance()->barList_B.empty();
+    for (platform::SceneObject* bar : DataController::Instance()->barList_B) {
+        platform::SceneObject* upgrade = bar ? bar->FindDeep("Upgrade") : nullptr;
+        everyBarHasItsUpgrade = everyBarHasItsUpgrade && upgrade && upgrade->GetComponent<UpgradeButton>();
+    }
+    const std::vector<TreeInfo*> trees = engine.FindComponents<TreeInfo>();
+    bool everyTreeTagged = !trees.empty();
+    for (TreeInfo* tree : trees) everyTreeTagged = everyTreeTagged && tree->Object().tag == TreeInfo::kTag;
+    const Case cases[] = {
+        {"DataCountroller holds the store", store && store->GetComponent<DataController>()},
+        {"SoundCtrl holds the sound controller", sound && sound->GetComponent<BGSoundCtrl>()},
+        {"CanvasText, the floating texts' canvas", engine.FindObject("CanvasText") != nullptr},
+        {"OptionPanel, the option window", engine.FindObject("OptionPanel") != nullptr},
+        {"Upgrade below every upgrade bar", everyBarHasItsUpgrade},
+        {"Target, the tag of every tree", everyTreeTagged},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(c.found) << c.name;
+}
+
+}  // namespace
+}  // namespace grovanta
