@@ -195,7 +195,7 @@ namespace {
 
 void BM_MouseUpCheckFullBoard(benchmark::State& state) {
     FullForest game(false);
-    auto* drag = game.board->dragAndDrop;
+    auto* drag = static_cast<grovanta::DragAndDrop*>(game.board->dragAndDrop);
     for (auto _ : state) drag->MouseUpCheck();
 }
 BENCHMARK(BM_MouseUpCheckFullBoard)->Unit(benchmark::kMicrosecond);

@@ -5,7 +5,7 @@
 #include "app/DriverTarget.h"
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
-#include "forest/DragAndDrop.h"
+#include "forest/TileMapCtrl.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -186,7 +186,7 @@ bool TilePoint(Driver& d, const Args& args, std::string& answer) {
     Vec2 tile;
     if (!ReadPoint(args, "tile X Y", tile, answer)) return false;
     if (!Camera::Main()) return answer = "no camera shows the board", false;
-    Vec2 p = DragAndDrop::TileToCanvas(d.Session().GetEngine(), tile);
+    Vec2 p = TileMapCtrl::TileToCanvas(d.Session().GetEngine(), tile);
     answer = FormatFloat(p.x) + " " + FormatFloat(p.y);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "core/DataController.h"
 #include "forest/CoolTimer.h"
-#include "forest/ForLoopCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -14,8 +13,8 @@ void AutoCooltimer::Update() {
     float duration = DataController::Instance()->AutoTimer();
     if (itemSlider) itemSlider->fillAmount = GaugeFill(updateTime, duration);
     if (updateTime < duration) return;
-    if (!forLoopCtrl) forLoopCtrl = GetEngine().FindComponent<ForLoopCtrl>();
-    if (forLoopCtrl) forLoopCtrl->Timer = 0;
+    if (!forLoopCtrl) forLoopCtrl = GetEngine().FindComponent<AutoMergeLink>();
+    if (forLoopCtrl) forLoopCtrl->RunTimeOver();
     canSlider = false;
     Object().SetActive(false);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "forest/BoardLinks.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
 namespace grovanta {
-
-class ForLoopCtrl;
 
 // The auto-merge run's gauge: fills over AutoTimer seconds, then tells the
 // auto-merge controller its time is over (Timer = 0) and hides.
@@ -16,7 +15,7 @@ class AutoCooltimer : public platform::Component {
     platform::Image* itemSlider = nullptr;
     bool canSlider = false;
     float updateTime = 0;
-    ForLoopCtrl* forLoopCtrl = nullptr;
+    AutoMergeLink* forLoopCtrl = nullptr;
 
     float fillAmount() const { return itemSlider ? itemSlider->fillAmount : 0; }
 

@@ -2,7 +2,6 @@
 
 #include "core/DataController.h"
 #include "forest/CoolTimer.h"
-#include "forest/TreeCoolMaker.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 

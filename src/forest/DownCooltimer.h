@@ -1,11 +1,10 @@
 #pragma once
 
+#include "forest/BoardLinks.h"
 #include "platform/Component.h"
 #include "platform/Widgets.h"
 
 namespace grovanta {
-
-class TreeCoolMaker;
 
 // The create button's refill gauge: one tree-creation charge every
 // coolDownTime seconds, up to maxCoolTree. It hides itself once the charges
@@ -17,7 +16,7 @@ class DownCooltimer : public platform::Component {
     platform::Image* itemSlider = nullptr;
     bool canSlider = false;
     float updateTime = 0;
-    TreeCoolMaker* treeCoolMaker = nullptr;  // flashes its counter when a charge comes in
+    ChargeCounterLink* treeCoolMaker = nullptr;  // flashes its counter when a charge comes in
 
     // The bar's fill now, 0..1.
     float fillAmount() const { return itemSlider ? itemSlider->fillAmount : 0; }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/DataController.h"
-#include "forest/ForLoopCtrl.h"
+#include "forest/BoardModel.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
@@ -25,16 +25,14 @@ using platform::Vec3;
 namespace {
 
 constexpr int kNotDeployableWarning = 6;
-// Trees stand on this layer and above; the pick looks no lower.
-constexpr int kFloorLayer = 8;
-// A point on a tree's picture rather than its tile: the picture stands this
-// wide and this tall (world units) over the tile's centre.
-constexpr float kPictureHalfWidth = 0.5f;
-constexpr float kPictureHeight = 1.4f;
 
 bool AutoMergeRunning() {
     DataController* data = DataController::Instance();
     return data && data->AutoRutinebool;
+}
+
+board::Tile TileOf(Vec3 p) {
+    return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
 }
 
 Vec3 IsoPositionOf(SceneObject* tree) {
@@ -98,9 +96,9 @@ void DragAndDrop::Press() {
     StartMouseDownPos = IsoPositionOf(target);
     StartMouseDownPos.z = 0;
     _mouseState = true;
-    Vec2 onScreen = TileToCanvas(GetEngine(), {StartMouseDownPos.x, StartMouseDownPos.y});
+    Vec2 onScreen = TileMapCtrl::TileToCanvas(GetEngine(), {StartMouseDownPos.x, StartMouseDownPos.y});
     screenSpace = {onScreen.x, onScreen.y, 0};
-    Vec2 under = CanvasToTile(GetEngine(), pointer);
+    Vec2 under = TileMapCtrl::CanvasToTile(GetEngine(), pointer);
     offset = {StartMouseDownPos.x - under.x, StartMouseDownPos.y - under.y, kHeldLift};
     CurrentVec = StartMouseDownPos;
     MoveTarget(target, {StartMouseDownPos.x, StartMouseDownPos.y, kHeldLift});
@@ -119,7 +117,7 @@ void DragAndDrop::Release() {
 
 void DragAndDrop::Follow() {
     if (!target) return;
-    Vec2 under = CanvasToTile(GetEngine(), GetEngine().GetInput().MousePosition());
+    Vec2 under = TileMapCtrl::CanvasToTile(GetEngine(), GetEngine().GetInput().MousePosition());
     // Halves round away from zero, so the tree jumps at the tiles' edges.
     CurrentVec = {std::round(under.x + offset.x), std::round(under.y + offset.y), offset.z};
     MoveTarget(target, CurrentVec);
@@ -145,16 +143,16 @@ void DragAndDrop::EditMode_On_Delay() {
     if (tileSavePosition) tileSavePosition->SaveBoard();
 }
 
-bool DragAndDrop::DropPlaceTaken() const {
+bool DragAndDrop::DropRefused() const {
     if (!dragTree_ || !tileSavePosition) return false;
-    Vec3 at = IsoPositionOf(dragTree_);
-    long x = std::lround(at.x), y = std::lround(at.y);
-    for (TreeInfo* other : tileSavePosition->Trees()) {
-        if (&other->Object() == dragTree_) continue;
-        Vec3 p = IsoPositionOf(&other->Object());
-        if (std::lround(p.x) == x && std::lround(p.y) == y) return true;
-    }
-    return false;
+    board::Board model = tileSavePosition->Model();
+    std::optional<size_t> held = tileSavePosition->ModelIndexOf(dragTree_);
+    if (!held) return false;
+    model.Hold(*held, TileOf(StartMouseDownPos));
+    model.Hover(TileOf(CurrentVec));
+    // Only a move onto a free tile is let go there: an equal tree would have
+    // merged on contact already, so one still standing there refuses the place.
+    return model.Drop().outcome != board::Outcome::Moved;
 }
 
 void DragAndDrop::EditMode_Off() {
@@ -170,8 +168,7 @@ void DragAndDrop::EditMode_Off() {
         // The drop place of a drag by hand, judged from the trees' tiles where
         // it lies now: off the board, or on another tree's tile. Contact reports
         // alone would keep a refusal from a tree the drag only passed over.
-        bool offBoard = CurrentVec.x < 0 || CurrentVec.x > 9 || CurrentVec.y < 0 || CurrentVec.y > 9;
-        TileNotbool = offBoard || DropPlaceTaken();
+        TileNotbool = DropRefused();
     }
     if (TileNotbool) TileNotEdit();
     if (EditObj) EditObj->SetActive(false);
@@ -202,53 +199,21 @@ void DragAndDrop::MouseUpCheck() {
     target = nullptr;
 }
 
+void DragAndDrop::TreesMerged() {
+    TileNotbool = false;
+    EditMode_Off();
+}
+
+bool DragAndDrop::PickUpTile(const SceneObject*, int32_t&, int32_t&) const { return false; }
+
 void DragAndDrop::SpawnSettled() {
     if (!editOffSkipped_ || _mouseState) return;
     EditMode_Off();
     MouseUpCheck();
 }
 
-Vec2 DragAndDrop::CanvasToTile(Engine& engine, Vec2 canvasPoint) {
-    platform::Camera* camera = platform::Camera::Main();
-    if (!camera) return {-1000, -1000};
-    Vec3 world = camera->CanvasToWorld(canvasPoint);
-    return engine.Iso().FromWorld({world.x, world.y});
-}
-
-Vec2 DragAndDrop::TileToCanvas(Engine& engine, Vec2 tile) {
-    platform::Camera* camera = platform::Camera::Main();
-    if (!camera) return {};
-    Vec2 world = engine.Iso().ToWorld(tile.x, tile.y);
-    return camera->WorldToCanvas({world.x, world.y, 0});
-}
-
-SceneObject* DragAndDrop::TreeUnder(Engine& engine, Vec2 canvasPoint) {
-    platform::Camera* camera = platform::Camera::Main();
-    if (!camera) return nullptr;
-    Vec2 tile = CanvasToTile(engine, canvasPoint);
-    Vec3 world = camera->CanvasToWorld(canvasPoint);
-    SceneObject* onTile = nullptr;
-    SceneObject* onPicture = nullptr;
-    float pictureDepth = -1e9f;
-    for (IsoObject* iso : engine.Iso().Objects()) {
-        SceneObject& o = iso->Object();
-        if (!TreeInfo::Of(&o) || o.layer < kFloorLayer || !o.ActiveInHierarchy()) continue;
-        if (std::fabs(tile.x - iso->isoX) <= 0.5f && std::fabs(tile.y - iso->isoY) <= 0.5f) onTile = &o;
-        Vec3 base = o.WorldPosition();
-        float up = world.y - base.y;
-        float depth = iso->isoX + iso->isoY;
-        if (std::fabs(world.x - base.x) <= kPictureHalfWidth && up >= 0 && up <= kPictureHeight &&
-            depth > pictureDepth) {
-            onPicture = &o;
-            pictureDepth = depth;
-        }
-    }
-    // The tile pointed at wins; else the front-most picture under the pointer.
-    return onTile ? onTile : onPicture;
-}
-
 SceneObject* DragAndDrop::Pick(Vec2 canvasPoint) {
-    SceneObject* tree = TreeUnder(GetEngine(), canvasPoint);
+    SceneObject* tree = TileMapCtrl::TreeUnder(GetEngine(), canvasPoint);
     if (!tree) return nullptr;
     EditObj = tree->GetChild(3);
     if (EditObj) EditObj->SetActive(true);

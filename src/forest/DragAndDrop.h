@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "forest/BoardLinks.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "platform/SceneObject.h"
@@ -10,14 +11,13 @@ namespace grovanta {
 
 class TileMapCtrl;
 class TileSavePosition;
-class ForLoopCtrl;
 class TreeLvupBtnCtrl;
 
 // The drag controller: a press on a tree picks it up and switches edit mode
 // on, the tree follows the pointer from whole tile to whole tile keeping the
 // grab offset, and the release drops it, or sends it back with warning 6 when
 // the place is off the board or taken.
-class DragAndDrop : public platform::Component {
+class DragAndDrop : public DragLink {
   public:
     GROVANTA_COMPONENT(DragAndDrop)
     using SceneObject = platform::SceneObject;
@@ -43,7 +43,7 @@ class DragAndDrop : public platform::Component {
     Vec3 StartMouseDownPos;
     TileMapCtrl* tileMapCtrl = nullptr;
     TileSavePosition* tileSavePosition = nullptr;
-    ForLoopCtrl* forLoopCtrl = nullptr;
+    AutoMergeLink* forLoopCtrl = nullptr;
     TreeLvupBtnCtrl* treeLvipBtnCtrl = nullptr;
     int32_t pointerId = 0;
     bool ButtonCheckbool = false;
@@ -54,20 +54,21 @@ class DragAndDrop : public platform::Component {
     void EditMode_Off();
     void EditMode_On_Delay();
     // A refused drop: the tree goes back to where it was picked up, with warning 6.
-    void TileNotEdit();
+    void TileNotEdit() override;
     // Saves the board, recounts it and lets go of the target.
     void MouseUpCheck();
     // The tree under a canvas point (selection marker shown), or null.
     SceneObject* Pick(platform::Vec2 canvasPoint);
-    // The same test without touching the marker (the level-up choice uses it too).
-    static SceneObject* TreeUnder(platform::Engine& engine, platform::Vec2 canvasPoint);
-    // The iso point (in tiles) under a canvas point, through the main camera.
-    static platform::Vec2 CanvasToTile(platform::Engine& engine, platform::Vec2 canvasPoint);
-    // The canvas point of an iso point (the centre of tile (x, y) for whole numbers).
-    static platform::Vec2 TileToCanvas(platform::Engine& engine, platform::Vec2 tile);
 
+    // What the trees, the tiles and the board ask of the drag controller.
+    bool Holding() const override { return _mouseState; }
+    bool SpawnBusy() const override { return ButtonCheckbool; }
+    void SetSpawnBusy(bool busy) override { ButtonCheckbool = busy; }
+    void SetDropRefused(bool refused) override { TileNotbool = refused; }
+    void TreesMerged() override;
     // A spawn has settled: an edit-mode end that it made us skip is done now.
-    void SpawnSettled();
+    void SpawnSettled() override;
+    bool PickUpTile(const SceneObject* tree, int32_t& x, int32_t& y) const override;
 
     void Awake() override;
     void Start() override;
@@ -80,8 +81,8 @@ class DragAndDrop : public platform::Component {
     void Follow();
     void MoveTarget(SceneObject* tree, Vec3 to);
     SceneObject* Overlay() const;
-    // Another tree stands on the tile of the tree dragged by hand.
-    bool DropPlaceTaken() const;
+    // The board's verdict on letting the tree dragged by hand go where it is.
+    bool DropRefused() const;
     // The tree of a drag by hand, from the pick until its edit mode ends.
     SceneObject* dragTree_ = nullptr;
     bool editOffSkipped_ = false;

@@ -7,6 +7,7 @@
 #include "core/Services.h"
 #include "forest/AutoCooltimer.h"
 #include "forest/AutoMakeCooltimer.h"
+#include "forest/BoardModel.h"
 #include "forest/DragAndDrop.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
@@ -76,47 +77,28 @@ void ForLoopCtrl::FindTreeLevelLoad() {
     size_t size = std::max(static_cast<size_t>(std::max(Listcount, 1)), board.ChildCount());
     InfoInt.assign(size, 0);
     InfoIntObj.assign(size, nullptr);
-    InfoIntFind.assign(static_cast<size_t>(std::max(Listcount, 1)), 0);
     for (size_t j = 0; j < board.ChildCount(); ++j) {
         SceneObject* child = board.GetChild(j);
         auto* tree = child->GetComponent<TreeInfo>();
         InfoInt[j] = tree ? tree->TreeNum : 0;
         InfoIntObj[j] = child;
     }
-    // Removed trees (0) and special trees (100 and above) are not counted.
-    for (int32_t number : InfoInt)
-        if (number >= 1 && number < Listcount) ++InfoIntFind[static_cast<size_t>(number)];
+    InfoIntFind = board::CountLevels(InfoInt, Listcount);
     // The tree list unlocks rows and sets AllTreeCount from these.
     if (DataController* data = DataController::Instance()) data->ItemButtonsCount(InfoIntFind);
-    PairSearch();
+    PairSearch(board.ChildCount());
 }
 
-void ForLoopCtrl::PairSearch() {
+void ForLoopCtrl::PairSearch(size_t children) {
     DataController* data = DataController::Instance();
     const int32_t maxLevel = data ? data->TreeMaxLevelcount : 0;
-    while (true) {
-        AutoTarget = nullptr;
-        GoalTarget = nullptr;
-        if (i < maxLevel) {
-            // InfoInt holds each child's number, so no tree needs to be asked again.
-            for (size_t j = 0; j < InfoInt.size(); ++j) {
-                if (InfoInt[j] != i || !InfoIntObj[j]) continue;
-                if (!AutoTarget) {
-                    AutoTarget = InfoIntObj[j];
-                } else {
-                    GoalTarget = InfoIntObj[j];
-                    return;
-                }
-            }
-        }
-        // Fewer than two at this level: on to the next; past the end the next search starts again at 1.
-        i += 1;
-        if (i > Listcount) {
-            i = 1;
-            AutoTarget = nullptr;
-            return;
-        }
-    }
+    // InfoInt holds each child's number, so no tree needs to be asked again.
+    const std::vector<int32_t> numbers(InfoInt.begin(),
+                                       InfoInt.begin() + static_cast<std::ptrdiff_t>(children));
+    board::Pair pair = board::FindPair(numbers, i, Listcount, maxLevel);
+    AutoTarget = pair.standing ? InfoIntObj[*pair.standing] : nullptr;
+    GoalTarget = pair.moving ? InfoIntObj[*pair.moving] : nullptr;
+    i = pair.next;
 }
 
 void ForLoopCtrl::AutoItemOn() {

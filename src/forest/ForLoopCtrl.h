@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "forest/BoardLinks.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 
@@ -17,7 +18,7 @@ class TileMapCtrl;
 // number and looks for the next pair of equal trees, starting at the level
 // where the last search stopped; auto-merge slides one tree of the pair onto
 // the other every AutoCoroutineTime seconds while an auto item's time lasts.
-class ForLoopCtrl : public platform::Component {
+class ForLoopCtrl : public AutoMergeLink {
   public:
     GROVANTA_COMPONENT(ForLoopCtrl)
     using SceneObject = platform::SceneObject;
@@ -41,7 +42,7 @@ class ForLoopCtrl : public platform::Component {
     int32_t i = 1;
 
     // Recounts the board, hands the counts to the tree list and searches the next pair.
-    void FindTreeLevelLoad();
+    void FindTreeLevelLoad() override;
     // The auto button: one auto item for AutoTimer seconds of auto-merge.
     void AutoItemOn();
     // The steps of a run, every AutoCoroutineTime seconds.
@@ -49,7 +50,11 @@ class ForLoopCtrl : public platform::Component {
 
     // Where the moving tree of the current step started, so a save during the
     // slide records a whole tile.
-    bool StepOrigin(const SceneObject* tree, int32_t& x, int32_t& y) const;
+    bool StepOrigin(const SceneObject* tree, int32_t& x, int32_t& y) const override;
+    // A merge cleared the goal: the step ends at its next frame.
+    void TreesMerged() override { GoalTarget = nullptr; }
+    // The run gauge ran out (Timer = 0).
+    void RunTimeOver() override { Timer = 0; }
 
     void Update() override;
 
@@ -60,7 +65,8 @@ class ForLoopCtrl : public platform::Component {
     TileSavePosition* Board() const;
     TileMapCtrl* TileMap() const;
     void ClearDrop();
-    void PairSearch();
+    // The pair among the first `children` entries of InfoInt.
+    void PairSearch(size_t children);
     // Lets go of the pair, saves and recounts the board and clears the tile highlights.
     void FinishStep();
     void EndStep();

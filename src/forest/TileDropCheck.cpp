@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "forest/DragAndDrop.h"
+#include "forest/BoardLinks.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -93,10 +93,11 @@ void TileDropCheck::OnIsoTriggerEnter(IsoObject& other) {
     }
     Recount();
     if (colcount >= 2) {
-        DragAndDrop* drag = DragAndDrop::Instance();
-        drag->TileNotbool = true;
+        DragLink* drag = GetEngine().FindComponent<DragLink>();
+        if (!drag) return;
+        drag->SetDropRefused(true);
         // A tree that ended up on a taken tile after its release goes back.
-        if (!drag->_mouseState) drag->TileNotEdit();
+        if (!drag->Holding()) drag->TileNotEdit();
     }
 }
 
@@ -104,7 +105,7 @@ void TileDropCheck::OnIsoTriggerExit(IsoObject& other) {
     if (!TreeInfo::Of(&other.Object())) return;
     if (colcount == 0) return;
     Recount();
-    DragAndDrop::Instance()->TileNotbool = false;
+    if (DragLink* drag = GetEngine().FindComponent<DragLink>()) drag->SetDropRefused(false);
     if (colcount == 0 && TileCheckbool) {
         ShowFree();
         if (TileObj) TileObj->SetActive(true);

@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "forest/DragAndDrop.h"
+#include "forest/BoardLinks.h"
+#include "forest/BoardModel.h"
 #include "forest/TileDropCheck.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
@@ -11,6 +12,23 @@
 #include "platform/Registry.h"
 
 namespace grovanta {
+
+using platform::Engine;
+using platform::IsoObject;
+using platform::SceneObject;
+using platform::Vec2;
+using platform::Vec3;
+
+namespace {
+
+// Trees stand on this layer and above; the pick looks no lower.
+constexpr int kFloorLayer = 8;
+// A point on a tree's picture rather than its tile: the picture stands this
+// wide and this tall (world units) over the tile's centre.
+constexpr float kPictureHalfWidth = 0.5f;
+constexpr float kPictureHeight = 1.4f;
+
+}  // namespace
 
 void TileMapCtrl::Start() {
     TileMapList.clear();
@@ -116,7 +134,7 @@ void TileMapCtrl::TilePlaceListRemove() {
     CountAll();
     for (TileDropCheck* check : checks_)
         if (check->colcount == 0) TileMapPlaceList.push_back(&check->Object());
-    DragAndDrop::Instance()->ButtonCheckbool = false;
+    if (DragLink* drag = GetEngine().FindComponent<DragLink>()) drag->SetSpawnBusy(false);
 }
 
 TileDropCheck* TileMapCtrl::TileAt(int x, int y) const {
@@ -127,6 +145,45 @@ TileDropCheck* TileMapCtrl::TileAt(int x, int y) const {
         if (check && check->TileX() == x && check->TileY() == y) return check;
     }
     return nullptr;
+}
+
+Vec2 TileMapCtrl::CanvasToTile(Engine& engine, Vec2 canvasPoint) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return {-1000, -1000};
+    Vec3 world = camera->CanvasToWorld(canvasPoint);
+    return engine.Iso().FromWorld({world.x, world.y});
+}
+
+Vec2 TileMapCtrl::TileToCanvas(Engine& engine, Vec2 tile) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return {};
+    Vec2 world = engine.Iso().ToWorld(tile.x, tile.y);
+    return camera->WorldToCanvas({world.x, world.y, 0});
+}
+
+SceneObject* TileMapCtrl::TreeUnder(Engine& engine, Vec2 canvasPoint) {
+    platform::Camera* camera = platform::Camera::Main();
+    if (!camera) return nullptr;
+    Vec2 tile = CanvasToTile(engine, canvasPoint);
+    Vec3 world = camera->CanvasToWorld(canvasPoint);
+    SceneObject* onTile = nullptr;
+    SceneObject* onPicture = nullptr;
+    float pictureDepth = -1e9f;
+    for (IsoObject* iso : engine.Iso().Objects()) {
+        SceneObject& o = iso->Object();
+        if (!TreeInfo::Of(&o) || o.layer < kFloorLayer || !o.ActiveInHierarchy()) continue;
+        if (std::fabs(tile.x - iso->isoX) <= 0.5f && std::fabs(tile.y - iso->isoY) <= 0.5f) onTile = &o;
+        Vec3 base = o.WorldPosition();
+        float up = world.y - base.y;
+        float depth = iso->isoX + iso->isoY;
+        if (std::fabs(world.x - base.x) <= kPictureHalfWidth && up >= 0 && up <= kPictureHeight &&
+            depth > pictureDepth) {
+            onPicture = &o;
+            pictureDepth = depth;
+        }
+    }
+    // The tile pointed at wins; else the front-most picture under the pointer.
+    return onTile ? onTile : onPicture;
 }
 
 GROVANTA_REGISTER(TileMapCtrl) {

@@ -3,8 +3,14 @@
 #include <array>
 #include <vector>
 
+#include "forest/BoardModel.h"
 #include "platform/Component.h"
+#include "platform/Geometry.h"
 #include "platform/SceneObject.h"
+
+namespace grovanta::platform {
+class Engine;
+}
 
 namespace grovanta {
 
@@ -32,7 +38,15 @@ class TileMapCtrl : public platform::Component {
     // The tile on (x, y), if the board has one there.
     TileDropCheck* TileAt(int x, int y) const;
     // The board's tiles lie at X and Y from 0 to 9.
-    static bool OnBoard(int x, int y) { return x >= 0 && x <= 9 && y >= 0 && y <= 9; }
+    static bool OnBoard(int x, int y) { return board::OnBoard({x, y}); }
+
+    // The iso point (in tiles) under a canvas point, through the main camera.
+    static platform::Vec2 CanvasToTile(platform::Engine& engine, platform::Vec2 canvasPoint);
+    // The canvas point of an iso point (the centre of tile (x, y) for whole numbers).
+    static platform::Vec2 TileToCanvas(platform::Engine& engine, platform::Vec2 tile);
+    // The tree under a canvas point: the one on the tile pointed at, else the
+    // front-most picture there. The drag and the level-up choice pick with it.
+    static platform::SceneObject* TreeUnder(platform::Engine& engine, platform::Vec2 canvasPoint);
 
     // The counts anew after a tree moved; in edit mode the colours follow.
     void RecountTiles();

@@ -1,15 +1,11 @@
 #include "forest/TileSavePosition.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <set>
-#include <tuple>
 #include <utility>
 
 #include "core/DataController.h"
-#include "forest/DragAndDrop.h"
-#include "forest/ForLoopCtrl.h"
+#include "forest/BoardLinks.h"
 #include "forest/TileDestroy.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TreeInfo.h"
@@ -25,69 +21,39 @@ using platform::SceneObject;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    while (true) {
-        size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) return parts;
-        from = at + 1;
-    }
-}
-
-// Whole decimal numbers only: no spaces, no signs but a leading minus, no fractions.
-bool ReadInt(const std::string& text, int32_t& out) {
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::string EntryText(int32_t x, int32_t y, int32_t number) {
-    return std::to_string(x) + "." + std::to_string(y) + "." + std::to_string(number);
-}
+constexpr const char* kLog = "TileSavePosition: ";
 
 // The whole tile an iso object stands on.
-std::pair<int32_t, int32_t> TileOf(const IsoObject& iso) {
+board::Tile TileOf(const IsoObject& iso) {
     return {static_cast<int32_t>(std::lround(iso.isoX)), static_cast<int32_t>(std::lround(iso.isoY))};
 }
 
-int32_t MaxLevel() {
-    DataController* data = DataController::Instance();
-    // Without the store's setting every ordinary number is allowed.
-    return data && data->TreeMaxLevelcount > 0 ? data->TreeMaxLevelcount : TreeInfo::kLastOrdinaryNumber;
-}
+std::string TileText(board::Tile t) { return std::to_string(t.x) + "." + std::to_string(t.y); }
 
-ForLoopCtrl* LoopOf(const SceneObject& board) {
-    if (auto* loop = board.GetComponent<ForLoopCtrl>()) return loop;
-    DataController* data = DataController::Instance();
-    return data ? data->forLoopCtrl : nullptr;
+// One log line for each broken entry of a saved list.
+void LogProblem(const board::Problem& p) {
+    using Kind = board::Problem::Kind;
+    switch (p.kind) {
+        case Kind::Unreadable:
+            platform::LogLine(std::string(kLog) + "skipped \"TileList\" entry " + std::to_string(p.index) +
+                              " \"" + p.text + "\": it " + p.why);
+            break;
+        case Kind::Crowded:
+            platform::LogLine(std::string(kLog) + "\"TileList\" entry " + p.text +
+                              " shares its tile with an earlier tree; moved to " + TileText(p.movedTo));
+            break;
+        case Kind::NoRoom:
+            platform::LogLine(std::string(kLog) + "skipped \"TileList\" entry " + p.text +
+                              ": no free tile is left for it");
+            break;
+    }
 }
 
 }  // namespace
 
-std::optional<TileSavePosition::Entry> TileSavePosition::ParseEntry(const std::string& text, int32_t maxLevel,
-                                                                    std::string& reason) {
-    std::vector<std::string> parts = Split(text, '.');
-    if (parts.size() != 3) {
-        reason = "has " + std::to_string(parts.size()) + " fields, not 3";
-        return std::nullopt;
-    }
-    Entry e;
-    if (!ReadInt(parts[0], e.x) || !ReadInt(parts[1], e.y) || !ReadInt(parts[2], e.number)) {
-        reason = "is not three whole numbers";
-        return std::nullopt;
-    }
-    if (!TileMapCtrl::OnBoard(e.x, e.y)) {
-        reason = "lies off the board";
-        return std::nullopt;
-    }
-    bool ordinary = e.number >= 1 && e.number <= maxLevel;
-    if (!ordinary && e.number <= TreeInfo::kLastOrdinaryNumber) {
-        reason = "has no tree number " + std::to_string(e.number);
-        return std::nullopt;
-    }
-    return e;
+int32_t TileSavePosition::MaxLevel() {
+    DataController* data = DataController::Instance();
+    return data && data->TreeMaxLevelcount > 0 ? data->TreeMaxLevelcount : TreeInfo::kLastOrdinaryNumber;
 }
 
 std::vector<TreeInfo*> TileSavePosition::Trees() const {
@@ -98,6 +64,39 @@ std::vector<TreeInfo*> TileSavePosition::Trees() const {
     return trees;
 }
 
+board::Board TileSavePosition::Model() const {
+    AutoMergeLink* loop = Loop();
+    DragLink* drag = Drag();
+    std::vector<board::Entry> trees;
+    trees.reserve(Object().ChildCount());
+    std::optional<size_t> held;
+    board::Tile pickedUpFrom;
+    for (size_t k = 0; k < Object().ChildCount(); ++k) {
+        SceneObject* child = Object().GetChild(k);
+        auto* tree = child->GetComponent<TreeInfo>();
+        auto* iso = child->GetComponent<IsoObject>();
+        if (!tree || !iso) continue;
+        board::Tile at = TileOf(*iso);
+        // A tree sliding during an auto-merge step stands, for the board, on the tile it left.
+        if (loop) loop->StepOrigin(child, at.x, at.y);
+        if (drag && drag->PickUpTile(child, pickedUpFrom.x, pickedUpFrom.y)) held = trees.size();
+        trees.push_back({at, tree->TreeNum});
+    }
+    board::Board model(MaxLevel(), std::move(trees));
+    if (held) model.Hold(*held, pickedUpFrom);
+    return model;
+}
+
+std::optional<size_t> TileSavePosition::ModelIndexOf(const SceneObject* child) const {
+    for (size_t k = 0, tree = 0; k < Object().ChildCount(); ++k) {
+        SceneObject* c = Object().GetChild(k);
+        if (!c->GetComponent<TreeInfo>() || !c->GetComponent<IsoObject>()) continue;
+        if (c == child) return tree;
+        ++tree;
+    }
+    return std::nullopt;
+}
+
 void TileSavePosition::Awake() {
     platform::PreferenceStore& prefs = GetEngine().Prefs();
     const std::string saved = prefs.GetString(kTileListKey, "");
@@ -105,58 +104,23 @@ void TileSavePosition::Awake() {
     restored_.clear();
     restoring_ = !saved.empty();
     if (restoring_) {
+        // A crowded entry moves to the first free tile in tile-map order.
+        std::vector<board::Tile> tileOrder;
+        if (tileMapCtrl && tileMapCtrl->InTileMap)
+            for (size_t k = 0; k < tileMapCtrl->InTileMap->ChildCount(); ++k)
+                if (auto* iso = tileMapCtrl->InTileMap->GetChild(k)->GetComponent<IsoObject>())
+                    tileOrder.push_back(TileOf(*iso));
         // Every sound entry comes back; a broken one is logged and left out,
         // and the first save writes the board without it.
-        const int32_t maxLevel = MaxLevel();
-        std::vector<std::string> parts = Split(saved, ',');
-        std::set<std::pair<int32_t, int32_t>> taken;
-        std::vector<Entry> crowded;
-        for (size_t k = 0; k < parts.size(); ++k) {
-            std::string reason;
-            auto entry = ParseEntry(parts[k], maxLevel, reason);
-            if (!entry) {
-                platform::LogLine("TileSavePosition: skipped \"TileList\" entry " + std::to_string(k) +
-                                  " \"" + parts[k] + "\": it " + reason);
-                continue;
-            }
-            if (!taken.insert({entry->x, entry->y}).second) {
-                crowded.push_back(*entry);
-                continue;
-            }
-            restored_.push_back(*entry);
-        }
-        // Two trees saved on one tile: the later one moves to the first free
-        // tile in tile-map order, so no tree that was read is lost.
-        for (Entry entry : crowded) {
-            bool placed = false;
-            if (tileMapCtrl && tileMapCtrl->InTileMap) {
-                for (size_t k = 0; k < tileMapCtrl->InTileMap->ChildCount() && !placed; ++k) {
-                    auto* iso = tileMapCtrl->InTileMap->GetChild(k)->GetComponent<IsoObject>();
-                    if (!iso) continue;
-                    std::pair<int32_t, int32_t> at = TileOf(*iso);
-                    if (taken.insert(at).second) {
-                        platform::LogLine("TileSavePosition: \"TileList\" entry " +
-                                          EntryText(entry.x, entry.y, entry.number) +
-                                          " shares its tile with an earlier tree; moved to " +
-                                          std::to_string(at.first) + "." + std::to_string(at.second));
-                        entry.x = at.first;
-                        entry.y = at.second;
-                        restored_.push_back(entry);
-                        placed = true;
-                    }
-                }
-            }
-            if (!placed)
-                platform::LogLine("TileSavePosition: skipped \"TileList\" entry " +
-                                  EntryText(entry.x, entry.y, entry.number) +
-                                  ": no free tile is left for it");
-        }
-        if (static_cast<size_t>(savedCount) != parts.size())
-            platform::LogLine("TileSavePosition: \"ObjChildCount\" is " + std::to_string(savedCount) +
-                              " but \"TileList\" has " + std::to_string(parts.size()) +
+        board::Loaded loaded = board::ReadTileList(saved, MaxLevel(), tileOrder);
+        for (const board::Problem& problem : loaded.problems) LogProblem(problem);
+        restored_ = std::move(loaded.trees);
+        if (static_cast<size_t>(savedCount) != loaded.parts)
+            platform::LogLine(std::string(kLog) + "\"ObjChildCount\" is " + std::to_string(savedCount) +
+                              " but \"TileList\" has " + std::to_string(loaded.parts) +
                               " entries; restoring the " + std::to_string(restored_.size()) + " sound ones");
     } else if (savedCount != 1 && prefs.HasKey(kCountKey)) {
-        platform::LogLine("TileSavePosition: \"ObjChildCount\" is " + std::to_string(savedCount) +
+        platform::LogLine(std::string(kLog) + "\"ObjChildCount\" is " + std::to_string(savedCount) +
                           " but \"TileList\" is empty; starting with the single starter tree");
     }
 
@@ -175,7 +139,7 @@ void TileSavePosition::TileListLoad() {
         return;
     }
     strList.clear();
-    for (const Entry& e : restored_) strList.push_back(EntryText(e.x, e.y, e.number));
+    for (const board::Entry& e : restored_) strList.push_back(board::EntryText(e));
     Chcount = static_cast<int32_t>(strList.size());
 }
 
@@ -186,13 +150,15 @@ void TileSavePosition::TileObjectLoad() {
         std::vector<TreeInfo*> trees = Trees();
         for (size_t k = 0; k < restored_.size() && k < trees.size(); ++k) {
             TreeInfo* tree = trees[k];
-            if (IsoObject* iso = tree->Iso()) iso->SetIsoPosition(restored_[k].x, restored_[k].y);
+            const board::Tile at = restored_[k].tile;
+            if (IsoObject* iso = tree->Iso())
+                iso->SetIsoPosition(static_cast<float>(at.x), static_cast<float>(at.y));
             // The tree's picture comes from its restored number.
             tree->SetTreeNum(restored_[k].number);
         }
         restoring_ = false;
     }
-    if (ForLoopCtrl* loop = LoopOf(Object())) loop->FindTreeLevelLoad();
+    if (AutoMergeLink* loop = Loop()) loop->FindTreeLevelLoad();
 }
 
 void TileSavePosition::CheckTileList() {
@@ -202,19 +168,10 @@ void TileSavePosition::CheckTileList() {
         Tile = kFreshEntry;
         return;
     }
-    ForLoopCtrl* loop = LoopOf(Object());
+    const std::vector<board::Entry> entries = Model().Saved();
     strList.clear();
-    strList.reserve(Object().ChildCount());
-    for (size_t k = 0; k < Object().ChildCount(); ++k) {
-        SceneObject* child = Object().GetChild(k);
-        auto* tree = child->GetComponent<TreeInfo>();
-        auto* iso = child->GetComponent<IsoObject>();
-        if (!tree || !iso) continue;
-        auto [x, y] = TileOf(*iso);
-        // A tree sliding during an auto-merge step is recorded on the tile it left.
-        if (loop) loop->StepOrigin(child, x, y);
-        strList.push_back(EntryText(x, y, tree->TreeNum));
-    }
+    strList.reserve(entries.size());
+    for (const board::Entry& e : entries) strList.push_back(board::EntryText(e));
 }
 
 void TileSavePosition::SaveBoard() {
@@ -237,44 +194,40 @@ void TileSavePosition::TileListSave() {
     prefs.SetInt(kCountKey, Chcount);
 }
 
-SceneObject* TileSavePosition::TakeFreeTile(bool& found, int32_t& x, int32_t& y) {
-    found = false;
-    if (!tileMapCtrl || tileMapCtrl->TileMapPlaceList.empty()) return nullptr;
-    const auto& free = tileMapCtrl->TileMapPlaceList;
-    // An index past the end would plant nothing; the last free tile is the nearest sound choice.
-    size_t index = std::min(static_cast<size_t>(std::max(newTileCount, 0)), free.size() - 1);
-    SceneObject* tile = free[index];
-    auto* iso = tile->GetComponent<IsoObject>();
-    if (!iso) return nullptr;
-    std::tie(x, y) = TileOf(*iso);
-    found = true;
-    return tile;
+DragLink* TileSavePosition::Drag() const {
+    return dragAndDrop ? dragAndDrop : GetEngine().FindComponent<DragLink>();
 }
 
-DragAndDrop* TileSavePosition::Drag() const { return dragAndDrop ? dragAndDrop : DragAndDrop::Instance(); }
-
-bool TileSavePosition::SpawnRefused() const {
-    DragAndDrop* drag = Drag();
-    if (drag && drag->ButtonCheckbool) return true;
-    return !tileMapCtrl || tileMapCtrl->TileMapPlaceList.empty();
+AutoMergeLink* TileSavePosition::Loop() const {
+    if (auto* loop = Object().GetComponent<AutoMergeLink>()) return loop;
+    return GetEngine().FindComponent<AutoMergeLink>();
 }
 
-void TileSavePosition::Spawn(SceneObject* tree, int32_t number, std::optional<TreeType> type, bool setUpNow) {
-    bool found = false;
-    int32_t x = 0, y = 0;
-    TakeFreeTile(found, x, y);
+board::Result TileSavePosition::PlantPlace(int32_t number) const {
+    std::vector<board::Tile> free;
+    if (tileMapCtrl) {
+        free.reserve(tileMapCtrl->TileMapPlaceList.size());
+        for (SceneObject* tile : tileMapCtrl->TileMapPlaceList)
+            if (auto* iso = tile->GetComponent<IsoObject>()) free.push_back(TileOf(*iso));
+    }
+    DragLink* drag = Drag();
+    return board::Plant(number, free, newTileCount, drag && drag->SpawnBusy());
+}
+
+void TileSavePosition::Spawn(SceneObject* tree, const board::Result& place, std::optional<TreeType> type,
+                             bool setUpNow) {
     auto* info = tree ? tree->GetComponent<TreeInfo>() : nullptr;
-    if (!found || !info) return;
+    if (!info) return;
     tree->SetParent(&Object());
-    info->TreeNum = number;
+    info->TreeNum = place.number;
     if (type) info->treeType = *type;
     info->dropbool = false;
     if (IsoObject* iso = info->Iso()) {
         iso->isoZ = 0;
-        iso->SetIsoPosition(static_cast<float>(x), static_cast<float>(y));
+        iso->SetIsoPosition(static_cast<float>(place.tile.x), static_cast<float>(place.tile.y));
     }
     if (setUpNow) info->SetUp();
-    Drag()->ButtonCheckbool = true;
+    if (DragLink* drag = Drag()) drag->SetSpawnBusy(true);
     StartRoutine(SpawnSettle());
 }
 
@@ -282,14 +235,16 @@ Routine TileSavePosition::SpawnSettle() {
     co_await platform::Seconds(kSpawnSettleSeconds);
     SaveBoard();
     if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
-    if (ForLoopCtrl* loop = LoopOf(Object())) loop->FindTreeLevelLoad();
-    DragAndDrop* drag = Drag();
-    drag->ButtonCheckbool = false;
-    drag->SpawnSettled();
+    if (AutoMergeLink* loop = Loop()) loop->FindTreeLevelLoad();
+    if (DragLink* drag = Drag()) {
+        drag->SetSpawnBusy(false);
+        drag->SpawnSettled();
+    }
 }
 
 void TileSavePosition::NewTreeInstantiate() {
-    if (SpawnRefused()) return;
+    board::Result place = PlantPlace(1);
+    if (!place.Accepted()) return;
     SceneObject* holder = TileDestroy::Holder();
     SceneObject* tree = nullptr;
     if (holder && holder->ChildCount() > 0) {
@@ -299,17 +254,19 @@ void TileSavePosition::NewTreeInstantiate() {
     } else if (TreeTemplateObj) {
         tree = GetEngine().Instantiate(TreeTemplateObj, &Object());
     }
-    Spawn(tree, 1, std::nullopt, true);
+    Spawn(tree, place, std::nullopt, true);
 }
 
 void TileSavePosition::SpecialTreeInstantiate(int32_t Num) {
-    if (SpawnRefused() || !TreeTemplateObj) return;
-    Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), Num, TreeType::Special, false);
+    board::Result place = PlantPlace(Num);
+    if (!place.Accepted() || !TreeTemplateObj) return;
+    Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), place, TreeType::Special, false);
 }
 
 void TileSavePosition::RC_NewTreeInstantiate(int32_t num) {
-    if (SpawnRefused() || !TreeTemplateObj) return;
-    Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), num, TreeType::Tree, false);
+    board::Result place = PlantPlace(num);
+    if (!place.Accepted() || !TreeTemplateObj) return;
+    Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), place, TreeType::Tree, false);
 }
 
 void TileSavePosition::AllTreeLeafAni_OnOff() {

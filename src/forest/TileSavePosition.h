@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forest/BoardModel.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -12,7 +13,8 @@
 namespace grovanta {
 
 class TileMapCtrl;
-class DragAndDrop;
+class DragLink;
+class AutoMergeLink;
 class TreeInfo;
 enum class TreeType : int32_t;
 
@@ -30,19 +32,11 @@ class TileSavePosition : public platform::Component {
     // A spawn settles this long before the board is saved and recounted.
     static constexpr double kSpawnSettleSeconds = 0.2;
 
-    // One tree as the tile list records it.
-    struct Entry {
-        int32_t x = 0, y = 0, number = 0;
-    };
-    // Reads one entry; nullopt with the reason when it is not three whole
-    // numbers on the board with a valid tree number.
-    static std::optional<Entry> ParseEntry(const std::string& text, int32_t maxLevel, std::string& reason);
-
     platform::Engine::Template TreeTemplateObj;
     std::vector<std::string> strList;
     std::string Tile;
     TileMapCtrl* tileMapCtrl = nullptr;
-    DragAndDrop* dragAndDrop = nullptr;
+    DragLink* dragAndDrop = nullptr;
     int32_t Chcount = 0;
     int32_t newTileCount = 0;
 
@@ -70,20 +64,29 @@ class TileSavePosition : public platform::Component {
 
     // The board's trees, in child order.
     std::vector<TreeInfo*> Trees() const;
+    // The board as its rules see it: every tree on its whole tile in child
+    // order, a sliding tree on the tile it left, a held one picked up.
+    board::Board Model() const;
+    // Where a child of the board stands among the model's trees.
+    std::optional<size_t> ModelIndexOf(const platform::SceneObject* child) const;
 
     void Awake() override;
     void Start() override;
 
   private:
+    // The highest ordinary level, or every ordinary number without the store's setting.
+    static int32_t MaxLevel();
     // The linked drag controller, else the scene's.
-    DragAndDrop* Drag() const;
-    // A spawn still settling, or no free tile: the new tree is not planted.
-    bool SpawnRefused() const;
-    platform::SceneObject* TakeFreeTile(bool& found, int32_t& x, int32_t& y);
-    void Spawn(platform::SceneObject* tree, int32_t number, std::optional<TreeType> type, bool setUpNow);
+    DragLink* Drag() const;
+    // The recount on the board object, else the scene's.
+    AutoMergeLink* Loop() const;
+    // Where a new tree of `number` goes: refused while a spawn settles or no tile is free.
+    board::Result PlantPlace(int32_t number) const;
+    void Spawn(platform::SceneObject* tree, const board::Result& place, std::optional<TreeType> type,
+               bool setUpNow);
     platform::Routine SpawnSettle();
     // Sound entries read at creation, placed before the first frame.
-    std::vector<Entry> restored_;
+    std::vector<board::Entry> restored_;
     bool restoring_ = false;
 };
 

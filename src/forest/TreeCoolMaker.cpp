@@ -4,7 +4,6 @@
 #include "core/Services.h"
 #include "forest/DownCooltimer.h"
 #include "forest/DragAndDrop.h"
-#include "forest/ForLoopCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"

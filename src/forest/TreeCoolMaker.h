@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forest/BoardLinks.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -11,13 +12,12 @@ namespace grovanta {
 
 class DownCooltimer;
 class TileSavePosition;
-class ForLoopCtrl;
 class MyLevelCtrl;
 
 // The create button. A press spends one tree-creation charge and plants a
 // level-1 tree on a free tile; the blue potion button refills every charge at
 // once. The counter under the button reads currentCoolTree/maxCoolTree.
-class TreeCoolMaker : public platform::Component {
+class TreeCoolMaker : public ChargeCounterLink {
   public:
     GROVANTA_COMPONENT(TreeCoolMaker)
 
@@ -30,7 +30,7 @@ class TreeCoolMaker : public platform::Component {
     platform::SceneObject* ItemBtnBlue = nullptr;
     platform::SceneObject* ItemBlueAni = nullptr;
     TileSavePosition* tileSavePosition = nullptr;
-    ForLoopCtrl* forLoopCtrl = nullptr;
+    AutoMergeLink* forLoopCtrl = nullptr;
     MyLevelCtrl* myLevelCtrl = nullptr;
     bool updatebool = false;
     // How long the button's effects play before they hide again (scene data).
@@ -43,7 +43,7 @@ class TreeCoolMaker : public platform::Component {
     // Uses a blue potion as soon as the charges run out (auto-merge calls it every step).
     void AutoZeroTreeCheck();
     // The counter's green flash when charges come in.
-    void coolTreeCountTextColor();
+    void coolTreeCountTextColor() override;
 
     void Awake() override;
     void Update() override;

@@ -1,8 +1,8 @@
 #include "forest/TreeInfo.h"
 
 #include "core/DataController.h"
-#include "forest/DragAndDrop.h"
-#include "forest/ForLoopCtrl.h"
+#include "forest/BoardLinks.h"
+#include "forest/BoardModel.h"
 #include "forest/TileDestroy.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -93,35 +93,29 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
     TreeInfo* b = Of(&other.Object());
     // Of a touching pair, only the held or moving tree acts.
     if (!b || !dropbool) return;
-    if (b->TreeNum == TreeNum && TreeNum < MaxLevel()) {
-        Merge(*b);
+    board::Result touch = board::Touch(TreeNum, b->TreeNum, MaxLevel());
+    DragLink* drag = GetEngine().FindComponent<DragLink>();
+    if (!touch.Accepted()) {
+        if (drag) drag->SetDropRefused(true);
         return;
     }
-    if (DragAndDrop* drag = DragAndDrop::Instance()) drag->TileNotbool = true;
+    Merge(*b, touch.number);
+    // The survivor has risen before the edit mode ends, because ending it saves
+    // the board: a save in between would hold one tree fewer and the old level.
+    if (auto* loop = GetEngine().FindComponent<AutoMergeLink>()) loop->TreesMerged();
+    if (drag) drag->TreesMerged();
+    if (!BoardOffScreen()) PlayLevelUp();
+    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
 }
 
-void TreeInfo::Merge(TreeInfo& b) {
+void TreeInfo::Merge(TreeInfo& b, int32_t number) {
     dropbool = false;
     b.TreeNum = 0;
     b.dropbool = false;
     if (b.LeafAni) b.LeafAni->SetActive(false);
     TileDestroy::Park(b.Object());
-
-    // The survivor rises before the edit mode ends, because ending it saves the
-    // board: a save in between would hold one tree fewer and the old level.
-    TreeNum += 1;
+    TreeNum = number;
     SetUp();
-
-    DataController* data = DataController::Instance();
-    ForLoopCtrl* loop =
-        data && data->forLoopCtrl ? data->forLoopCtrl : GetEngine().FindComponent<ForLoopCtrl>();
-    if (loop) loop->GoalTarget = nullptr;
-    if (DragAndDrop* drag = DragAndDrop::Instance()) {
-        drag->TileNotbool = false;
-        drag->EditMode_Off();
-    }
-    if (!BoardOffScreen()) PlayLevelUp();
-    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
 }
 
 void TreeInfo::PlayLevelUp() {
@@ -140,13 +134,14 @@ void TreeInfo::PlayLevelUp() {
 }
 
 void TreeInfo::TreeLvupItem() {
-    if (TreeNum >= MaxLevel()) {
+    board::Result raise = board::Raise(TreeNum, MaxLevel());
+    if (!raise.Accepted()) {
         ShowWarning(kMaxLevelWarning);
         return;
     }
     DataController* data = DataController::Instance();
     data->SetDia(data->Dia() - (kLevelUpBasePrice + data->TreeLvDia()));
-    TreeNum += 1;
+    TreeNum = raise.number;
     SetUp();
     PlayLevelUp();
     data->SetTreeLvDia(data->TreeLvDia() + kLevelUpSurchargeStep);

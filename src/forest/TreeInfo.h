@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "forest/BoardModel.h"
 #include "platform/Component.h"
 #include "platform/Iso.h"
 #include "platform/SceneObject.h"
@@ -26,7 +27,7 @@ class TreeInfo : public platform::Component {
 
     static constexpr const char* kTag = "Target";
     // Numbers above this are special trees.
-    static constexpr int32_t kLastOrdinaryNumber = 99;
+    static constexpr int32_t kLastOrdinaryNumber = board::kLastOrdinaryNumber;
     // The leaf animation starts somewhere in this window after set-up, so trees rustle out of step.
     static constexpr float kLeafDelayMin = 0.1f;
     static constexpr float kLeafDelayMax = 3.0f;
@@ -68,7 +69,9 @@ class TreeInfo : public platform::Component {
     platform::Routine LeafAfterDelay(float seconds);
     // The level-up burst and the pop of the tree's picture.
     void PlayLevelUp();
-    void Merge(TreeInfo& other);
+    // The merge as the board sees it: `other` leaves for the removed-tree
+    // holder and this tree takes `number`.
+    void Merge(TreeInfo& other, int32_t number);
     uint64_t leafRoutine_ = 0;
     bool setUpDone_ = false;
 };

@@ -1,7 +1,7 @@
 #include "forest/TreeLvupBtnCtrl.h"
 
 #include "core/DataController.h"
-#include "forest/DragAndDrop.h"
+#include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
@@ -89,7 +89,7 @@ void TreeLvupBtnCtrl::Update() {
     if (!in.GetMouseButtonDown() || data->AutoRutinebool || !TreeLvupbool) return;
     if (EventSystem::IsPointerOverControl(engine) || target) return;
     // Picked as the drag controller picks, without its selection marker.
-    SceneObject* picked = DragAndDrop::TreeUnder(engine, in.MousePosition());
+    SceneObject* picked = TileMapCtrl::TreeUnder(engine, in.MousePosition());
     TreeInfo* tree = TreeInfo::Of(picked);
     if (!tree) return;
     target = picked;

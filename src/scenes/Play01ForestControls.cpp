@@ -119,8 +119,9 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
 
     // The board, built just before.
     maker->tileSavePosition = s.engine->FindComponent<TileSavePosition>();
-    maker->forLoopCtrl = s.engine->FindComponent<ForLoopCtrl>();
-    if (maker->forLoopCtrl) maker->forLoopCtrl->treeCoolMaker = maker;
+    auto* loop = s.engine->FindComponent<ForLoopCtrl>();
+    maker->forLoopCtrl = loop;
+    if (loop) loop->treeCoolMaker = maker;
 }
 
 void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
