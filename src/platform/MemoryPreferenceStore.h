@@ -24,6 +24,8 @@ class MemoryPreferenceStore : public PreferenceStore {
     // How many writes and deletions reached the store, so tests can check
     // that something was (or was not) persisted.
     int WriteCount() const { return writeCount_; }
+    // Every key and value that reads see, so a test can compare whole stores.
+    const PreferenceCache& Values() const { return cache_; }
 
   private:
     PreferenceCache cache_;

@@ -1,0 +1,320 @@
+// The same seeded session played twice gives the same game, step for step:
+// every stored key and value, and the whole scene (objects, shown flags,
+// places, tree levels and tiles, labels, every field the tools can read). A
+// difference names the first step and the first line where the runs part, so
+// any source of chance or leftover state outside the seed shows at once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Iso.h"
+#include "platform/PreferenceCache.h"
+#include "platform/Registry.h"
+#include "platform/Value.h"
+#include "platform/Widgets.h"
+#include "scenarios/PlayerSession.h"
+
+namespace grovanta {
+namespace {
+
+using platform::SceneObject;
+
+// "Canvas#0/Popups#4/ExitPanel#1": names with their place among their siblings.
+std::string PathOf(const SceneObject* o) {
+    std::string path;
+    for (; o; o = o->Parent())
+        path = o->name + "#" + std::to_string(o->SiblingIndex()) + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string Number(double d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", d);
+    return text;
+}
+
+// A field's value as text; an object it points at by its path, so a link to
+// another object of the same name is told apart.
+std::string ValueText(const platform::Value& value) {
+    if (auto* o = std::get_if<SceneObject*>(&value.v)) return *o ? "->" + PathOf(*o) : "null";
+    if (auto* list = std::get_if<platform::Value::List>(&value.v)) {
+        std::string out = "[";
+        for (const platform::Value& element : *list) out += ValueText(element) + ",";
+        return out + "]";
+    }
+    return value.ToText();
+}
+
+void DescribeComponent(platform::Component& c, std::ostream& out) {
+    out << "  " << c.ClassName() << (c.Enabled() ? "" : " (off)");
+    // The engine's own pieces say what the screen and the board show.
+    if (auto* label = dynamic_cast<platform::Label*>(&c)) out << " text=" << label->text;
+    if (auto* image = dynamic_cast<platform::Image*>(&c))
+        out << " sprite=" << image->sprite << " fill=" << Number(image->fillAmount);
+    if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(&c))
+        out << " sprite=" << sprite->sprite << " a=" << Number(sprite->color.a);
+    if (auto* slider = dynamic_cast<platform::Slider*>(&c)) out << " value=" << Number(slider->value);
+    if (auto* button = dynamic_cast<platform::Button*>(&c)) out << " interactable=" << button->interactable;
+    if (auto* iso = dynamic_cast<platform::IsoObject*>(&c))
+        out << " iso=" << Number(iso->isoX) << "," << Number(iso->isoY) << "," << Number(iso->isoZ);
+    // And every field a tool can read, the tree's level and the board's lists among them.
+    if (const platform::ClassInfo* info = platform::Registry::Get().Find(c.ClassName()))
+        for (const auto& [name, field] : info->fields) out << " " << name << "=" << ValueText(field.get(c));
+    out << "\n";
+}
+
+void DescribeObject(SceneObject& o, std::ostream& out) {
+    out << PathOf(&o) << (o.ActiveSelf() ? " on" : " off") << " tag=" << o.tag
+        << " pos=" << Number(o.position.x) << "," << Number(o.position.y) << "," << Number(o.position.z)
+        << " scale=" << Number(o.scale.x) << "," << Number(o.scale.y) << " rot=" << Number(o.rotation)
+        << " rect=" << Number(o.rect.x) << "," << Number(o.rect.y) << "," << Number(o.rect.w) << ","
+        << Number(o.rect.h) << "\n";
+    for (const auto& c : o.Components()) DescribeComponent(*c, out);
+    for (size_t i = 0; i < o.ChildCount(); ++i) DescribeObject(*o.GetChild(i), out);
+}
+
+// The whole game as text: the store, key by key, then the scene.
+std::string StateText(Harness& game) {
+    std::ostringstream out;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : game.Prefs().Values().All()) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) {
+        const platform::PreferenceValue& value = *game.Prefs().Values().FindAny(key);
+        out << "pref " << key << " " << platform::TypeName(platform::TypeOf(value)) << " "
+            << platform::ValueText(value) << "\n";
+    }
+    out << "time " << Number(game.Engine().Time()) << "\n";
+    for (const auto& root : game.Engine().Roots()) DescribeObject(*root, out);
+    return out.str();
+}
+
+uint64_t Fnv1a(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    return hash;
+}
+
+struct Checkpoint {
+    std::string step;
+    uint64_t hash;
+    std::string text;
+};
+
+// The stored value of `key` in a state text, or "<none>".
+std::string StoredValue(const std::string& state, const std::string& key) {
+    const std::string start = "pref " + key + " ";
+    std::istringstream lines(state);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(start, 0) != 0) continue;
+        const size_t type = line.find(' ', start.size());
+        return type == std::string::npos ? "" : line.substr(type + 1);
+    }
+    return "<none>";
+}
+
+// The first line where two state texts differ, from each.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    std::istringstream first(a), second(b);
+    std::string lineA, lineB;
+    for (int line = 1;; ++line) {
+        const bool moreA = static_cast<bool>(std::getline(first, lineA));
+        const bool moreB = static_cast<bool>(std::getline(second, lineB));
+        if (!moreA && !moreB) return "no difference";
+        if (!moreA || !moreB || lineA != lineB)
+            return "line " + std::to_string(line) + ":\n  first run:  " + (moreA ? lineA : "<end>") +
+                   "\n  second run: " + (moreB ? lineB : "<end>");
+    }
+}
+
+// The trees of the saved board, as x, y and level.
+std::vector<std::array<int, 3>> SavedTrees(Harness& game) {
+    std::vector<std::array<int, 3>> trees;
+    std::istringstream list(game.Command("pref get TileList"));
+    for (std::string entry; std::getline(list, entry, ',');) {
+        std::array<int, 3> t{};
+        if (std::sscanf(entry.c_str(), "%d.%d.%d", &t[0], &t[1], &t[2]) == 3) trees.push_back(t);
+    }
+    return trees;
+}
+
+platform::Vec2 Tile(const std::array<int, 3>& tree) {
+    return {static_cast<float>(tree[0]), static_cast<float>(tree[1])};
+}
+
+// Drags one tree onto another of its level, trying pair after pair (a tree in
+// front may cover the one behind), until one merge has happened.
+void MergeOnePair(Harness& game) {
+    const std::vector<std::array<int, 3>> trees = SavedTrees(game);
+    for (size_t i = 0; i < trees.size(); ++i)
+        for (size_t j = 0; j < trees.size(); ++j) {
+            if (i == j || trees[i][2] != trees[j][2] || trees[i][2] >= 60) continue;
+            session::Drag(game, Tile(trees[i]), Tile(trees[j]));
+            game.Wait(0.3);
+            if (SavedTrees(game).size() < trees.size()) return;
+        }
+}
+
+// An operation by name, as a button press runs it; the session must not go on past a misspelt one.
+void Do(Harness& game, const std::string& operation) {
+    const std::string answer = game.Call(operation);
+    EXPECT_NE(answer.rfind("error:", 0), 0u) << operation << ": " << answer;
+}
+
+constexpr const char* kCreateButton = "Canvas/ActionRow/TreeCoolMakeButton";
+constexpr const char* kRedPotion = "Canvas/ActionRow/RedItemButton";
+constexpr const char* kBluePotion = "Canvas/ActionRow/BlueItemButton";
+
+// One whole session: planting, merging by hand and by auto-merge, upgrades,
+// a special tree, fever, the shop, a level-up with diamonds, relaunches and
+// time away, then a stretch of seeded restless play.
+std::vector<Checkpoint> PlaySession() {
+    Harness::Options options = session::Returning([](platform::PreferenceStore& p) {
+        p.SetString("Gold", "50000000");
+        p.SetInt("DiaCount_", 400);
+        p.SetInt("ItemBlue", 3);
+    });
+    options.seed = 20241224;
+    Harness game(options);
+    std::vector<Checkpoint> checkpoints;
+    auto step = [&](const std::string& name, const std::function<void()>& play) {
+        play();
+        game.Frames(1);
+        std::string text = StateText(game);
+        checkpoints.push_back({name, Fnv1a(text), std::move(text)});
+    };
+    auto mergeOnePair = [&] { MergeOnePair(game); };
+
+    step("start", [&] { session::Settle(game); });
+    step("plant three", [&] {
+        for (int i = 0; i < 3; ++i) session::Plant(game);
+    });
+    step("merge by hand", mergeOnePair);
+    step("wait for a charge and plant", [&] {
+        game.Wait(16);
+        session::Plant(game);
+    });
+    step("blue potion and plant", [&] {
+        session::Press(game, kBluePotion);
+        for (int i = 0; i < 3; ++i) session::Plant(game);
+    });
+    step("merge twice", [&] {
+        mergeOnePair();
+        mergeOnePair();
+    });
+    step("buy every upgrade twice", [&] {
+        for (int round = 0; round < 2; ++round)
+            for (int k = 0; k < 8; ++k) Do(game, "UpgradeButton[" + std::to_string(k) + "].PurchaseUpgrade");
+    });
+    step("buy a special tree", [&] {
+        Do(game, "SpecialButton[0].PurchaseItem");
+        game.Wait(0.5);
+    });
+    step("fever", [&] {
+        session::Press(game, kRedPotion);
+        game.Wait(12);
+    });
+    step("auto-merge run", [&] {
+        Do(game, "ForLoopCtrl.AutoItemOn");
+        game.Wait(12);
+    });
+    step("relaunch", [&] {
+        game.Restart();
+        session::Settle(game);
+    });
+    step("shop", [&] {
+        for (const char* exchange :
+             {"DiaTransfer.TransferOpen", "DiaTransfer.RedBtnx1", "DiaTransfer.RedBtnDia",
+              "DiaTransfer.BlueBtnx10", "DiaTransfer.BlueBtnDia", "DiaTransfer.PurpleBtnx1",
+              "DiaTransfer.PurpleBtnDia"})
+            Do(game, exchange);
+    });
+    step("level-up with diamonds", [&] {
+        Do(game, "TreeLvupBtnCtrl.BtnChoice");
+        game.Frames(1);
+        const std::vector<std::array<int, 3>> trees = SavedTrees(game);
+        if (!trees.empty()) {
+            const platform::Vec2 at = session::TilePoint(game, Tile(trees[0]).x, Tile(trees[0]).y);
+            game.Tap(at.x, at.y);
+        }
+        Do(game, "TreeLvupBtnCtrl.TreeLvupPanel_Yes");
+        game.Wait(1);
+    });
+    step("an hour away", [&] {
+        game.Command("clock advance 3600");
+        game.Restart();
+        session::Settle(game);
+    });
+    step("fever and auto-merge together", [&] {
+        for (int i = 0; i < 3; ++i) session::Plant(game);
+        session::Press(game, kRedPotion);
+        Do(game, "ForLoopCtrl.AutoItemOn");
+        game.Wait(15);
+    });
+
+    std::mt19937 random(42);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int i = 0; i < 60; ++i) {
+        step("restless " + std::to_string(i), [&] {
+            const int what = pick(0, 99);
+            if (what < 25) {
+                game.Tap(static_cast<float>(pick(0, 719)), static_cast<float>(pick(0, 1279)));
+            } else if (what < 45) {
+                session::Press(game, kCreateButton);
+            } else if (what < 75) {
+                session::Drag(game, {static_cast<float>(pick(0, 9)), static_cast<float>(pick(0, 9))},
+                              {static_cast<float>(pick(0, 9)), static_cast<float>(pick(0, 9))});
+            } else if (what < 85) {
+                game.Call("UpgradeButton[" + std::to_string(pick(0, 7)) + "].PurchaseUpgrade");
+            } else if (what < 92) {
+                game.Wait(pick(1, 50) / 10.0);
+            } else if (what < 96) {
+                game.Key("Escape");
+                game.Frames(1);
+                if (game.Shown("GM.ExitPanel") == "shown") game.Call("GM.ExitPanel_No");
+            } else {
+                game.Restart();
+                game.Frames(2);
+            }
+            game.Wait(0.3);
+        });
+    }
+    return checkpoints;
+}
+
+TEST(StateHash, TheSameSeededSessionPlayedTwiceIsTheSameGameAtEveryStep) {
+    const std::vector<Checkpoint> first = PlaySession();
+    const std::vector<Checkpoint> second = PlaySession();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i].step, second[i].step);
+        ASSERT_EQ(first[i].hash, second[i].hash) << "the runs part at step \"" << first[i].step << "\", "
+                                                 << FirstDifference(first[i].text, second[i].text);
+    }
+    // And the session did play what it says, so the comparison covers it.
+    auto at = [&](const std::string& step, const std::string& key) {
+        for (const Checkpoint& c : first)
+            if (c.step == step) return StoredValue(c.text, key);
+        return std::string("no step ") + step;
+    };
+    EXPECT_EQ(at("plant three", "TileList"), "3.3.1,5.4.1,4.5.1,5.5.1");
+    EXPECT_EQ(at("merge by hand", "TileList"), "5.4.2,4.5.1,5.5.1");
+    EXPECT_EQ(at("buy every upgrade twice", "Upgrade_maxAllTree_level"), "3");
+    EXPECT_NE(at("buy a special tree", "TileList").find(".100"), std::string::npos);
+    EXPECT_EQ(at("fever", "ItemRed"), "2");
+    EXPECT_EQ(at("auto-merge run", "AutoItem"), "1");
+    EXPECT_EQ(at("shop", "ItemBlue"), "10");
+    EXPECT_EQ(at("level-up with diamonds", "TreeLvDia_"), "10");
+}
+
+}  // namespace
+}  // namespace grovanta
