@@ -27,6 +27,32 @@ void Button::OnPointerDown(Vec2) { pressed = interactable; }
 void Button::OnPointerUp(Vec2) { pressed = false; }
 void Button::OnPointerClick(Vec2) { Click(); }
 
+void RefusalShake::Awake() { SetEnabled(false); }
+
+void RefusalShake::Shake() {
+    elapsed_ = 0;
+    SetEnabled(true);
+}
+
+void RefusalShake::Update() {
+    elapsed_ += static_cast<float>(GetEngine().DeltaTime());
+    if (elapsed_ >= seconds) {
+        offsetX = 0;
+        SetEnabled(false);
+        return;
+    }
+    const float t = elapsed_ / seconds;
+    offsetX = amplitude * (1 - t) * std::sin(2 * 3.14159265f * cycles * t);
+}
+
+RefusalShake* RefusalShake::Refusing(SceneObject& hit) {
+    for (SceneObject* o = &hit; o; o = o->Parent()) {
+        if (auto* b = o->GetComponent<Button>(); b && b->interactable && b->IsActiveAndEnabled()) return nullptr;
+        if (auto* shake = o->GetComponent<RefusalShake>()) return o->ActiveInHierarchy() ? shake : nullptr;
+    }
+    return nullptr;
+}
+
 void Slider::SetValue(float v) {
     v = std::clamp(v, minValue, maxValue);
     if (v == value) return;
@@ -202,6 +228,9 @@ void EventSystem::Process() {
     }
     if (in.GetMouseButtonUp()) {
         if (dragging_ && dragHandler_) dragHandler_->OnEndDrag(p);
+        // Decided before the click runs: a click may unlock or lock the control it lands on.
+        const bool clicked = pressed_ && !dragging_ && Raycast(p) == pressed_;
+        RefusalShake* refused = clicked ? RefusalShake::Refusing(*pressed_) : nullptr;
         if (pressHandler_) {
             pressHandler_->OnPointerUp(p);
             // A click: released over the control it was pressed on, without dragging it away.
@@ -210,6 +239,7 @@ void EventSystem::Process() {
             PointerHandler* h = now ? HandlerFor(now, &owner) : nullptr;
             if (h == pressHandler_ && !dragging_) pressHandler_->OnPointerClick(p);
         }
+        if (refused) refused->Shake();
         pressed_ = nullptr;
         pressHandler_ = nullptr;
         dragHandler_ = nullptr;

@@ -122,6 +122,29 @@ private:
     float barValue_ = -1;  // the scrollbar value last written, to notice when game code sets it
 };
 
+// Answers a press that cannot act (on a locked or greyed control) with a short sideways
+// shake of the object and everything on it, so the player sees the press was taken and
+// refused. It only moves the picture: no field the game or a tool reads changes, nothing is
+// written. The event system starts it; it steps only while it shakes.
+class RefusalShake : public Component {
+public:
+    GROVANTA_COMPONENT(RefusalShake)
+    float seconds = 0.3f;
+    float amplitude = 6;  // canvas pixels at the start; it dies away to 0
+    float cycles = 3;     // back-and-forths in `seconds`
+    float offsetX = 0;    // where the picture stands now, relative to the rect
+
+    void Shake();
+    void Awake() override;
+    void Update() override;
+    // The one that answers a click on `hit`: the nearest above it, unless a usable button on
+    // the way there takes the click; null when there is none.
+    static RefusalShake* Refusing(SceneObject& hit);
+
+private:
+    float elapsed_ = 0;
+};
+
 // Alpha and input blocking for a subtree.
 class CanvasGroup : public Component {
 public:

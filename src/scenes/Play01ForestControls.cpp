@@ -174,6 +174,8 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     ctrl->priceCopies.push_back(
         Caption(Ui(lock, "Price", {30, r.h - 34, r.w - 34, 30}), "", 20, kWhite, true));
     ctrl->DiaLock = lock;
+    // A press while it is locked shakes it: taken, and refused.
+    button->AddComponent<RefusalShake>();
 
     Rect c = LayoutRect(layout, "TreeLvupChoice");
     SceneObject* choice = Ui(s.forestView, "TreeLvupChoiceText", c);

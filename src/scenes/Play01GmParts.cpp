@@ -67,6 +67,8 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {
     SceneObject* lock = Ui(parent, name, rect);
     Picture(lock, "UI/ButtonGrey", true)->preserveAspect = false;
+    // A press on it shakes it: taken, and refused.
+    lock->AddComponent<platform::RefusalShake>();
     const float side = std::min(rect.w, rect.h) * 0.5f;
     Picture(Ui(lock, "Icon", {(rect.w - side) / 2, (rect.h - side) / 2 - kButtonFaceRise, side, side}),
             "Icon/Lock", false);

@@ -187,6 +187,8 @@ void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data,
             Ui(v.content, ("UpgradeBar_" + std::to_string(i)).c_str(), {l.gap, l.gap + i * barStep, w, h});
         Picture(bar, "Background", {0, 0, w, h}, "UI/Panel")->preserveAspect = false;
         SceneObject* holder = Ui(bar, "Upgrade", {0, 0, w, h});
+        // A press on its lock, while the player cannot afford it, shakes the row.
+        holder->AddComponent<RefusalShake>();
         auto* row = holder->AddComponent<UpgradeButton>();
         row->upgradeNumber = i;
         row->upgradeName = d.upgradeName;
@@ -227,6 +229,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         SceneObject* bar =
             Ui(v.content, ("Special_" + std::to_string(i)).c_str(), {l.gap, l.gap + i * barStep, w, h});
         Picture(bar, "Background", {0, 0, w, h}, "UI/Panel")->preserveAspect = false;
+        bar->AddComponent<RefusalShake>();
         auto* row = bar->AddComponent<SpecialButton>();
         row->itemNum = d.itemNum;
         row->itemName = d.itemName;

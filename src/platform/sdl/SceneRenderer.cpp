@@ -146,6 +146,8 @@ void SceneRenderer::DrawCanvas(SceneObject& o, const Rect& parentWorld, const Re
         r.x = c.x - r.w / 2;
         r.y = c.y - r.h / 2;
     }
+    // A refused press shakes the object's picture and what is on it.
+    if (auto* shake = o.GetComponent<RefusalShake>(); shake && shake->offsetX != 0) r.x += shake->offsetX;
     paint.scale *= std::fabs(o.scale.y);
     if (auto* g = o.GetComponent<CanvasGroup>(); g && g->Enabled()) {
         paint.alpha *= std::clamp(g->alpha, 0.f, 1.f);
