@@ -1,7 +1,8 @@
 // The economy at its heaviest: a full board of 100 trees with every level
 // on it, six special trees, leaves of 850 digits, auto-merge and fever on.
-// Figures: one frame of the main scene's game logic, and the frame in which
-// a second of income is paid and written to a real SQLite store.
+// Figures: one frame of the main scene's game logic, the frame in which a
+// second of income is paid and written to a real SQLite store, and that
+// store write on its own.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -82,49 +83,94 @@ class HardestState {
     std::string folder_;
 };
 
-// An auto item runs 10 s and merges as it goes, so the board is built anew
-// every 9 s of game time; only the frames themselves are timed.
+// The hardest state wears off as it is played: auto-merge merges pairs faster
+// than the create step refills the board, and the auto item runs out after
+// its ten seconds. A game is built anew whenever it no longer shows that
+// state, outside the timed part; the counters say what the timed frames saw.
+constexpr int kFullBoard = 100;
+constexpr int kWornBoard = 95;
+
+bool Worn(const HardestState& game) {
+    return !game.data->AutoRutinebool || game.data->AllTreeCount < kWornBoard;
+}
+
+void Renew(std::unique_ptr<HardestState>& game, bool fever) {
+    // One game at a time: the old one ends before the new one starts.
+    game.reset();
+    game = std::make_unique<HardestState>(fever);
+}
+
+// What the timed frames saw, averaged: trees on the board and the share with auto-merge running.
+struct Seen {
+    double trees = 0, autoMerge = 0, frames = 0, rebuilds = 0;
+    void Note(const HardestState& game) {
+        trees += game.data->AllTreeCount;
+        autoMerge += game.data->AutoRutinebool ? 1 : 0;
+        frames += 1;
+    }
+    void Report(benchmark::State& state) const {
+        if (frames == 0) return;
+        state.counters["trees"] = trees / frames;
+        state.counters["auto_share"] = autoMerge / frames;
+        state.counters["rebuilds"] = rebuilds;
+    }
+};
+
+// One frame of the main scene in the hardest state: every row paying, fever,
+// auto-merge on a full board. Leaves are paid once a second, so one frame in
+// sixty carries the payment and its store write, as in play.
 void BM_MainSceneFrame(benchmark::State& state) {
-    constexpr int kFramesPerBoard = 540;
     auto game = std::make_unique<HardestState>(/*fever=*/true);
-    if (game->data->AllTreeCount != 100) state.SkipWithError("the board is not full");
-    const BigInteger one(1);
-    int frames = 0;
+    if (game->data->AllTreeCount != kFullBoard) state.SkipWithError("the board is not full");
+    Seen seen;
     for (auto _ : state) {
-        if (++frames > kFramesPerBoard) {
-            // One game at a time: the old one ends before the new one starts.
-            game.reset();
-            game = std::make_unique<HardestState>(/*fever=*/true);
-            frames = 1;
+        if (Worn(*game)) {
+            Renew(game, /*fever=*/true);
+            seen.rebuilds += 1;
         }
         auto start = std::chrono::steady_clock::now();
-        // Leaves that change every frame, so every label that shows them is rebuilt.
-        game->data->SetGold(game->data->gold() + one);
         game->session->Step();
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        seen.Note(*game);
     }
+    seen.Report(state);
 }
 BENCHMARK(BM_MainSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The store write of a second's income on its own: 850-digit leaves plus one,
+// written to the SQLite store, in the same game as the frames above.
+void BM_MainSceneGoldWrite(benchmark::State& state) {
+    HardestState game(/*fever=*/true);
+    const BigInteger one(1);
+    for (auto _ : state) game.data->SetGold(game.data->gold() + one);
+}
+BENCHMARK(BM_MainSceneGoldWrite)->Unit(benchmark::kMicrosecond);
 
 // The frame of a full second's income: 60 rows and 6 special trees pay,
 // and the sum reaches the SQLite store before the frame ends.
 void BM_OneSecondOfIncome(benchmark::State& state) {
-    HardestState game(/*fever=*/false);
-    GameSession& s = *game.session;
+    auto game = std::make_unique<HardestState>(/*fever=*/false);
+    Seen seen;
     for (auto _ : state) {
+        if (Worn(*game)) {
+            Renew(game, /*fever=*/false);
+            seen.rebuilds += 1;
+        }
         // Frames until the one in which leaves grow; only that one is timed.
         for (int i = 0; i < 120; ++i) {
-            BigInteger before = game.data->gold();
+            BigInteger before = game->data->gold();
             auto start = std::chrono::steady_clock::now();
-            s.Step();
+            game->session->Step();
             auto end = std::chrono::steady_clock::now();
-            if (game.data->gold() != before) {
+            if (game->data->gold() != before) {
                 state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+                seen.Note(*game);
                 break;
             }
         }
     }
+    seen.Report(state);
 }
 BENCHMARK(BM_OneSecondOfIncome)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

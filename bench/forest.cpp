@@ -17,6 +17,7 @@
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "forest/TreeCoolMaker.h"
+#include "forest/TreeInfo.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -151,14 +152,24 @@ BENCHMARK(BM_ForestStepEndFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// A full save of the 100-tree board, as every drop and step end does it.
+// A full save of the 100-tree board, as every drop and step end does it. The
+// store skips a write of the text it already holds, so the first tree takes
+// one of two levels in turn and every save really writes a new board.
 void BM_SaveFullBoard(benchmark::State& state) {
     FullForest game(state.range(0) != 0);
     if (game.board->Object().ChildCount() != 100) state.SkipWithError("the board is not full");
+    auto* first = grovanta::TreeInfo::Of(game.board->Object().GetChild(0));
+    if (!first) state.SkipWithError("the board has no first tree");
+    const int32_t levels[2] = {first->TreeNum, first->TreeNum % 50 + 1};
+    int turn = 0;
     for (auto _ : state) {
+        first->TreeNum = levels[turn ^= 1];
         game.board->CheckTileList();
         game.board->TileListSave();
     }
+    // Two saves in a row differ in one level, so the last one holding is every one holding.
+    const std::string* saved = game.session->GetEngine().Prefs().PeekString("TileList");
+    if (!saved || *saved != game.board->Tile) state.SkipWithError("the store does not hold the last save");
 }
 BENCHMARK(BM_SaveFullBoard)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark::kMicrosecond);
 

@@ -117,14 +117,19 @@ BENCHMARK(BM_RenderFullBoard)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // From nothing to the first frame in a window: the game built on a fresh store, the
 // window and its renderer opened, fonts found, every picture of the screen drawn.
-// Needs a display: a real one, or a virtual one (Xvfb :77 & DISPLAY=:77 bench_render).
+// Without a display asked for, SDL's offscreen video driver stands in for the
+// screen, so the figure is of the same steps on any machine.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (!asked || !*asked) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (auto _ : state) {
         auto start = Clock::now();
         auto session = NewSession();
         std::string error;
         grovanta::platform::sdl::GameWindow::Failure failure;
-        auto window = grovanta::platform::sdl::GameWindow::Open("Grovanta", error, failure);
+        grovanta::platform::sdl::GameWindow::Options options;
+        options.acceptOffscreen = true;
+        auto window = grovanta::platform::sdl::GameWindow::Open("Grovanta", error, failure, options);
         if (!window) {
             state.SkipWithError(error.c_str());
             return;

@@ -38,7 +38,8 @@ std::string KeyName(SDL_Keycode key) {
     return "";
 }
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::string& error, Failure& failure) {
+std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::string& error, Failure& failure,
+                                             Options options) {
     failure = Failure::Other;
     std::unique_ptr<GameWindow> w(new GameWindow());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -69,7 +70,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
     // SDL falls back to drivers that draw into memory when it finds no screen; a window
     // there would be invisible and never closed, so that is no display either.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+    const bool offscreen = driver && std::string(driver) == "offscreen";
+    if (!driver || (offscreen && !options.acceptOffscreen) || std::string(driver) == "dummy" ||
         std::string(driver) == "evdev") {
         failure = Failure::NoDisplay;
         error = std::string("no display to open the window on (only the ") + (driver ? driver : "unknown") +

@@ -25,8 +25,17 @@ namespace grovanta::platform::sdl {
 class GameWindow {
   public:
     enum class Failure { None, NoDisplay, Other };
+    struct Options {
+        // A window on SDL's offscreen driver is never seen, so a player is told there is no
+        // display instead; benchmarks of the start accept it to time the same steps anywhere.
+        bool acceptOffscreen = false;
+    };
     // Null with a one-line reason; `failure` tells a missing display apart.
-    static std::unique_ptr<GameWindow> Open(const std::string& title, std::string& error, Failure& failure);
+    static std::unique_ptr<GameWindow> Open(const std::string& title, std::string& error, Failure& failure,
+                                            Options options);
+    static std::unique_ptr<GameWindow> Open(const std::string& title, std::string& error, Failure& failure) {
+        return Open(title, error, failure, Options());
+    }
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
