@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/Routine.h"
 
@@ -67,7 +68,16 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool live_ = false;  // enabled and active in hierarchy, as last told
+    bool live_ = false;      // enabled and active in hierarchy, as last told
+    bool stepping_ = false;  // has a per-frame step of its own
 };
+
+// True when T (or a base between it and Component) has its own Update. Most
+// components have none, and a full board holds over a thousand of them, so
+// the engine visits only those that do each frame.
+template <class T>
+constexpr bool HasFrameStep() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
 
 }  // namespace grovanta::platform

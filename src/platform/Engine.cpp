@@ -102,6 +102,7 @@ SceneObject* Engine::Instantiate(const Template& t, SceneObject* parent) {
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
+    if (c->stepping_) stepping_.push_back(c);
     ++classCounts_[c->ClassName()];
     if (cachedNone_) {
         std::erase_if(findCache_, [](auto& e) { return e.second == nullptr; });
@@ -204,9 +205,10 @@ void Engine::Step(double dt) {
             c->Start();
         }
     }
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+    // Components added during these steps wait for the next frame, as they wait for their start.
+    size_t n = stepping_.size();
+    for (size_t i = 0; i < n && i < stepping_.size(); ++i) {
+        Component* c = stepping_[i];
         if (c && c->live_ && c->started_ && !c->object_->Destroying()) c->Update();
     }
     RunRoutines(false);
@@ -230,6 +232,10 @@ void Engine::Step(double dt) {
         pendingScene_.clear();
         LoadSceneNow(next);
     }
+}
+
+size_t Engine::SteppingCount() const {
+    return std::count_if(stepping_.begin(), stepping_.end(), [](Component* c) { return c != nullptr; });
 }
 
 void Engine::RunFrames(int n, double dt) {
@@ -313,6 +319,8 @@ void Engine::DestroyTree(SceneObject& o) {
                 classCounts_.erase(n);
             c = nullptr;
         }
+    for (auto& c : stepping_)
+        if (gone.count(c)) c = nullptr;
     startQueue_.erase(
         std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
         startQueue_.end());
@@ -344,6 +352,7 @@ void Engine::Compact() {
                     routines_.end());
     if (componentsDirty_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+        stepping_.erase(std::remove(stepping_.begin(), stepping_.end(), nullptr), stepping_.end());
         componentsDirty_ = false;
     }
 }

@@ -41,11 +41,12 @@ public:
 // the iso layer and scene loading. One engine runs at a time (Current()).
 //
 // Frame order: input snapshot -> before-first-frame steps of components
-// created since the last frame -> per-frame steps (creation order) ->
-// routines whose wait is over -> delayed calls that are due -> iso trigger
-// enter/leave -> end-of-frame waits -> destruction queue -> pending scene load.
+// created since the last frame -> per-frame steps (creation order, of the
+// components that have one) -> routines whose wait is over -> delayed calls
+// that are due -> iso trigger enter/leave -> end-of-frame waits ->
+// destruction queue -> pending scene load.
 class Engine {
-public:
+  public:
     using SceneBuilder = std::function<void(Engine&)>;
 
     explicit Engine(EngineServices services);
@@ -116,6 +117,8 @@ public:
     std::vector<Component*> FindComponentsByClass(std::string_view className) const;
     // Every live component, in creation order.
     const std::vector<Component*>& AllComponents() const { return components_; }
+    // How many of them have a per-frame step, so are visited each frame.
+    size_t SteppingCount() const;
 
     PreferenceStore& Prefs() { return *services_.prefs; }
     DeviceClock& Clock() { return *services_.deviceClock; }
@@ -194,6 +197,8 @@ private:
     std::unique_ptr<AudioOutput> silentAudio_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
+    // The components with a per-frame step of their own, in creation order.
+    std::vector<Component*> stepping_;
     std::vector<Component*> startQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<DelayedCall> calls_;

@@ -154,8 +154,9 @@ Rect SceneObject::WorldRect() const {
     return r;
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, bool stepping) {
     c->object_ = this;
+    c->stepping_ = stepping;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     found_.clear();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Geometry.h"
 
 namespace grovanta::platform {
@@ -65,7 +66,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), HasFrameStep<T>());
         return raw;
     }
     // The first component that is a T. Trees are asked this many times a step,
@@ -113,9 +114,9 @@ public:
     uint64_t Id() const { return id_; }
     Engine* GetEngine() const { return engine_; }
 
-private:
+  private:
     friend class Engine;
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, bool stepping);
     void PropagateActive(bool wasActive);
     std::unique_ptr<SceneObject> Detach();
 

@@ -90,6 +90,46 @@ TEST_F(EngineLifecycle, SceneIsCreatedBeforeAnythingStarts) {
     EXPECT_EQ(trace, (std::vector<std::string>{"a:update", "b:update"}));
 }
 
+namespace {
+// No per-frame step of its own.
+struct Quiet : Component {
+    GROVANTA_COMPONENT(Quiet)
+    void Start() override { trace.push_back("quiet:start"); }
+};
+// Its per-frame step comes from the recorder it is.
+struct QuietRecorder : Recorder {
+    GROVANTA_COMPONENT(QuietRecorder)
+    QuietRecorder() : Recorder("derived") {}
+};
+}  // namespace
+
+TEST_F(EngineLifecycle, OnlyComponentsWithAFrameStepAreVisitedEachFrameInCreationOrder) {
+    SceneObject* late = nullptr;
+    Load([&](Engine& e) {
+        e.CreateObject("q1")->AddComponent<Quiet>();
+        e.CreateObject("a")->AddComponent<Recorder>("a");
+        e.CreateObject("q2")->AddComponent<Quiet>();
+        e.CreateObject("d")->AddComponent<QuietRecorder>();
+        late = e.CreateObject("late");
+        late->SetActive(false);
+    });
+    EXPECT_EQ(engine.AllComponents().size(), 4u);
+    EXPECT_EQ(engine.SteppingCount(), 2u);
+    late->AddComponent<Quiet>();
+    late->AddComponent<Recorder>("b");
+    late->SetActive(true);
+    trace.clear();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"quiet:start", "b:start", "a:update", "derived:update", "b:update"}));
+    engine.FindObject("a")->Destroy();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(engine.SteppingCount(), 2u);
+    trace.clear();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(trace, (std::vector<std::string>{"derived:update", "b:update"}));
+}
+
 TEST_F(EngineLifecycle, FrameOrderIsUpdateRoutinesDelayedCallsEndOfFrame) {
     Load([](Engine& e) { e.CreateObject("p")->AddComponent<FrameOrderProbe>(); });
     engine.Step(1.0 / 60);  // arms everything during this frame's update
