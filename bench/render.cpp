@@ -117,7 +117,7 @@ BENCHMARK(BM_RenderFullBoard)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // From nothing to the first frame in a window: the game built on a fresh store, the
 // window and its renderer opened, fonts found, every picture of the screen drawn.
-// Without a display asked for, SDL's offscreen video driver stands in for the
+// Unless a video driver is asked for, SDL's offscreen driver stands in for the
 // screen, so the figure is of the same steps on any machine.
 void BM_LaunchToFirstFrame(benchmark::State& state) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
