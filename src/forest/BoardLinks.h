@@ -34,9 +34,10 @@ class DragLink : public platform::Component {
     virtual void TreesMerged() = 0;
     // The spawn that made an edit-mode end wait has settled.
     virtual void SpawnSettled() = 0;
-    // While `tree` is held, the tile it was picked up from: where the board
-    // saves it and where a refused drop returns it.
-    virtual bool PickUpTile(const platform::SceneObject* tree, int32_t& x, int32_t& y) const = 0;
+    // The tree dragged by hand until it is dropped, and the tile it was picked
+    // up from: where the board saves it, where a refused drop returns it, and
+    // a tile no new tree takes meanwhile. Null when no tree is held.
+    virtual const platform::SceneObject* PickedUp(int32_t& x, int32_t& y) const = 0;
 };
 
 // The recount and auto-merge controller (ForLoopCtrl), as the board and its trees see it.

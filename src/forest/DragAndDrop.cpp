@@ -91,7 +91,9 @@ void DragAndDrop::Press() {
     // A new drag starts with no refusal left over from an earlier one.
     TileNotbool = false;
     dragTree_ = target;
-    EditMode_On();
+    dropDecided_ = false;
+    // No save: nothing has moved yet.
+    StartEditMode();
     if (TreeInfo* tree = TreeInfo::Of(target)) tree->dropbool = true;
     StartMouseDownPos = IsoPositionOf(target);
     StartMouseDownPos.z = 0;
@@ -110,8 +112,9 @@ void DragAndDrop::Release() {
     if (SceneObject* overlay = Overlay()) overlay->SetActive(false);
     if (target) {
         if (TreeInfo* tree = TreeInfo::Of(target)) tree->dropbool = false;
-        EditMode_Off();
+        EndEditMode(false);
     }
+    // The release's one save.
     MouseUpCheck();
 }
 
@@ -132,30 +135,40 @@ void DragAndDrop::MoveTarget(SceneObject* tree, Vec3 to) {
 }
 
 void DragAndDrop::EditMode_On() {
+    StartEditMode();
+    if (tileSavePosition) tileSavePosition->SaveBoard();
+}
+
+void DragAndDrop::StartEditMode() {
     if (tileMapCtrl) tileMapCtrl->TileEditOn();
     ButtonCheckbool = true;
-    EditMode_On_Delay();
+    RefreshFreeTiles();
 }
 
 void DragAndDrop::EditMode_On_Delay() {
+    RefreshFreeTiles();
+    if (tileSavePosition) tileSavePosition->SaveBoard();
+}
+
+void DragAndDrop::RefreshFreeTiles() {
     if (tileMapCtrl) tileMapCtrl->TilePlaceListRemove();
     ButtonCheckbool = false;
-    if (tileSavePosition) tileSavePosition->SaveBoard();
 }
 
 bool DragAndDrop::DropRefused() const {
     if (!dragTree_ || !tileSavePosition) return false;
+    // The board holds the tree where it hovers, picked up from StartMouseDownPos.
     board::Board model = tileSavePosition->Model();
-    std::optional<size_t> held = tileSavePosition->ModelIndexOf(dragTree_);
-    if (!held) return false;
-    model.Hold(*held, TileOf(StartMouseDownPos));
+    if (!model.Held()) return false;
     model.Hover(TileOf(CurrentVec));
     // Only a move onto a free tile is let go there: an equal tree would have
     // merged on contact already, so one still standing there refuses the place.
     return model.Drop().outcome != board::Outcome::Moved;
 }
 
-void DragAndDrop::EditMode_Off() {
+void DragAndDrop::EditMode_Off() { EndEditMode(true); }
+
+void DragAndDrop::EndEditMode(bool save) {
     if (ButtonCheckbool) {
         // A spawn is settling; the drop is settled when it has (SpawnSettled).
         editOffSkipped_ = true;
@@ -163,7 +176,6 @@ void DragAndDrop::EditMode_Off() {
     }
     editOffSkipped_ = false;
     if (tileMapCtrl) tileMapCtrl->TileEditOff();
-    EditMode_On_Delay();
     if (dragTree_) {
         // The drop place of a drag by hand, judged from the trees' tiles where
         // it lies now: off the board, or on another tree's tile. Contact reports
@@ -176,8 +188,12 @@ void DragAndDrop::EditMode_Off() {
         Vec3 at = IsoPositionOf(dragTree_);
         MoveTarget(dragTree_, {at.x, at.y, 0});
     }
+    // Dropped: from here on the tree is saved where it stands, and the free
+    // tiles are counted with it there.
     dragTree_ = nullptr;
     target = nullptr;
+    RefreshFreeTiles();
+    if (save && tileSavePosition) tileSavePosition->SaveBoard();
 }
 
 void DragAndDrop::TileNotEdit() {
@@ -201,14 +217,23 @@ void DragAndDrop::MouseUpCheck() {
 
 void DragAndDrop::TreesMerged() {
     TileNotbool = false;
+    // The survivor stays on the tile where it merged, so the drop is decided
+    // even if a settling spawn makes the edit mode end wait.
+    dropDecided_ = true;
     EditMode_Off();
 }
 
-bool DragAndDrop::PickUpTile(const SceneObject*, int32_t&, int32_t&) const { return false; }
+const SceneObject* DragAndDrop::PickedUp(int32_t& x, int32_t& y) const {
+    if (!dragTree_ || dropDecided_) return nullptr;
+    board::Tile from = TileOf(StartMouseDownPos);
+    x = from.x;
+    y = from.y;
+    return dragTree_;
+}
 
 void DragAndDrop::SpawnSettled() {
     if (!editOffSkipped_ || _mouseState) return;
-    EditMode_Off();
+    EndEditMode(false);
     MouseUpCheck();
 }
 

@@ -68,7 +68,7 @@ class DragAndDrop : public DragLink {
     void TreesMerged() override;
     // A spawn has settled: an edit-mode end that it made us skip is done now.
     void SpawnSettled() override;
-    bool PickUpTile(const SceneObject* tree, int32_t& x, int32_t& y) const override;
+    const SceneObject* PickedUp(int32_t& x, int32_t& y) const override;
 
     void Awake() override;
     void Start() override;
@@ -83,8 +83,16 @@ class DragAndDrop : public DragLink {
     SceneObject* Overlay() const;
     // The board's verdict on letting the tree dragged by hand go where it is.
     bool DropRefused() const;
+    // The free-tile list anew; it also clears ButtonCheckbool.
+    void RefreshFreeTiles();
+    // EditMode_On without its save.
+    void StartEditMode();
+    // EditMode_Off; the release and a settled spawn save once after it themselves.
+    void EndEditMode(bool save);
     // The tree of a drag by hand, from the pick until its edit mode ends.
     SceneObject* dragTree_ = nullptr;
+    // The drag by hand has come to a merge; the tree is no longer held in the board's eyes.
+    bool dropDecided_ = false;
     bool editOffSkipped_ = false;
 };
 

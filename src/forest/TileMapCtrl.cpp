@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "forest/BoardLinks.h"
 #include "forest/BoardModel.h"
@@ -132,9 +133,15 @@ void TileMapCtrl::TileEditOnOff() {
 void TileMapCtrl::TilePlaceListRemove() {
     TileMapPlaceList.clear();
     CountAll();
+    DragLink* drag = GetEngine().FindComponent<DragLink>();
+    // A held tree keeps the tile it was picked up from: a refused drop sends it back there.
+    std::optional<board::Tile> kept;
+    board::Tile from;
+    if (drag && drag->PickedUp(from.x, from.y)) kept = from;
     for (TileDropCheck* check : checks_)
-        if (check->colcount == 0) TileMapPlaceList.push_back(&check->Object());
-    if (DragLink* drag = GetEngine().FindComponent<DragLink>()) drag->SetSpawnBusy(false);
+        if (check->colcount == 0 && kept != board::Tile{check->TileX(), check->TileY()})
+            TileMapPlaceList.push_back(&check->Object());
+    if (drag) drag->SetSpawnBusy(false);
 }
 
 TileDropCheck* TileMapCtrl::TileAt(int x, int y) const {

@@ -71,6 +71,7 @@ board::Board TileSavePosition::Model() const {
     trees.reserve(Object().ChildCount());
     std::optional<size_t> held;
     board::Tile pickedUpFrom;
+    const SceneObject* heldTree = drag ? drag->PickedUp(pickedUpFrom.x, pickedUpFrom.y) : nullptr;
     for (size_t k = 0; k < Object().ChildCount(); ++k) {
         SceneObject* child = Object().GetChild(k);
         auto* tree = child->GetComponent<TreeInfo>();
@@ -79,22 +80,12 @@ board::Board TileSavePosition::Model() const {
         board::Tile at = TileOf(*iso);
         // A tree sliding during an auto-merge step stands, for the board, on the tile it left.
         if (loop) loop->StepOrigin(child, at.x, at.y);
-        if (drag && drag->PickUpTile(child, pickedUpFrom.x, pickedUpFrom.y)) held = trees.size();
+        if (child == heldTree) held = trees.size();
         trees.push_back({at, tree->TreeNum});
     }
     board::Board model(MaxLevel(), std::move(trees));
     if (held) model.Hold(*held, pickedUpFrom);
     return model;
-}
-
-std::optional<size_t> TileSavePosition::ModelIndexOf(const SceneObject* child) const {
-    for (size_t k = 0, tree = 0; k < Object().ChildCount(); ++k) {
-        SceneObject* c = Object().GetChild(k);
-        if (!c->GetComponent<TreeInfo>() || !c->GetComponent<IsoObject>()) continue;
-        if (c == child) return tree;
-        ++tree;
-    }
-    return std::nullopt;
 }
 
 void TileSavePosition::Awake() {

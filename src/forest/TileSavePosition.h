@@ -67,8 +67,6 @@ class TileSavePosition : public platform::Component {
     // The board as its rules see it: every tree on its whole tile in child
     // order, a sliding tree on the tile it left, a held one picked up.
     board::Board Model() const;
-    // Where a child of the board stands among the model's trees.
-    std::optional<size_t> ModelIndexOf(const platform::SceneObject* child) const;
 
     void Awake() override;
     void Start() override;
