@@ -95,12 +95,20 @@ void DataController::ReviewWindow_Open() { SceneServices::Of(GetEngine()).player
 
 void DataController::ResetScene() { GetEngine().LoadScene(0); }
 
+void DataController::ItemButtonsCount() { SceneServices::Of(GetEngine()).storeRows->CountRowsOnBoard(); }
+void DataController::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
+    SceneServices::Of(GetEngine()).storeRows->CountRows(infoIntFind);
+}
+platform::BigInteger DataController::GetGoldPerSec() const {
+    return SceneServices::Of(GetEngine()).storeRows->GoldPerSec();
+}
+platform::BigInteger DataController::Sp_GetGoldPerSec() const {
+    return SceneServices::Of(GetEngine()).storeRows->SpecialGoldPerSec();
+}
+
 void DataController::Awake() {
     if (!instance) instance = this;
     ItemTextInput();
-    barList_B.clear();
-    if (Root_B)
-        for (size_t i = 0; i < Root_B->ChildCount(); ++i) barList_B.push_back(Root_B->GetChild(i));
     SceneServices::Of(GetEngine()).storeRows->CollectRows(*this);
 }
 
@@ -166,10 +174,6 @@ GROVANTA_REGISTER(DataController) {
     platform::Registry::Get().Class(D::kClassName).fields["instance"] = std::move(shared);
     // The component pointers of later subsystems are registered where their classes are defined.
     r.Field("TreeMaxLevelcount", &D::TreeMaxLevelcount);
-    r.Field("Root_A", &D::Root_A);
-    r.Field("barList", &D::barList);
-    r.Field("Root_B", &D::Root_B);
-    r.Field("barList_B", &D::barList_B);
     r.Field("AutoRutinebool", &D::AutoRutinebool);
     r.Field("Optimizebool", &D::Optimizebool);
     r.Field("downCoolSliderObj", &D::downCoolSliderObj);
@@ -191,6 +195,31 @@ GROVANTA_REGISTER(DataController) {
     r.Op("RB_SlideIcon_True", &D::RB_SlideIcon_True);
     r.Op("ReviewWindow_Open", &D::ReviewWindow_Open);
     r.Op("ResetScene", &D::ResetScene);
+    // With no arguments the counts come from the board's last recount; tools
+    // may give them instead: entry k = trees of level k, entry 0 first.
+    r.Op("ItemButtonsCount", [](D& d, const std::vector<std::string>& args, std::string& error) {
+        if (args.empty()) {
+            d.ItemButtonsCount();
+            return platform::Value();
+        }
+        std::vector<int32_t> counts;
+        for (const std::string& a : args) {
+            int32_t n = 0;
+            if (!platform::ParseInt(a, n) || n < 0) {
+                error = "tree counts are whole numbers of 0 or more, not " + a;
+                return platform::Value();
+            }
+            counts.push_back(n);
+        }
+        d.ItemButtonsCount(counts);
+        return platform::Value();
+    });
+    r.Op("GetGoldPerSec", [](D& d, const std::vector<std::string>&, std::string&) {
+        return platform::Value(d.GetGoldPerSec());
+    });
+    r.Op("Sp_GetGoldPerSec", [](D& d, const std::vector<std::string>&, std::string&) {
+        return platform::Value(d.Sp_GetGoldPerSec());
+    });
 }
 
 }  // namespace grovanta

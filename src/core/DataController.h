@@ -14,24 +14,27 @@
 
 namespace grovanta {
 
-// Rows, boards and controllers that other subsystems define. The store only
-// holds pointers to them; whoever defines one of these classes also registers
-// the matching DataController field from its own file, because the registry
-// needs the complete type:
-//   GROVANTA_REGISTER(DataController) { r.Field("itemButtons", &DataController::itemButtons); }
-class ItemButton;
-class SpecialButton;
-class UpgradeButton;
+// Controllers that other subsystems define. The store only holds pointers to
+// them; whoever defines one of these classes also registers the matching
+// DataController field from its own file, because the registry needs the
+// complete type:
+//   GROVANTA_REGISTER(DataController) { r.Field("forLoopCtrl", &DataController::forLoopCtrl); }
 class TileSavePosition;
 class ForLoopCtrl;
 class MyLevelCtrl;
 class RandomCaseCtrl;
 class GiftboxLoad_Ctrl;
 
-// The game's one store of currencies, counters and tuning values. Every
-// property reads and writes one key of the preferences store at once; the
-// big numbers keep their parsed value next to the stored text so the labels
-// that read gold every frame do not parse 860 digits each time.
+// The game's one store of currencies, counters and tuning values, and the
+// front through which the rest of the game reaches the main screen's lists.
+// Every property reads and writes one key of the preferences store at once
+// (kStoredProperties); the big numbers keep their parsed value next to the
+// stored text so the labels that read gold every frame do not parse 860
+// digits each time. The tree list and the upgrade list are the economy's
+// (TreeList, UpgradeList on this object): the store forwards to them, and
+// answers the driver for their fields (Root_A, barList, itemButtons,
+// specialButtons, Root_B, barList_B, upgradeButtons) and their row
+// operations under its own name.
 class DataController : public platform::Component {
   public:
     GROVANTA_COMPONENT(DataController)
@@ -111,13 +114,6 @@ class DataController : public platform::Component {
     // Run-time fields, in declaration order; none is persisted.
     static DataController* instance;
     int32_t TreeMaxLevelcount = 0;
-    SceneObject* Root_A = nullptr;
-    std::vector<SceneObject*> barList;
-    std::vector<ItemButton*> itemButtons;
-    std::vector<SpecialButton*> specialButtons;
-    SceneObject* Root_B = nullptr;
-    std::vector<SceneObject*> barList_B;
-    std::vector<UpgradeButton*> upgradeButtons;
     bool AutoRutinebool = false;
     bool Optimizebool = false;
     SceneObject* downCoolSliderObj = nullptr;
@@ -148,24 +144,14 @@ class DataController : public platform::Component {
     // Reloads scene 0, which runs the whole start-up again from the store.
     void ResetScene();
 
-    // ---- BEGIN tree list, upgrades and fever (src/economy/) ----
-    // After every board recount: TreeCount of row i = trees of level i + 1,
-    // AllTreeCount, and the unlock (with its popup) of every level seen first.
+    // After every board recount (the tree list's): TreeCount of row i = trees
+    // of level i + 1, AllTreeCount, and the unlock (with its popup) of every
+    // level seen first. Without counts, those of the board's last recount.
     void ItemButtonsCount();
     void ItemButtonsCount(const std::vector<int32_t>& infoIntFind);
-    void FirstTreeItem(ItemButton& row);
-    // Income per second: ordinary rows, plus the special rows during fever.
+    // Income per second (the tree list's): ordinary rows, plus the special rows during fever.
     BigInteger GetGoldPerSec() const;
     BigInteger Sp_GetGoldPerSec() const;
-    void LoadItemButton(ItemButton& row);
-    void SaveItemButton(ItemButton& row);
-    void LoadSpecialBTN(SpecialButton& row);
-    void SaveSpecialBTN(SpecialButton& row);
-    void UpgradCtrl(int32_t Number);
-    void LoadUpgradeButton(UpgradeButton& row);
-    void SaveUpgradeButton(UpgradeButton& row);
-    platform::Routine FeverAddGoldLoop();
-    // ---- END tree list, upgrades and fever ----
 
     void Awake() override;
     void Start() override;

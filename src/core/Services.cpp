@@ -128,6 +128,16 @@ struct NullStoreRows : StoreRows, NullService {
     NullStoreRows() : NullService("store rows") {}
     void CollectRows(DataController&) override { Asked("the store keeps no rows"); }
     void StartRows(DataController&) override {}
+    void CountRows(const std::vector<int32_t>&) override { Asked("no row counts trees"); }
+    void CountRowsOnBoard() override { Asked("no row counts trees"); }
+    platform::BigInteger GoldPerSec() const override {
+        Asked("no row earns leaves");
+        return {};
+    }
+    platform::BigInteger SpecialGoldPerSec() const override {
+        Asked("no row earns leaves");
+        return {};
+    }
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/BigInteger.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 
@@ -131,7 +132,8 @@ struct ListTitles {
     virtual void ApplyTitles(const std::vector<platform::SceneObject*>& upgradeBars, const TextOf& text) = 0;
 };
 
-// The store's start-up steps that belong to the lists it keeps.
+// The tree list and the upgrade list of the main screen, which the economy
+// keeps; the store fronts for them.
 struct StoreRows {
     virtual ~StoreRows() = default;
     // Created: the tree rows from Root_A, the upgrade rows from barList_B
@@ -139,6 +141,15 @@ struct StoreRows {
     virtual void CollectRows(DataController& store) = 0;
     // Before the first frame: the rows' pictures and the fever income.
     virtual void StartRows(DataController& store) = 0;
+    // After a board recount: row i counts the trees of level i + 1 (entry k
+    // of `perLevel`: trees of level k) and unlocks at its first tree.
+    virtual void CountRows(const std::vector<int32_t>& perLevel) = 0;
+    // The same with the counts of the board's last recount.
+    virtual void CountRowsOnBoard() = 0;
+    // Income per second of the bought rows, the special ones only during fever.
+    virtual platform::BigInteger GoldPerSec() const = 0;
+    // Income per second of the bought special rows whose tree stands.
+    virtual platform::BigInteger SpecialGoldPerSec() const = 0;
 };
 
 // One connection of the scene: the implementation in use, and the null one

@@ -1,17 +1,28 @@
 #include "economy/EconomyStoreRows.h"
 
 #include "core/DataController.h"
+#include "economy/TreeList.h"
+#include "economy/UpgradeList.h"
 
 namespace grovanta {
 
-void EconomyStoreRows::CollectRows(DataController& store) {
-    CollectTreeRows(store);
-    CollectUpgradeRows(store);
+void EconomyStoreRows::CollectRows(DataController&) {
+    trees_.CollectRows();
+    upgrades_.CollectRows();
 }
 
 void EconomyStoreRows::StartRows(DataController& store) {
-    SetRowPictures(store);
-    store.StartRoutine(store.FeverAddGoldLoop());
+    trees_.ShowRowPictures();
+    // The fever income is the store's routine, as every other one-second payment is a row's.
+    store.StartRoutine(trees_.FeverAddGoldLoop(store));
 }
+
+void EconomyStoreRows::CountRows(const std::vector<int32_t>& perLevel) { trees_.ItemButtonsCount(perLevel); }
+
+void EconomyStoreRows::CountRowsOnBoard() { trees_.ItemButtonsCount(); }
+
+platform::BigInteger EconomyStoreRows::GoldPerSec() const { return trees_.GetGoldPerSec(); }
+
+platform::BigInteger EconomyStoreRows::SpecialGoldPerSec() const { return trees_.Sp_GetGoldPerSec(); }
 
 }  // namespace grovanta

@@ -4,17 +4,25 @@
 
 namespace grovanta {
 
-// The store's start-up steps for the lists the economy defines: the tree
-// rows and the upgrade rows collected, their pictures and the fever income.
+class TreeList;
+class UpgradeList;
+
+// The store's way to the lists the economy keeps: the tree list and the
+// upgrade list on the store's object.
 class EconomyStoreRows : public StoreRows {
   public:
+    EconomyStoreRows(TreeList& trees, UpgradeList& upgrades) : trees_(trees), upgrades_(upgrades) {}
+
     void CollectRows(DataController& store) override;
     void StartRows(DataController& store) override;
-};
+    void CountRows(const std::vector<int32_t>& perLevel) override;
+    void CountRowsOnBoard() override;
+    platform::BigInteger GoldPerSec() const override;
+    platform::BigInteger SpecialGoldPerSec() const override;
 
-// The steps one by one, each beside the list it belongs to.
-void CollectTreeRows(DataController& store);     // TreeListStore.cpp
-void SetRowPictures(DataController& store);      // TreeListStore.cpp
-void CollectUpgradeRows(DataController& store);  // UpgradeStore.cpp
+  private:
+    TreeList& trees_;
+    UpgradeList& upgrades_;
+};
 
 }  // namespace grovanta

@@ -5,6 +5,7 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "economy/ForestLinks.h"
+#include "economy/TreeList.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -16,9 +17,8 @@ using platform::BigInteger;
 void ItemButton::Awake() { ParseStartGoldPerSec(); }
 
 void ItemButton::OnEnable() {
-    DataController* store = DataController::Instance();
-    if (isPurchased) store->SaveItemButton(*this);
-    store->LoadItemButton(*this);
+    if (isPurchased) TreeList::SaveItemButton(*this);
+    TreeList::LoadItemButton(*this);
     StartRoutine(AddGoldLoop());
     UpdateUI();
 }
@@ -47,7 +47,7 @@ void ItemButton::UpdateUI() {
 void ItemButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
-    DataController::Instance()->SaveItemButton(*this);
+    TreeList::SaveItemButton(*this);
 }
 
 void ItemButton::PurchaseItem() {
@@ -60,7 +60,7 @@ void ItemButton::PurchaseItem() {
     goldPerSec += startGoldPerSec * upgradePow.Pow(exponent);
     currentCost = BigInteger(startCurrentCost) * costPow.Pow(exponent);
     UpdateUI();
-    store->SaveItemButton(*this);
+    TreeList::SaveItemButton(*this);
 }
 
 platform::Routine ItemButton::AddGoldLoop() {

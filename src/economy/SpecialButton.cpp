@@ -4,6 +4,7 @@
 #include "core/DataController.h"
 #include "economy/ForestLinks.h"
 #include "economy/StoredValues.h"
+#include "economy/TreeList.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -19,9 +20,8 @@ void SpecialButton::Awake() {
 }
 
 void SpecialButton::OnEnable() {
-    DataController* store = DataController::Instance();
-    if (isPurchased) store->SaveSpecialBTN(*this);
-    store->LoadSpecialBTN(*this);
+    if (isPurchased) TreeList::SaveSpecialBTN(*this);
+    TreeList::LoadSpecialBTN(*this);
     StartRoutine(AddGoldLoop());
 }
 
@@ -78,7 +78,7 @@ void SpecialButton::PurchaseItem() {
         store->SpecialTreeCountText->text = std::to_string(store->SpecialTreeCount());
     isPurchasedCheck();
     UpdateUI();
-    store->SaveSpecialBTN(*this);
+    TreeList::SaveSpecialBTN(*this);
     CreateTree(itemNum);
 }
 
@@ -92,7 +92,7 @@ void SpecialButton::CreateTree(int32_t number) {
 void SpecialButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
-    DataController::Instance()->SaveSpecialBTN(*this);
+    TreeList::SaveSpecialBTN(*this);
 }
 
 platform::Routine SpecialButton::AddGoldLoop() {

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "core/DataController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 
@@ -25,10 +24,6 @@ void LogUnreadable(const std::string& key, const std::pair<std::string, std::str
 }
 
 }  // namespace
-
-BigInteger ReadStoredBig(const std::string& key, const BigInteger& fallback) {
-    return DataController::Instance()->StoredBig(key, fallback);
-}
 
 int32_t ReadStoredInt(const std::string& key, int32_t fallback) {
     auto stored = Stored(key);

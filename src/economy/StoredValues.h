@@ -7,14 +7,10 @@
 
 namespace grovanta {
 
-// Reads of the rows' own keys. A key that holds something other than what
-// its write stores (text that is not a number, a value of another type)
-// reads as the default and logs one line naming the key, so a damaged save
-// costs that one value, not the game.
-
-// A non-negative integer stored as decimal text, read by the store's one
-// reader of big numbers: a bad value is logged once, not on every read.
-platform::BigInteger ReadStoredBig(const std::string& key, const platform::BigInteger& fallback);
+// Reads of the rows' own integer keys (their big numbers are read through
+// DataController::StoredBig). A key that holds a value of another type reads
+// as the default and logs one line naming the key, so a damaged save costs
+// that one value, not the game.
 int32_t ReadStoredInt(const std::string& key, int32_t fallback);
 
 // Decimal text from scene data or a field; the fallback (and one log line

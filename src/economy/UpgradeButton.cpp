@@ -6,6 +6,7 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "core/Services.h"
+#include "economy/UpgradeList.h"
 #include "platform/Registry.h"
 
 namespace grovanta {
@@ -37,7 +38,7 @@ std::string UpgradeButton::DisplayText(const std::string& title, float now, floa
 }
 
 void UpgradeButton::Start() {
-    DataController::Instance()->LoadUpgradeButton(*this);
+    UpgradeList::LoadUpgradeButton(*this);
     UpdateUI();
     startcheck = true;
 }
@@ -78,10 +79,10 @@ void UpgradeButton::PurchaseUpgrade() {
     store->SetGold(store->gold() - currentCost);
     level += 1;
     store->SetGoldPerClick(store->goldPerClick() + goldByUpgrade);
-    store->UpgradCtrl(upgradeNumber);
+    if (UpgradeList* list = UpgradeList::Of(*store)) list->UpgradCtrl(upgradeNumber);
     UpdateUpgrade();
     UpdateUI();
-    store->SaveUpgradeButton(*this);
+    UpgradeList::SaveUpgradeButton(*this);
 }
 
 void UpgradeButton::UpdateUpgrade() {

@@ -2,7 +2,6 @@
 
 #include "core/Services.h"
 #include "economy/EconomyListTitles.h"
-#include "economy/EconomyStoreRows.h"
 #include "scenes/SceneData.h"
 #include "scenes/Scenes.h"
 
@@ -14,7 +13,6 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         scene.engine = &e;
         SceneServices& services = SceneServices::Install(e);
         scene.services = &services;
-        services.storeRows.Connect(services.Own(std::make_unique<EconomyStoreRows>()));
         services.listTitles.Connect(services.Own(std::make_unique<EconomyListTitles>(e)));
         const SceneFile layout("layout.toml");
         scene.layout = &layout;

@@ -2,16 +2,21 @@
 // of the list tabs (scrollview_A, scrollview_B, scrollview_D), the popup for
 // a newly reached tree level, and the store's references to them.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DataController.h"
+#include "core/Services.h"
 #include "economy/EconomyData.h"
+#include "economy/EconomyStoreRows.h"
 #include "economy/IncomeLedger.h"
 #include "economy/ItemButton.h"
 #include "economy/SpecialButton.h"
 #include "economy/TreeLevelPopup.h"
+#include "economy/TreeList.h"
 #include "economy/UpgradeButton.h"
+#include "economy/UpgradeList.h"
 #include "forest/TileSavePosition.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
@@ -131,12 +136,12 @@ void TotalLabel(SceneObject* header, const char* name, const ListLayout& l) {
     total->text = "Total: 0/s";
 }
 
-void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+void BuildTreeRows(Play01& s, TreeList& list, const EconomyData& data, const ListTexts& texts) {
     const ListLayout& l = data.layout;
     const float barStep = l.treeBarHeight + l.gap;
     ListView v = MakeListView(s.tabArea, "scrollview_A", "Root_A", l, kTreeBarCount * barStep + l.gap);
     TotalLabel(v.header, "goldPerSecDisplayer", l);
-    store.Root_A = v.content;
+    list.Root_A = v.content;
 
     TileSavePosition* board = s.engine->FindComponent<TileSavePosition>();
     const float cardW = (RowsWidth(l) - (kRowsPerBar + 1) * l.gap) / kRowsPerBar;
@@ -173,12 +178,12 @@ void BuildTreeRows(Play01& s, DataController& store, const EconomyData& data, co
     }
 }
 
-void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+void BuildUpgradeRows(Play01& s, UpgradeList& list, const EconomyData& data, const ListTexts& texts) {
     const ListLayout& l = data.layout;
     const float barStep = l.upgradeBarHeight + l.gap;
     // The upgrades have no total to show: their rows start at the top.
     ListView v = MakeListView(s.tabArea, "scrollview_B", "Root_B", l, kUpgradeCount * barStep + l.gap, false);
-    store.Root_B = v.content;
+    list.Root_B = v.content;
     const float w = RowsWidth(l) - 2 * l.gap, h = l.upgradeBarHeight;
     const float buyW = 200, buyH = h - 28, buyX = w - buyW - 14;
     for (int i = 0; i < kUpgradeCount; ++i) {
@@ -209,7 +214,8 @@ void BuildUpgradeRows(Play01& s, DataController& store, const EconomyData& data,
     }
 }
 
-void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data, const ListTexts& texts) {
+void BuildSpecialRows(Play01& s, DataController& store, TreeList& list, const EconomyData& data,
+                      const ListTexts& texts) {
     // The board the bought trees are planted on, built before the lists.
     TileSavePosition* board = s.engine->FindComponent<TileSavePosition>();
     const ListLayout& l = data.layout;
@@ -223,7 +229,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
                                       {kTabAreaWidth - 90, 0, 76, l.headerHeight}, 22, HAlign::Left, true);
     const float w = RowsWidth(l) - 2 * l.gap, h = l.specialBarHeight;
     const float buyW = 220, buyH = h - 28, buyX = w - buyW - 14;
-    store.specialButtons.clear();
+    list.specialButtons.clear();
     for (size_t i = 0; i < count; ++i) {
         const SpecialRowData& d = data.specials[i];
         SceneObject* bar =
@@ -263,7 +269,7 @@ void BuildSpecialRows(Play01& s, DataController& store, const EconomyData& data,
         row->itemClear = Cover(bar, "itemClear", {0, 0, w, h}, "UI/PanelDark", 0.45f);
         Picture(row->itemClear, "Star", {buyX + buyW / 2 - 28, h / 2 - 28, 56, 56}, "Icon/Star");
         row->itemClear->SetActive(false);
-        store.specialButtons.push_back(row);
+        list.specialButtons.push_back(row);
     }
 }
 
@@ -297,11 +303,15 @@ void BuildPlay01TreeList(Play01& s) {
     const EconomyData data = LoadEconomyData();
     const ListTexts texts = LoadListTexts(*s.engine);
     holder->AddComponent<IncomeLedger>();
+    // The lists live beside the store, which fronts for them.
+    auto* trees = holder->AddComponent<TreeList>();
+    auto* upgrades = holder->AddComponent<UpgradeList>();
+    s.services->storeRows.Connect(s.services->Own(std::make_unique<EconomyStoreRows>(*trees, *upgrades)));
     // The views overlap; the tab buttons bring one to the front. The tree list,
     // the first tab, is built last so it is in front before any tab is pressed.
-    BuildSpecialRows(s, *store, data, texts);
-    BuildUpgradeRows(s, *store, data, texts);
-    BuildTreeRows(s, *store, data, texts);
+    BuildSpecialRows(s, *store, *trees, data, texts);
+    BuildUpgradeRows(s, *upgrades, data, texts);
+    BuildTreeRows(s, *trees, data, texts);
     BuildNewLevelPopup(s, *store, data);
     if (!store->HighTreeText) {
         Label* best = Text(s.topBar, "HighTreeText", {470, 76, 236, 28}, 18, HAlign::Right, true);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DataController.h"
+#include "economy/TreeList.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
@@ -221,7 +222,7 @@ Bars WireBars(Harness& game) {
     SceneObject* row1 = bars.second->CreateChild("Row1");
     row1->CreateChild("Glow");
     row1->AddComponent<Label>()->text = "two\nlines";
-    DataController::Instance()->barList = {bars.first, bars.second, nullptr};
+    game.Find<TreeList>()->barList = {bars.first, bars.second, nullptr};
     return bars;
 }
 

@@ -8,6 +8,7 @@
 #include "core/DataController.h"
 #include "core/Services.h"
 #include "economy/UpgradeButton.h"
+#include "economy/UpgradeList.h"
 #include "forest/TreeInfo.h"
 #include "platform/Log.h"
 #include "support/FirstStart.h"
@@ -135,11 +136,14 @@ TEST(SceneServices, EveryObjectTheGameFindsByNameIsInTheMainScene) {
     };
     const platform::SceneObject* store = engine.FindObject("DataCountroller");
     const platform::SceneObject* sound = engine.FindObject("SoundCtrl");
-    bool everyBarHasItsUpgrade = !DataController::Instance()->barList_B.empty();
-    for (platform::SceneObject* bar : DataController::Instance()->barList_B) {
-        platform::SceneObject* upgrade = bar ? bar->FindDeep("Upgrade") : nullptr;
-        everyBarHasItsUpgrade = everyBarHasItsUpgrade && upgrade && upgrade->GetComponent<UpgradeButton>();
-    }
+    const UpgradeList* upgrades = game.Find<UpgradeList>();
+    bool everyBarHasItsUpgrade = upgrades && !upgrades->barList_B.empty();
+    if (upgrades)
+        for (platform::SceneObject* bar : upgrades->barList_B) {
+            platform::SceneObject* upgrade = bar ? bar->FindDeep("Upgrade") : nullptr;
+            everyBarHasItsUpgrade =
+                everyBarHasItsUpgrade && upgrade && upgrade->GetComponent<UpgradeButton>();
+        }
     const std::vector<TreeInfo*> trees = engine.FindComponents<TreeInfo>();
     bool everyTreeTagged = !trees.empty();
     for (TreeInfo* tree : trees) everyTreeTagged = everyTreeTagged && tree->Object().tag == TreeInfo::kTag;

@@ -4,6 +4,7 @@
 
 #include "core/DataController.h"
 #include "economy/ItemButton.h"
+#include "economy/TreeList.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
 
@@ -81,15 +82,17 @@ TEST(ItemButton, TheLevelOfTheRowUnlockedLastIsTheBestTreeLevel) {
 TEST(ItemButton, EachRowAndTheNewLevelPopupShowTheirLevelsTree) {
     Harness game;
     game.Frames(1);
-    DataController* store = DataController::Instance();
-    ASSERT_EQ(store->itemButtons.size(), 60u);
-    for (size_t i = 0; i < store->itemButtons.size(); ++i) {
-        ItemButton* row = store->itemButtons[i];
+    const TreeList* list = game.Find<TreeList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->itemButtons.size(), 60u);
+    for (size_t i = 0; i < list->itemButtons.size(); ++i) {
+        ItemButton* row = list->itemButtons[i];
         ASSERT_NE(row, nullptr) << i;
         ASSERT_NE(row->Treeimage, nullptr) << i;
         EXPECT_EQ(row->Treeimage->sprite, "Tree/Tree_" + std::to_string(i + 1)) << i;
     }
     game.Command("call DataController.ItemButtonsCount 0 1 0 0 1");
+    DataController* store = DataController::Instance();
     auto* picture = store->popupTreeImage ? store->popupTreeImage->GetComponent<platform::Image>() : nullptr;
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->sprite, "Tree/Tree_4");
