@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Registry.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -313,6 +314,45 @@ TEST(DataController, InstanceRegistersTheStoreAlreadyInTheScene) {
     EXPECT_EQ(data->Object().name, "Holder");
     EXPECT_EQ(DataController::instance, data);
     EXPECT_EQ(scene.engine.FindObject("DataCountroller"), nullptr);
+}
+
+// The lists live beside the store in the main scene; a store on its own
+// answers for them as for empty lists, and its row operations say so.
+TEST(DataController, AStoreWithoutItsListsAnswersForEmptyLists) {
+    platform::ScopedLogCapture log;
+    BareScene scene([](platform::Engine&) {});
+    DataController* data = DataController::Instance();
+    ASSERT_NE(data, nullptr);
+    const platform::ClassInfo* info = platform::Registry::Get().Find("DataController");
+    ASSERT_NE(info, nullptr);
+    const std::pair<const char*, const char*> fields[] = {
+        {"Root_A", "null"}, {"barList", "[]"},   {"itemButtons", "[]"},    {"specialButtons", "[]"},
+        {"Root_B", "null"}, {"barList_B", "[]"}, {"upgradeButtons", "[]"},
+    };
+    for (auto [field, answer] : fields)
+        EXPECT_EQ(info->fields.at(field).get(*data).ToText(), answer) << field;
+    struct Call {
+        const char* target;
+        std::vector<std::string> args;
+        const char* answer;
+    };
+    const Call calls[] = {
+        {"DataController.GetGoldPerSec", {}, "0"},
+        {"DataController.Sp_GetGoldPerSec", {}, "0"},
+        {"DataController.ItemButtonsCount", {"0", "2"}, "ok"},
+        {"DataController.LoadItemButton", {"0"}, "error: expects a row index 0..0"},
+        {"DataController.SaveSpecialBTN", {"0"}, "error: expects a row index 0..0"},
+        {"DataController.LoadUpgradeButton", {"0"}, "error: expects an upgrade number 0..0"},
+        {"DataController.UpgradCtrl", {"0"}, "ok"},
+    };
+    for (const Call& c : calls) {
+        platform::Value result;
+        std::string error;
+        const bool done = platform::Registry::Call(scene.engine, c.target, c.args, result, error);
+        EXPECT_EQ(done ? result.ToText() : "error: " + error, c.answer) << c.target;
+    }
+    EXPECT_EQ(data->AllTreeCount, 0);
+    EXPECT_EQ(log.CountContaining("UpgradCtrl: there is no upgrade 0"), 1);
 }
 
 TEST(DataController, ResetSceneStartsAgainFromTheStore) {
