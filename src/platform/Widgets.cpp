@@ -47,7 +47,8 @@ void RefusalShake::Update() {
 
 RefusalShake* RefusalShake::Refusing(SceneObject& hit) {
     for (SceneObject* o = &hit; o; o = o->Parent()) {
-        if (auto* b = o->GetComponent<Button>(); b && b->interactable && b->IsActiveAndEnabled()) return nullptr;
+        if (auto* b = o->GetComponent<Button>(); b && b->interactable && b->IsActiveAndEnabled())
+            return nullptr;
         if (auto* shake = o->GetComponent<RefusalShake>()) return o->ActiveInHierarchy() ? shake : nullptr;
     }
     return nullptr;

@@ -15,14 +15,20 @@ TreeFrame MakeTreeFrame(int level) {
     f.baseX = f.canvasW / 2.0;
     f.baseY = f.canvasH - 12;
     // Early levels grow a little faster, so the sprouts of the first family already differ well. A
-    // sapling starts at 116 px, two fifths of the tallest tree, so it stands up clearly on its tile.
+    // young tree starts at 116 px, two fifths of the tallest tree, so it stands up clearly on its tile.
     f.height = 116 + 160 * std::pow(t, 0.8);
+    // The three sprouts stay lower than the step from one tile to the next one up the same screen
+    // column (0.8 world units, 92 px at 115 px a unit): a sprout behind another then shows its own
+    // soil above the front one's leaves, instead of the two stems reading as one tall plant.
+    if (level <= 3) f.height = 52 + 10 * level;
     f.u = 0.8 + 0.5 * t;
     return f;
 }
 
 TreeFrame MakeSpecialFrame() {
-    TreeFrame f = MakeTreeFrame(36);
+    // The size of a middling early tree: a special tree planted in front of another leaves the
+    // one behind in sight; its gold and its gem, not its bulk, set it apart.
+    TreeFrame f = MakeTreeFrame(16);
     f.level = 0;
     return f;
 }

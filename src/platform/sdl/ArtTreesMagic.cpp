@@ -1,6 +1,7 @@
 // The last two families, autumn colours and glowing magical trees, and the golden special trees.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/sdl/ArtPainters.h"
 
@@ -156,25 +157,26 @@ void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step) {
 }
 
 void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index) {
-    RoundTree t = PlanRoundTree(f, 0.95, 9, 800 + index, 0.7);
-    // A sunburst behind: no ordinary tree has one.
+    RoundTree t = PlanRoundTree(f, 0.86, 9, 800 + index, 0.7);
+    // A short sunburst just round the crown: no ordinary tree has one, and it stays close enough
+    // that the tree behind still shows.
     cairo_save(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_radial(t.cx, t.cy, 0, t.cx, t.cy, f.canvasW * 0.55);
-    Stop(fade, 0, Hex(0xFFE66E), 1);
-    Stop(fade, 0.55, Hex(0xFFE66E), 0.7);
+    const double inner = t.rx * 0.8, outer = t.rx * 1.28;
+    cairo_pattern_t* fade = cairo_pattern_create_radial(t.cx, t.cy, inner, t.cx, t.cy, outer);
+    Stop(fade, 0, Hex(0xFFE66E), 0.75);
     Stop(fade, 1, Hex(0xFFE66E), 0);
     cairo_set_source(cr, fade);
     for (int i = 0; i < 14; ++i) {
-        double a = i * 2 * M_PI / 14 + index * 0.11, w = 0.12;
-        cairo_move_to(cr, t.cx, t.cy);
-        cairo_line_to(cr, t.cx + 300 * std::cos(a - w), t.cy + 300 * std::sin(a - w));
-        cairo_line_to(cr, t.cx + 300 * std::cos(a + w), t.cy + 300 * std::sin(a + w));
+        double a = i * 2 * M_PI / 14 + index * 0.11, w = 0.1;
+        cairo_move_to(cr, t.cx + inner * std::cos(a), t.cy + inner * std::sin(a));
+        cairo_line_to(cr, t.cx + outer * std::cos(a - w), t.cy + outer * std::sin(a - w));
+        cairo_line_to(cr, t.cx + outer * std::cos(a + w), t.cy + outer * std::sin(a + w));
         cairo_close_path(cr);
     }
     cairo_fill(cr);
     cairo_pattern_destroy(fade);
     cairo_restore(cr);
-    Glow(cr, t.cx, t.cy, t.rx * 1.35, Hex(0xFFD84A), 0.6);
+    Glow(cr, t.cx, t.cy, t.rx * 1.15, Hex(0xFFD84A), 0.5);
     DrawRoundTreeTrunk(cr, f, t, Hex(0xC99A4E), 0);
     DrawCrown(cr, t.blobs, Hex(0xFFD43C), 2.8 * f.u);
     Glow(cr, t.cx - t.rx * 0.15, t.cy - t.ry * 0.2, t.rx * 0.8, Hex(0xFFFDE8), 0.65);
@@ -202,6 +204,37 @@ void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index) {
     for (auto& s : spots) Sparkle(cr, s.x, s.y, 6 * f.u, Hex(0xFFFFFF));
 }
 
+// A dark edge round the whole tree, a little outside its own outlines: where a tree stands in
+// front of its neighbour on the tile behind (the same screen column, or a crown reaching over),
+// the edge parts the two, so two trees never read as one tall plant. The ground shadow is left
+// out of it, so only the tree itself is edged.
+void EdgeSilhouette(cairo_t* cr, int width, int height) {
+    cairo_surface_t* target = cairo_get_target(cr);
+    cairo_surface_flush(target);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    const unsigned char* src = cairo_image_surface_get_data(target);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    const int srcStride = cairo_image_surface_get_stride(target),
+              dstStride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint32_t argb = 0;
+            std::memcpy(&argb, src + y * srcStride + 4 * x, 4);
+            dst[y * dstStride + x] = (argb >> 24) > 150 ? 255 : 0;
+        }
+    cairo_surface_mark_dirty(mask);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+    Source(cr, Hex(0x2A1C10), 0.5);
+    const double radius = 2.2;
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_mask_surface(cr, mask, radius * std::cos(a), radius * std::sin(a));
+    }
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
 Picture PaintTree(int level) {
     static void (*const kFamilies[])(cairo_t*, const TreeFrame&, int) = {
         DrawSaplingTree, DrawBlossomTree, DrawConiferTree, DrawFruitTree, DrawAutumnTree, DrawMagicTree,
@@ -209,6 +242,7 @@ Picture PaintTree(int level) {
     TreeFrame f = MakeTreeFrame(level);
     Canvas canvas(f.canvasW, f.canvasH);
     kFamilies[(f.level - 1) / kFamilySize](canvas.cr(), f, (f.level - 1) % kFamilySize);
+    EdgeSilhouette(canvas.cr(), f.canvasW, f.canvasH);
     return canvas.Finish(0.5f, static_cast<float>(f.baseY / f.canvasH));
 }
 
@@ -216,6 +250,7 @@ Picture PaintSpecialTree(int number) {
     TreeFrame f = MakeSpecialFrame();
     Canvas canvas(f.canvasW, f.canvasH);
     DrawSpecialTree(canvas.cr(), f, number - kFirstSpecial);
+    EdgeSilhouette(canvas.cr(), f.canvasW, f.canvasH);
     return canvas.Finish(0.5f, static_cast<float>(f.baseY / f.canvasH));
 }
 

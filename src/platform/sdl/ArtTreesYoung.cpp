@@ -111,6 +111,60 @@ void Butterfly(cairo_t* cr, double x, double y, double u, Rgb wing) {
     cairo_fill(cr);
 }
 
+// Black lenticels across a birch's white bark.
+void BirchMarks(cairo_t* cr, const TreeFrame& f, double topY) {
+    Source(cr, Hex(0x2E2A26), 0.85);
+    const double h = f.baseY - topY;
+    for (int i = 0; i < 5; ++i) {
+        const double y = f.baseY - h * (0.18 + 0.16 * i), half = (3.2 - 0.3 * i) * f.u;
+        const double x = f.baseX + (i % 2 ? 1.2 : -1.6) * f.u;
+        cairo_rectangle(cr, x - half, y, half * (i % 2 ? 1.3 : 1.0), 1.8 * f.u);
+    }
+    cairo_fill(cr);
+}
+
+// Round coin leaves that catch the light, an aspen's flutter.
+void CoinLeaves(cairo_t* cr, const std::vector<Blob>& blobs, Rgb crown, double u, uint32_t seed) {
+    for (const Spot& s : Scatter(blobs, 9, 6 * u, 11 * u, seed)) {
+        Circle(cr, s.x, s.y, 3.4 * u);
+        Source(cr, Lighter(crown, 0.45));
+        cairo_fill_preserve(cr);
+        Source(cr, Ink(crown), 0.7);
+        cairo_set_line_width(cr, 0.9 * u);
+        cairo_stroke(cr);
+    }
+}
+
+// The young trees, levels 4 to 10, as the list names them: each its own crown shape, bark and
+// green, so neighbours differ at a glance and not only in their ornaments. A slim birch with
+// white bark and a pale crown, a broad dark beech on grey bark, a tall blue-green aspen (not
+// gold: that is the special trees' colour), a light linden, a broad maple, a tall vase of an
+// elm and a wide, deep green oak.
+struct YoungLook {
+    Rgb crown, bark;
+    double aspect, crownShare;
+    int blobs;
+};
+
+YoungLook YoungTreeLook(int step) {
+    switch (step) {
+        case 3:
+            return {Hsv(78, 0.45, 0.93), Hex(0xEDE7DA), 0.72, 0.6, 4};
+        case 4:
+            return {Hsv(112, 0.68, 0.6), Hex(0x8C8B7C), 1.22, 0.64, 7};
+        case 5:
+            return {Hsv(152, 0.5, 0.72), Hex(0xC2C0AE), 0.58, 0.8, 6};
+        case 6:
+            return {Hsv(92, 0.62, 0.8), Hex(0x8B5A2B), 0.95, 0.72, 7};
+        case 7:
+            return {Hsv(126, 0.7, 0.6), Hex(0x7E5230), 1.18, 0.7, 8};
+        case 8:
+            return {Hsv(104, 0.6, 0.66), Hex(0x8B5A2B), 0.8, 0.78, 9};
+        default:
+            return {Hsv(118, 0.72, 0.48), Hex(0x6E4424), 1.3, 0.68, 10};
+    }
+}
+
 }  // namespace
 
 void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step) {
@@ -118,12 +172,13 @@ void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step) {
         DrawSprout(cr, f, step);
         return;
     }
-    Rgb green = SaplingGreen(step);
-    // Level 6 grows tall and oval before the crowns widen again.
-    double aspect = step == 5 ? 0.78 : 0.92 + 0.02 * step;
-    RoundTree t = PlanRoundTree(f, aspect, step, 11 + step, step == 5 ? 0.76 : 0.7 + 0.01 * step);
-    DrawRoundTreeTrunk(cr, f, t, Hex(0x8B5A2B), step % 2 ? 2 : -2);
+    const YoungLook look = YoungTreeLook(step);
+    Rgb green = look.crown;
+    RoundTree t = PlanRoundTree(f, look.aspect, look.blobs, 11 + step, look.crownShare);
+    DrawRoundTreeTrunk(cr, f, t, look.bark, step % 2 ? 2 : -2);
+    if (step == 3) BirchMarks(cr, f, t.cy + t.ry * 0.5);
     DrawCrown(cr, t.blobs, green, 2.6 * f.u);
+    if (step == 5) CoinLeaves(cr, t.blobs, green, f.u, 50);
     LeafSprigs(cr, t.blobs, step - 2, green, f.u, 40 + step);
     // One more kind of ornament every level or two, so neighbours are told apart at a glance:
     // level 7 bears red berries, 8 a butterfly, 9 berries and the butterfly, 10 a nest as well.
