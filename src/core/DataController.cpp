@@ -120,6 +120,12 @@ void DataController::Start() {
     RB_SlideIcon_True();
 }
 
+// A component whose scene failed to build before it woke gets no OnDestroy:
+// the shared pointer must not outlive it all the same.
+DataController::~DataController() {
+    if (instance == this) instance = nullptr;
+}
+
 void DataController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

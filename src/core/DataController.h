@@ -156,6 +156,7 @@ class DataController : public platform::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~DataController() override;
 
   private:
     // One reader per row of kStoredProperties; only the big numbers' are used.

@@ -32,6 +32,12 @@ DiaTransfer* DiaTransfer::Instance() {
     return instance = engine->CreateObject("DiaTransfer")->AddComponent<DiaTransfer>();
 }
 
+// A component whose scene failed to build before it woke gets no OnDestroy:
+// the shared pointer must not outlive it all the same.
+DiaTransfer::~DiaTransfer() {
+    if (instance == this) instance = nullptr;
+}
+
 void DiaTransfer::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

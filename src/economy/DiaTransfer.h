@@ -41,6 +41,7 @@ class DiaTransfer : public platform::Component {
 
     void Update() override;
     void OnDestroy() override;
+    ~DiaTransfer() override;
 
   private:
     enum class Row { Blue, Red, Purple };

@@ -56,6 +56,12 @@ DragAndDrop* DragAndDrop::Instance() {
 
 void DragAndDrop::Awake() { instance = this; }
 
+// A component whose scene failed to build before it woke gets no OnDestroy:
+// the shared pointer must not outlive it all the same.
+DragAndDrop::~DragAndDrop() {
+    if (instance == this) instance = nullptr;
+}
+
 void DragAndDrop::OnDestroy() {
     if (instance == this) instance = nullptr;
 }

@@ -74,6 +74,7 @@ class DragAndDrop : public DragLink {
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    ~DragAndDrop() override;
 
   private:
     void Press();

@@ -118,6 +118,20 @@ TEST_F(BrokenEconomyFile, StopsTheSceneFromBeingBuilt) {
     }
 }
 
+// A game started after a build that failed half-way finds its own controllers,
+// not the ones of the scene that was never finished.
+TEST_F(BrokenEconomyFile, AGameStartedAfterAFailedBuildRunsOnItsOwnScene) {
+    WriteWith("maxlevel = 90", "maxlevel = 0");
+    EXPECT_THROW(Harness{}, SceneDataError);
+    SetSceneDataFolder("");
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+    EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "3/3");
+    EXPECT_EQ(game.Call("DragAndDrop.MouseUpCheck"), "ok");
+    EXPECT_EQ(game.Command("pref get TileList"), "3.3.1");
+}
+
 TEST_F(BrokenEconomyFile, AMissingFileIsNamed) {
     SetSceneDataFolder(folder_.Path());
     try {
