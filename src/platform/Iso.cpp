@@ -64,6 +64,11 @@ void IsoWorld::Remove(IsoObject* o) {
     }
 }
 
+bool IsoWorld::Earlier(const Contact& a, const Contact& b) {
+    const uint64_t a1 = a.first->Order(), b1 = b.first->Order();
+    return a1 < b1 || (a1 == b1 && a.second->Order() < b.second->Order());
+}
+
 void IsoWorld::Step() {
     // Sweep along iso X so a full board (200 triggers) stays cheap. The sweep
     // reads positions from one packed array rather than from every object.
@@ -101,7 +106,8 @@ void IsoWorld::Step() {
     auto touch = [this](const Trigger& a, const Trigger& b, float reach) {
         // Squares of the two sides overlap.
         if (std::fabs(a.x - b.x) < reach && std::fabs(a.y - b.y) < reach)
-            now_.push_back(a.object < b.object ? Contact{a.object, b.object} : Contact{b.object, a.object});
+            now_.push_back(a.object->Order() < b.object->Order() ? Contact{a.object, b.object}
+                                                                 : Contact{b.object, a.object});
     };
     for (size_t i = 0; i < n; ++i) {
         const Trigger& a = sweep_[i];
@@ -119,13 +125,13 @@ void IsoWorld::Step() {
             touch(a, b, (a.size + b.size) / 2);
         }
     }
-    std::sort(now_.begin(), now_.end());
+    std::sort(now_.begin(), now_.end(), Earlier);
     entered_.clear();
     left_.clear();
     std::set_difference(now_.begin(), now_.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(entered_));
+                        std::back_inserter(entered_), Earlier);
     std::set_difference(touching_.begin(), touching_.end(), now_.begin(), now_.end(),
-                        std::back_inserter(left_));
+                        std::back_inserter(left_), Earlier);
     touching_.swap(now_);
     // Callbacks may hide or destroy triggers (Remove) while these are told,
     // so they are told from lists of their own.

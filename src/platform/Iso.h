@@ -14,7 +14,7 @@ namespace grovanta::platform {
 // height) and a trigger footprint, a square of `triggerSize` tiles centred on
 // the position. Its world position follows from the iso position.
 class IsoObject : public Component {
-public:
+  public:
     GROVANTA_COMPONENT(IsoObject)
 
     float isoX = 0, isoY = 0, isoZ = 0;
@@ -34,7 +34,7 @@ public:
 // The iso layer: the projection from tiles to world units and the trigger
 // pass that reports enter and leave between iso objects once per frame.
 class IsoWorld {
-public:
+  public:
     // World position of the centre of tile (x, y): the diamond's axes run
     // down-right (x) and down-left (y) from the origin.
     float tileWidth = 1.6f;   // world units, left to right corner of one tile
@@ -52,7 +52,10 @@ public:
     const std::vector<IsoObject*>& Objects() const { return objects_; }
 
   private:
-    using Contact = std::pair<IsoObject*, IsoObject*>;  // the lower address first
+    // The object made first (lower Order()) first: contacts are told in an order
+    // that is the same in every run, whatever addresses the objects got.
+    using Contact = std::pair<IsoObject*, IsoObject*>;
+    static bool Earlier(const Contact& a, const Contact& b);
     std::vector<IsoObject*> objects_;
     // Pairs touching after the last pass, kept sorted.
     std::vector<Contact> touching_;

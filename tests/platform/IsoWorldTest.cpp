@@ -68,3 +68,50 @@ TEST(IsoWorld, ReportsMatchEveryPairOnACrowdedMovingBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+// Who was told first of a contact, by object name.
+struct TellLog : Component {
+    GROVANTA_COMPONENT(TellLog)
+    std::vector<std::string>* told = nullptr;
+    void OnIsoTriggerEnter(IsoObject& o) override {
+        told->push_back(Object().name + " meets " + o.Object().name);
+    }
+};
+
+// Of two objects that meet, the one made first hears of it first, wherever
+// their memory happens to lie: a merge of two held trees, say, must come out
+// the same in every run, not by the heap's whims.
+TEST(IsoWorld, AContactIsToldToTheObjectMadeFirstWhateverTheirAddresses) {
+    MemoryPreferenceStore prefs;
+    VirtualDeviceClock clock{DateTime{2026, 1, 1, 0, 0, 0}};
+    Engine engine{EngineServices{&prefs, &clock, 7}};
+    std::vector<std::string> told;
+    auto make = [&](const std::string& name, float x) {
+        SceneObject* o = engine.CreateObject(name);
+        o->AddComponent<IsoObject>()->SetIsoPosition(x, 0);
+        o->AddComponent<TellLog>()->told = &told;
+        return o;
+    };
+    engine.RegisterScene("Board", [](Engine&) {});
+    engine.LoadSceneNow("Board");
+    // The later object takes the memory a removed one left, below the first's.
+    for (int round = 0; round < 8; ++round) {
+        told.clear();
+        SceneObject* gap = make("gap", 5);
+        SceneObject* first = make("first", 9);
+        engine.Step(1.0 / 60);
+        gap->Destroy();
+        engine.Step(1.0 / 60);
+        SceneObject* second = make("second", 9);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(told, (std::vector<std::string>{"first meets second", "second meets first"}))
+            << "round " << round;
+        first->Destroy();
+        second->Destroy();
+        engine.Step(1.0 / 60);
+    }
+}
+
+}  // namespace
