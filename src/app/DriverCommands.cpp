@@ -95,12 +95,15 @@ bool Shown(Driver& d, const Args& args, std::string& answer) {
 
 bool Set(Driver& d, const Args& args, std::string& answer) {
     if (args.size() < 2) return answer = "usage: set Class.field VALUE", false;
+    // A persistent property may write more than one key: they commit before the answer.
+    auto action = d.Session().GetEngine().Action();
     if (!WriteTarget(d.Session().GetEngine(), args[0], Join(args, 1), answer)) return false;
     return answer = "ok", true;
 }
 
 bool Pref(Driver& d, const Args& args, std::string& answer) {
     PreferenceStore& prefs = d.Session().Prefs();
+    PreferenceStore::Transaction action(prefs);
     const char* usage = "pref get KEY | pref set KEY int|float|string VALUE | pref delete KEY";
     if (args.size() == 2 && args[0] == "get") {
         auto stored = prefs.Describe(args[1]);

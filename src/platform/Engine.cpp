@@ -22,7 +22,11 @@ Engine::Engine(EngineServices services)
 }
 
 Engine::~Engine() {
-    DestroyAllRoots(true);
+    {
+        // What components write as they go (the ledger's last leaves) is one commit.
+        auto teardown = Action();
+        DestroyAllRoots(true);
+    }
     routines_.clear();
     if (current == this) current = nullptr;
 }
@@ -51,6 +55,8 @@ void Engine::LoadSceneNow(const std::string& name) {
         LogLine("no scene named " + name);
         return;
     }
+    // Start-up writes (refills for the time away, first saves) are one action too.
+    auto load = Action();
     DestroyAllRoots(false);
     context_.reset();
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
@@ -190,6 +196,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(double dt) {
+    auto frame = Action();
     dt_ = dt;
     ++frame_;
     time_ += dt;

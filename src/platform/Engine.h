@@ -45,6 +45,7 @@ public:
 // components that have one) -> routines whose wait is over -> delayed calls
 // that are due -> iso trigger enter/leave -> end-of-frame waits ->
 // destruction queue -> pending scene load.
+// What a frame writes to the store commits once, at its end.
 class Engine {
   public:
     using SceneBuilder = std::function<void(Engine&)>;
@@ -121,6 +122,10 @@ class Engine {
     size_t SteppingCount() const;
 
     PreferenceStore& Prefs() { return *services_.prefs; }
+    // One action's transaction of the store: what is written while it lives
+    // commits together (PreferenceStore::Transaction). The engine opens one
+    // around each frame and each scene load, the registry around each call.
+    PreferenceStore::Transaction Action() { return PreferenceStore::Transaction(services_.prefs); }
     DeviceClock& Clock() { return *services_.deviceClock; }
     Random& Rand() { return random_; }
     Input& GetInput() { return input_; }

@@ -19,29 +19,23 @@ std::string MemoryPreferenceStore::GetString(const std::string& key, const std::
 
 bool MemoryPreferenceStore::HasKey(const std::string& key) { return cache_.Has(key); }
 
-void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) {
-    cache_.Put(key, value);
-    ++writeCount_;
-}
+void MemoryPreferenceStore::SetInt(const std::string& key, int32_t value) { Put(key, value); }
 
-void MemoryPreferenceStore::SetFloat(const std::string& key, float value) {
-    cache_.Put(key, value);
-    ++writeCount_;
-}
+void MemoryPreferenceStore::SetFloat(const std::string& key, float value) { Put(key, value); }
 
-void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) {
-    cache_.Put(key, value);
-    ++writeCount_;
-}
+void MemoryPreferenceStore::SetString(const std::string& key, const std::string& value) { Put(key, value); }
 
 void MemoryPreferenceStore::DeleteKey(const std::string& key) {
     cache_.Erase(key);
-    ++writeCount_;
+    touched_.insert(key);
+    Wrote();
 }
 
 void MemoryPreferenceStore::DeleteAll() {
     cache_.Clear();
-    ++writeCount_;
+    touched_.clear();
+    cleared_ = true;
+    Wrote();
 }
 
 std::optional<std::pair<std::string, std::string>> MemoryPreferenceStore::Describe(const std::string& key) {
@@ -50,6 +44,62 @@ std::optional<std::pair<std::string, std::string>> MemoryPreferenceStore::Descri
 
 const std::string* MemoryPreferenceStore::PeekString(const std::string& key) {
     return cache_.Find<std::string>(key);
+}
+
+void MemoryPreferenceStore::StopAfterWrites(int writes) {
+    stopAtWrite_ = writeCount_ + writes;
+    if (writes <= 0) stopped_ = true;
+}
+
+void MemoryPreferenceStore::StopAfterCommits(int commits) {
+    stopAtCommit_ = commitCount_ + commits;
+    if (commits <= 0) stopped_ = true;
+}
+
+void MemoryPreferenceStore::CopyCommitted(const MemoryPreferenceStore& from) {
+    Transaction all(*this);
+    for (const auto& [key, value] : from.committed_.All()) Put(key, value);
+}
+
+void MemoryPreferenceStore::Put(const std::string& key, PreferenceValue value) {
+    cache_.Put(key, std::move(value));
+    touched_.insert(key);
+    Wrote();
+}
+
+void MemoryPreferenceStore::Wrote() {
+    ++writeCount_;
+    if (!InTransaction()) CommitGroup();
+    if (stopAtWrite_ && writeCount_ >= *stopAtWrite_) stopped_ = true;
+}
+
+void MemoryPreferenceStore::BeginGroup() { cache_.StartJournal(); }
+
+void MemoryPreferenceStore::CommitGroup() {
+    cache_.DropJournal();
+    bool wrote = cleared_ || !touched_.empty();
+    if (!stopped_ && wrote) {
+        if (cleared_) committed_.Clear();
+        for (const std::string& key : touched_) {
+            if (const PreferenceValue* value = cache_.FindAny(key)) {
+                committed_.Put(key, *value);
+            } else {
+                committed_.Erase(key);
+            }
+        }
+        ++commitCount_;
+        if (stopAtCommit_ && commitCount_ >= *stopAtCommit_) stopped_ = true;
+    }
+    touched_.clear();
+    cleared_ = false;
+}
+
+void MemoryPreferenceStore::AbandonGroup() {
+    cache_.RollBack();
+    // Nothing is left uncommitted outside a transaction, so everything
+    // touched since the last commit belongs to the one abandoned.
+    touched_.clear();
+    cleared_ = false;
 }
 
 }  // namespace grovanta::platform

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "platform/PreferenceCache.h"
 #include "platform/PreferenceStore.h"
 
 namespace grovanta::platform {
 
 // A store that lives only as long as the object: for tests and for runs that
-// must leave nothing behind.
+// must leave nothing behind. It keeps what reads see apart from what was
+// committed, so a test can stop it as a kill would and start a game from
+// what a real store would have kept.
 class MemoryPreferenceStore : public PreferenceStore {
   public:
     int32_t GetInt(const std::string& key, int32_t defaultValue) override;
@@ -26,10 +31,42 @@ class MemoryPreferenceStore : public PreferenceStore {
     int WriteCount() const { return writeCount_; }
     // Every key and value that reads see, so a test can compare whole stores.
     const PreferenceCache& Values() const { return cache_; }
+    // How many commits made writes durable: a write outside a transaction is
+    // one, a whole transaction that wrote something is one.
+    int CommitCount() const { return commitCount_; }
+
+    // A kill: once the store has taken `writes` more writes (the last one
+    // committed only if it was outside a transaction) or made `commits` more
+    // commits, nothing more becomes durable and the open transaction is lost.
+    // The game runs on, reading what it wrote, as a process would until the
+    // signal lands.
+    void StopAfterWrites(int writes);
+    void StopAfterCommits(int commits);
+    bool Stopped() const { return stopped_; }
+    // What a restart after a kill would find.
+    const PreferenceCache& Committed() const { return committed_; }
+    // Writes every committed value of `from` into this store, as a previous run left them.
+    void CopyCommitted(const MemoryPreferenceStore& from);
+
+  protected:
+    void BeginGroup() override;
+    void CommitGroup() override;
+    void AbandonGroup() override;
 
   private:
+    void Put(const std::string& key, PreferenceValue value);
+    // Counts a write and commits it when no transaction is open.
+    void Wrote();
+
     PreferenceCache cache_;
+    PreferenceCache committed_;
+    // Keys changed since the last commit; a DeleteAll among them empties the committed table first.
+    std::set<std::string> touched_;
+    bool cleared_ = false;
     int writeCount_ = 0;
+    int commitCount_ = 0;
+    std::optional<int> stopAtWrite_, stopAtCommit_;
+    bool stopped_ = false;
 };
 
 }  // namespace grovanta::platform

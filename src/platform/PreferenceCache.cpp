@@ -52,9 +52,52 @@ const PreferenceValue* PreferenceCache::FindAny(const std::string& key) const {
 }
 
 const PreferenceValue& PreferenceCache::Put(const std::string& key, PreferenceValue value) {
+    Remember(key);
     auto [it, inserted] = values_.try_emplace(key, std::move(value));
     if (!inserted) it->second = std::move(value);
     return it->second;
+}
+
+void PreferenceCache::Erase(const std::string& key) {
+    Remember(key);
+    values_.erase(key);
+}
+
+void PreferenceCache::Clear() {
+    if (journaling_ && !beforeClear_) beforeClear_ = values_;
+    values_.clear();
+}
+
+void PreferenceCache::StartJournal() {
+    DropJournal();
+    journaling_ = true;
+}
+
+void PreferenceCache::DropJournal() {
+    journaling_ = false;
+    journal_.clear();
+    beforeClear_.reset();
+}
+
+void PreferenceCache::RollBack() {
+    // The table at the Clear still holds the changes made before it; the
+    // journal entries undo those.
+    if (beforeClear_) values_ = std::move(*beforeClear_);
+    for (auto& [key, old] : journal_) {
+        if (old) {
+            values_.insert_or_assign(key, std::move(*old));
+        } else {
+            values_.erase(key);
+        }
+    }
+    DropJournal();
+}
+
+void PreferenceCache::Remember(const std::string& key) {
+    // After a Clear the copy of the whole table covers every later change.
+    if (!journaling_ || beforeClear_ || journal_.contains(key)) return;
+    const PreferenceValue* old = FindAny(key);
+    journal_.emplace(key, old ? std::optional<PreferenceValue>(*old) : std::nullopt);
 }
 
 std::optional<std::pair<std::string, std::string>> PreferenceCache::Describe(const std::string& key) const {

@@ -36,14 +36,30 @@ class PreferenceCache {
 
     // Stores the value and returns the stored copy.
     const PreferenceValue& Put(const std::string& key, PreferenceValue value);
-    void Erase(const std::string& key) { values_.erase(key); }
-    void Clear() { values_.clear(); }
+    void Erase(const std::string& key);
+    void Clear();
+
+    // From StartJournal on, the first change of each key remembers what the
+    // key held, so that RollBack can put every value back as it was then.
+    // Only what is changed is copied: an action touches a handful of keys.
+    void StartJournal();
+    // Ends the journal and keeps the values as they are now.
+    void DropJournal();
+    // Ends the journal and restores the values from its start.
+    void RollBack();
 
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) const;
     const std::unordered_map<std::string, PreferenceValue>& All() const { return values_; }
 
   private:
+    void Remember(const std::string& key);
+
     std::unordered_map<std::string, PreferenceValue> values_;
+    bool journaling_ = false;
+    // What each changed key held at the journal's start; nullopt: it was missing.
+    std::unordered_map<std::string, std::optional<PreferenceValue>> journal_;
+    // The whole table at the first Clear of a journal, and the changes before it.
+    std::optional<std::unordered_map<std::string, PreferenceValue>> beforeClear_;
 };
 
 }  // namespace grovanta::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -8,12 +9,48 @@
 namespace grovanta::platform {
 
 // The device's persistent key/value store as the game sees it: 32-bit
-// integers, 32-bit floats and strings under string keys. Every write persists
-// on its own; there is no save step. A key holds one value of one type, and
-// reading it as another type yields the caller's default, so a stale key of an
-// older type can never be misread as a number.
+// integers, 32-bit floats and strings under string keys. There is no save
+// step: a write is seen by reads at once, and reaches the device on its own
+// or, inside a Transaction, together with the other writes of that
+// transaction when the outermost one ends. A key holds one value of one type,
+// and reading it as another type yields the caller's default, so a stale key
+// of an older type can never be misread as a number.
 class PreferenceStore {
   public:
+    // One player action (a press, a driver command, a frame): what it writes
+    // reaches the device together or not at all, so a kill never leaves half
+    // of it. Transactions nest; only the outermost one commits. One that ends
+    // by an exception forgets every write since the outermost one began, and
+    // reads see the values from before it again. A null store is allowed (an
+    // engine without preferences) and groups nothing.
+    class Transaction {
+      public:
+        explicit Transaction(PreferenceStore* store)
+            : store_(store), exceptions_(std::uncaught_exceptions()) {
+            if (store_ && store_->depth_++ == 0) {
+                store_->abandoned_ = false;
+                store_->BeginGroup();
+            }
+        }
+        explicit Transaction(PreferenceStore& store) : Transaction(&store) {}
+        ~Transaction() {
+            if (!store_) return;
+            if (std::uncaught_exceptions() > exceptions_) store_->abandoned_ = true;
+            if (--store_->depth_ > 0) return;
+            if (store_->abandoned_) {
+                store_->AbandonGroup();
+            } else {
+                store_->CommitGroup();
+            }
+        }
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+      private:
+        PreferenceStore* store_;
+        int exceptions_;
+    };
+
     virtual ~PreferenceStore() = default;
 
     virtual int32_t GetInt(const std::string& key, int32_t defaultValue) = 0;
@@ -37,6 +74,21 @@ class PreferenceStore {
     // holds another type. Valid until the next write or deletion. Lets a
     // reader that keeps a parsed copy check it against the store cheaply.
     virtual const std::string* PeekString(const std::string& key) = 0;
+
+    // True while a Transaction is open: writes wait for its end to commit.
+    bool InTransaction() const { return depth_ > 0; }
+
+  protected:
+    // The outermost transaction began.
+    virtual void BeginGroup() = 0;
+    // It ended normally: its writes (and anything refused before) go to the device.
+    virtual void CommitGroup() = 0;
+    // An exception ended it: its writes are forgotten, reads included.
+    virtual void AbandonGroup() = 0;
+
+  private:
+    int depth_ = 0;
+    bool abandoned_ = false;
 };
 
 }  // namespace grovanta::platform

@@ -66,6 +66,7 @@ bool Registry::Call(Engine& engine, const std::string& target, const std::vector
         return false;
     }
     error.clear();
+    auto action = engine.Action();
     result = it->second(*c, args, error);
     return error.empty();
 }

@@ -45,8 +45,9 @@ public:
     const std::map<std::string, ClassInfo>& Classes() const { return classes_; }
 
     // Runs "Class.Operation arg…" (or "Class[i].Operation") on the live scene, as
-    // a button press would. The answer is the operation's value; false and an
-    // error text when the class, instance or operation is unknown or an argument is bad.
+    // a button press would, in one transaction of the store. The answer is the
+    // operation's value; false and an error text when the class, instance or
+    // operation is unknown or an argument is bad.
     static bool Call(Engine& engine, const std::string& target, const std::vector<std::string>& args, Value& result,
                      std::string& error);
     // Splits "Class.Op a b" into its target and arguments and calls it.

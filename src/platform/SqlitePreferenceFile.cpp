@@ -118,7 +118,7 @@ FileCheck CheckSchema(sqlite3* db, bool& hasTable, std::string& reason) {
     return FileCheck::Damaged;
 }
 
-FileCheck SetUp(sqlite3* db, bool hasTable, std::string& reason) {
+FileCheck SetUp(sqlite3* db, bool hasTable, bool fullSync, std::string& reason) {
     std::vector<std::string> mode;
     if (FileCheck result = Query(db, "PRAGMA journal_mode=WAL", mode, reason); result != FileCheck::Ready) {
         return result;
@@ -135,7 +135,7 @@ FileCheck SetUp(sqlite3* db, bool hasTable, std::string& reason) {
         sqlite3_free(message);
         return false;
     };
-    if (!exec("PRAGMA synchronous=NORMAL")) return FileCheck::Unusable;
+    if (!exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL")) return FileCheck::Unusable;
     // Writes never wait: one game per data folder, and a foreign program
     // holding the file only delays a write until the next one.
     sqlite3_busy_timeout(db, 0);
@@ -205,7 +205,7 @@ std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, std::string& problem
 
 }  // namespace
 
-FileCheck PrepareFile(sqlite3* db, std::string& reason) {
+FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason) {
     // The order matters: nothing is written until the file has proved to be
     // a sound database that is ours or empty.
     FileCheck result = CheckApplication(db, reason);
@@ -216,7 +216,7 @@ FileCheck PrepareFile(sqlite3* db, std::string& reason) {
         reason = "the file is read-only";
         result = FileCheck::Unusable;
     }
-    if (result == FileCheck::Ready) result = SetUp(db, hasTable, reason);
+    if (result == FileCheck::Ready) result = SetUp(db, hasTable, fullSync, reason);
     return result;
 }
 

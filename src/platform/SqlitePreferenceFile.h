@@ -20,8 +20,9 @@ enum class FileCheck {
 };
 
 // Checks an opened file before anything writes to it, then sets the journal
-// mode and creates the table in a new file.
-FileCheck PrepareFile(sqlite3* db, std::string& reason);
+// mode and the sync level (FULL when fullSync, else NORMAL) and creates the
+// table in a new file.
+FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason);
 
 // Hands every stored row to row; false with a reason naming the key when a
 // row's value does not match its type.

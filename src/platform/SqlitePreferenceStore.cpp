@@ -15,8 +15,8 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
-                                                                   std::string& error) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error,
+                                                                   Sync sync) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);
@@ -26,7 +26,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         return nullptr;
     }
     std::string reason;
-    switch (PrepareFile(raw, reason)) {
+    switch (PrepareFile(raw, sync == Sync::Full, reason)) {
         case FileCheck::Ready:
             break;
         case FileCheck::Damaged:
@@ -107,24 +107,19 @@ void SqlitePreferenceStore::SetFloat(const std::string& key, float value) { Stor
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value) { Store(key, value); }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
-    // The memory copy mirrors the file whenever nothing is pending, so a key
-    // missing from it is missing from the file too.
-    if (!cache_.Has(key) && !HasUnsavedChanges()) return;
+    // A key missing from the memory copy is missing from the file too, or
+    // its deletion is pending already.
+    if (!cache_.Has(key)) return;
     cache_.Erase(key);
-    Persist(key);
+    Changed(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
     cache_.Clear();
-    unsaved_.clear();
-    if (Run(deleteAll_)) {
-        clearPending_ = false;
-        if (!HasUnsavedChanges()) lastWriteError_.clear();
-        return;
-    }
-    if (!clearPending_)
-        LogLine("preferences: could not delete all keys in '" + path_ + "': " + lastWriteError_);
+    pending_.clear();
     clearPending_ = true;
+    dirty_ = true;
+    if (!InTransaction()) CommitGroup();
 }
 
 std::optional<std::pair<std::string, std::string>> SqlitePreferenceStore::Describe(const std::string& key) {
@@ -136,36 +131,46 @@ const std::string* SqlitePreferenceStore::PeekString(const std::string& key) {
 }
 
 void SqlitePreferenceStore::Store(const std::string& key, PreferenceValue value) {
+    // Unchanged: the file holds it already, or a pending commit will.
     const PreferenceValue* old = cache_.FindAny(key);
-    if (old && SameValue(*old, value) && !HasUnsavedChanges()) return;
+    if (old && SameValue(*old, value)) return;
     cache_.Put(key, std::move(value));
-    Persist(key);
+    Changed(key);
 }
 
-void SqlitePreferenceStore::Persist(const std::string& key) {
-    if (clearPending_) {
-        // The file may still hold keys deleted since; only a full rewrite
-        // brings it back in line.
-        bool firstFailure = unsaved_.insert(key).second;
-        if (!SaveUnsaved() && firstFailure) LogUnsaved(key);
-        return;
-    }
-    const PreferenceValue* value = cache_.FindAny(key);
-    bool written = value ? WriteRow(key, *value) : DeleteRow(key);
-    if (!written) {
-        if (unsaved_.insert(key).second) LogUnsaved(key);
-        return;
-    }
-    unsaved_.erase(key);
-    if (!unsaved_.empty()) {
-        SaveUnsaved();
-    } else {
-        lastWriteError_.clear();
-    }
+void SqlitePreferenceStore::Changed(const std::string& key) {
+    pending_.insert(key);
+    dirty_ = true;
+    if (!InTransaction()) CommitGroup();
+}
+
+void SqlitePreferenceStore::BeginGroup() {
+    cache_.StartJournal();
+    pendingBefore_ = pending_;
+    clearBefore_ = clearPending_;
+}
+
+void SqlitePreferenceStore::CommitGroup() {
+    cache_.DropJournal();
+    pendingBefore_.clear();
+    // Refused changes wait for the next commit that writes something, not
+    // for every frame: a full disk would otherwise be tried sixty times a second.
+    if (!dirty_) return;
+    dirty_ = false;
+    if (!SaveUnsaved()) LogRefused();
+}
+
+void SqlitePreferenceStore::AbandonGroup() {
+    cache_.RollBack();
+    pending_ = std::move(pendingBefore_);
+    pendingBefore_.clear();
+    clearPending_ = clearBefore_;
+    dirty_ = false;
 }
 
 bool SqlitePreferenceStore::SaveUnsaved() {
     if (!HasUnsavedChanges()) return true;
+    if (InTransaction()) return false;
     bool saved = Run(begin_);
     if (saved && clearPending_) {
         saved = Run(deleteAll_);
@@ -174,7 +179,7 @@ bool SqlitePreferenceStore::SaveUnsaved() {
             saved = WriteRow(key, value);
         }
     } else if (saved) {
-        for (const std::string& key : unsaved_) {
+        for (const std::string& key : pending_) {
             const PreferenceValue* value = cache_.FindAny(key);
             saved = value ? WriteRow(key, *value) : DeleteRow(key);
             if (!saved) break;
@@ -182,17 +187,22 @@ bool SqlitePreferenceStore::SaveUnsaved() {
     }
     if (saved) saved = Run(commit_);
     if (!saved) {
-        // Some errors roll the transaction back by themselves.
+        // Some errors roll the transaction back by themselves; either way
+        // none of it is in the file, and all of it is written again later.
         if (!sqlite3_get_autocommit(db_.get())) {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
         return false;
     }
-    unsaved_.clear();
+    pending_.clear();
     clearPending_ = false;
     lastWriteError_.clear();
-    LogLine("preferences: all changes are saved in '" + path_ + "' again");
+    if (!reported_.empty() || clearReported_) {
+        reported_.clear();
+        clearReported_ = false;
+        LogLine("preferences: all changes are saved in '" + path_ + "' again");
+    }
     return true;
 }
 
@@ -234,10 +244,18 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
     return done;
 }
 
-// Called once per key until it is saved, not once per frame that writes it.
-void SqlitePreferenceStore::LogUnsaved(const std::string& key) {
-    LogLine("preferences: could not write key '" + key + "' to '" + path_ + "': " + lastWriteError_ +
-            " (kept in memory, written again with the next write)");
+// Once per key (and once for a delete-all) until it is saved, not once per
+// frame that writes it.
+void SqlitePreferenceStore::LogRefused() {
+    if (clearPending_ && !clearReported_) {
+        clearReported_ = true;
+        LogLine("preferences: could not delete all keys in '" + path_ + "': " + lastWriteError_);
+    }
+    for (const std::string& key : pending_) {
+        if (!reported_.insert(key).second) continue;
+        LogLine("preferences: could not write key '" + key + "' to '" + path_ + "': " + lastWriteError_ +
+                " (kept in memory, written again with the next write)");
+    }
 }
 
 }  // namespace grovanta::platform

@@ -13,22 +13,32 @@ struct sqlite3_stmt;
 namespace grovanta::platform {
 
 // The real preferences store: one SQLite file with one table of key, type and
-// value. Every write is its own autocommit upsert in WAL mode with
-// synchronous=NORMAL, so a write is on disk when the call returns and a crash
-// or kill of the game loses nothing written before it. Reads never touch the
-// file; they come from a copy loaded at open and kept in step with each write.
+// value, in WAL mode. Reads never touch the file; they come from a copy loaded
+// at open and changed by each write at once. The file is written when a
+// write's transaction commits: a write outside any transaction commits on its
+// own, the writes of a transaction in one BEGIN ... COMMIT when the outermost
+// one ends, so a crash or kill keeps all of them or none. With
+// synchronous=FULL (the game's) a commit is on the disk when it returns, and
+// survives a power cut too.
 //
-// A write the file refuses (disk full, a foreign program holding a write lock)
-// is logged once per key, kept in memory so the running game stays
-// consistent, and written again with the next write that succeeds, or by
-// SaveUnsaved(). Writing a value the key already holds costs nothing.
+// A commit the file refuses (disk full, a foreign program holding a write
+// lock) is rolled back in the file as a whole, logged once per key, kept in
+// memory so the running game stays consistent, and written again with the
+// next commit that succeeds, or by SaveUnsaved(). Writing a value the key
+// already holds costs nothing.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
+    // How hard a commit waits for the disk. Full: on the disk when the commit
+    // returns (a power cut keeps it). Normal: in the operating system's
+    // hands (a crash or kill keeps it, a power cut may lose the last ones).
+    enum class Sync { Full, Normal };
+
     // Opens or creates the file at path; its folder must exist. Returns null
     // and a reason naming the file when it cannot be opened, is read-only, is
     // damaged or belongs to something else. Such a file is left as it was:
     // the player's progress is in it, so it is never deleted or replaced.
-    static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error);
+    static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error,
+                                                       Sync sync = Sync::Full);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -46,12 +56,19 @@ class SqlitePreferenceStore : public PreferenceStore {
     const std::string* PeekString(const std::string& key) override;
 
     const std::string& Path() const { return path_; }
-    // True while some write has not reached the file yet.
-    bool HasUnsavedChanges() const { return clearPending_ || !unsaved_.empty(); }
-    // Writes every change the file refused before, in one transaction.
+    // True while some write has not reached the file yet: one refused, or
+    // one of a transaction still open.
+    bool HasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
+    // Writes every change not in the file yet, in one transaction. Refused
+    // while a transaction is open: its end writes them.
     bool SaveUnsaved();
     // What the file said when it last refused a write; empty once all is saved.
     const std::string& LastWriteError() const { return lastWriteError_; }
+
+  protected:
+    void BeginGroup() override;
+    void CommitGroup() override;
+    void AbandonGroup() override;
 
   private:
     struct DatabaseCloser {
@@ -68,20 +85,30 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool Load(std::string& error);
 
     void Store(const std::string& key, PreferenceValue value);
-    // Brings the file's row for key in line with the memory copy.
-    void Persist(const std::string& key);
+    // Marks key as changed and commits it when no transaction is open.
+    void Changed(const std::string& key);
     bool WriteRow(const std::string& key, const PreferenceValue& value);
     bool DeleteRow(const std::string& key);
     bool Run(const Statement& statement);
-    void LogUnsaved(const std::string& key);
+    void LogRefused();
 
     // Declared first so that it is closed after every statement is finalized.
     Database db_;
     std::string path_;
     Statement upsert_, deleteOne_, deleteAll_, begin_, commit_, rollback_;
     PreferenceCache cache_;
-    std::set<std::string> unsaved_;
+    // Keys whose file row differs from the memory copy; with clearPending_
+    // the file also still holds rows deleted since.
+    std::set<std::string> pending_;
     bool clearPending_ = false;
+    // Something was written since the last commit.
+    bool dirty_ = false;
+    // pending_ and clearPending_ when the open transaction began, for an abandoned one.
+    std::set<std::string> pendingBefore_;
+    bool clearBefore_ = false;
+    // Keys (and a delete-all) whose refusal is logged already.
+    std::set<std::string> reported_;
+    bool clearReported_ = false;
     std::string lastWriteError_;
 };
 

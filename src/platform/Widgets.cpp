@@ -12,6 +12,8 @@ namespace grovanta::platform {
 void Button::Click() {
     if (!interactable || !IsActiveAndEnabled()) return;
     Engine& e = GetEngine();
+    // Every call and callback of one press is one action.
+    auto press = e.Action();
     // Copies: a call may rebind or destroy this button.
     auto calls = onClickCalls;
     auto callbacks = onClick;
