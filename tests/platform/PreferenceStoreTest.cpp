@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -181,6 +182,88 @@ TYPED_TEST(PreferenceStoreContract, PeekShowsTheStoredStringOnly) {
     store.SetString("Gold", "7");
     store.DeleteAll();
     EXPECT_EQ(store.PeekString("Gold"), nullptr);
+}
+
+TYPED_TEST(PreferenceStoreContract, ReadsSeeATransactionsWritesAtOnce) {
+    PreferenceStore& store = *this->store;
+    store.SetInt("Dia", 1);
+    PreferenceStore::Transaction action(store);
+    EXPECT_TRUE(store.InTransaction());
+    store.SetInt("Dia", 2);
+    store.SetString("Gold", LongDigits());
+    store.DeleteKey("Dia");
+    store.SetFloat("Dia", 2.5f);
+    EXPECT_EQ(store.GetFloat("Dia", 0), 2.5f);
+    EXPECT_EQ(store.GetString("Gold", ""), LongDigits());
+}
+
+// An action that throws half-way leaves the store as it was before it began,
+// through nested transactions and a caught exception inside the outer one alike.
+TYPED_TEST(PreferenceStoreContract, AnExceptionThroughATransactionForgetsItsWrites) {
+    struct Case {
+        const char* name;
+        void (*act)(PreferenceStore&);
+    };
+    const Case cases[] = {
+        {"writes and deletes",
+         [](PreferenceStore& s) {
+             s.SetInt("Dia", 9);
+             s.SetString("Gold", "1");
+             s.DeleteKey("Red");
+             s.SetInt("New", 1);
+         }},
+        {"delete all between writes",
+         [](PreferenceStore& s) {
+             s.SetInt("Dia", 9);
+             s.DeleteAll();
+             s.SetInt("New", 1);
+             s.SetString("Gold", "2");
+         }},
+        {"inner transaction",
+         [](PreferenceStore& s) {
+             s.SetInt("Dia", 9);
+             PreferenceStore::Transaction inner(s);
+             s.SetInt("New", 1);
+         }},
+    };
+    PreferenceStore& store = *this->store;
+    store.SetInt("Dia", 3);
+    store.SetString("Gold", LongDigits());
+    store.SetFloat("Red", 0.5f);
+    for (const Case& c : cases) {
+        try {
+            PreferenceStore::Transaction action(store);
+            c.act(store);
+            throw std::runtime_error("fault");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_FALSE(store.InTransaction()) << c.name;
+        EXPECT_EQ(store.GetInt("Dia", 0), 3) << c.name;
+        EXPECT_EQ(store.GetString("Gold", ""), LongDigits()) << c.name;
+        EXPECT_EQ(store.GetFloat("Red", 0), 0.5f) << c.name;
+        EXPECT_FALSE(store.HasKey("New")) << c.name;
+    }
+    // A fault caught inside the action still fails the action as a whole.
+    {
+        PreferenceStore::Transaction action(store);
+        store.SetInt("Dia", 4);
+        try {
+            PreferenceStore::Transaction inner(store);
+            store.SetInt("New", 1);
+            throw std::runtime_error("fault");
+        } catch (const std::runtime_error&) {
+        }
+        store.SetInt("Other", 1);
+    }
+    EXPECT_EQ(store.GetInt("Dia", 0), 3);
+    EXPECT_FALSE(store.HasKey("New"));
+    EXPECT_FALSE(store.HasKey("Other"));
+    // The next action is an ordinary one again.
+    {
+        PreferenceStore::Transaction action(store);
+        store.SetInt("Dia", 5);
+    }
+    EXPECT_EQ(store.GetInt("Dia", 0), 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -38,6 +39,21 @@ void RunSql(const std::string& path, const std::string& sql) {
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
     sqlite3_free(message);
     sqlite3_close(db);
+}
+
+// A key's value as another program reading the file sees it; "<none>" when missing.
+std::string FileValue(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string value = "<none>";
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
 }
 
 // A second connection that holds the write lock until it is destroyed.
@@ -290,6 +306,137 @@ TEST_F(SqlitePreferenceStoreTest, WriteSurvivesAKill) {
     // The two writes are separate, so Gold is the counter's or the one before.
     EXPECT_TRUE(gold == std::to_string(counter) + LongDigits() ||
                 gold == std::to_string(counter - 1) + LongDigits());
+}
+
+TEST_F(SqlitePreferenceStoreTest, ATransactionReachesTheFileWholeAtItsEnd) {
+    auto store = OpenOrFail(path);
+    store->SetString("Gold", "10");
+    store->SetInt("Level", 1);
+    {
+        PreferenceStore::Transaction purchase(*store);
+        store->SetString("Gold", "4");
+        {
+            PreferenceStore::Transaction inner(*store);
+            store->SetInt("Level", 2);
+        }
+        store->DeleteKey("Gone");
+        EXPECT_EQ(FileValue(path, "Gold"), "10");
+        EXPECT_EQ(FileValue(path, "Level"), "1") << "an inner transaction does not commit";
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_FALSE(store->SaveUnsaved()) << "the transaction's end writes it";
+    }
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(FileValue(path, "Gold"), "4");
+    EXPECT_EQ(FileValue(path, "Level"), "2");
+}
+
+// A refused commit is refused whole, and its writes travel with the next commit.
+TEST_F(SqlitePreferenceStoreTest, ARefusedTransactionIsKeptWholeAndWrittenWithTheNextCommit) {
+    auto store = OpenOrFail(path);
+    store->SetString("Gold", "10");
+    store->SetInt("Level", 1);
+    ScopedLogCapture log;
+    {
+        WriteLockHolder other(path);
+        {
+            PreferenceStore::Transaction purchase(*store);
+            store->SetString("Gold", "4");
+            store->SetInt("Level", 2);
+        }
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_EQ(log.CountContaining("'Gold'"), 1);
+        EXPECT_EQ(log.CountContaining("'Level'"), 1);
+        // A frame that writes nothing does not knock on the locked file again.
+        { PreferenceStore::Transaction idle(*store); }
+        {
+            PreferenceStore::Transaction next(*store);
+            store->SetString("Gold", "5");
+        }
+        EXPECT_EQ(log.CountContaining("'Gold'"), 1) << "logged once until saved";
+    }
+    EXPECT_EQ(FileValue(path, "Gold"), "10");
+    EXPECT_EQ(FileValue(path, "Level"), "1");
+    EXPECT_EQ(store->GetString("Gold", ""), "5");
+    {
+        PreferenceStore::Transaction frame(*store);
+        store->SetInt("Other", 1);
+    }
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(log.CountContaining("saved in"), 1);
+    store.reset();
+    auto reopened = OpenOrFail(path);
+    EXPECT_EQ(reopened->GetString("Gold", ""), "5");
+    EXPECT_EQ(reopened->GetInt("Level", 0), 2);
+    EXPECT_EQ(reopened->GetInt("Other", 0), 1);
+}
+
+// A fault half-way through an action leaves neither the file nor the reads
+// with half of it; a change refused before is still written later.
+TEST_F(SqlitePreferenceStoreTest, AnAbandonedTransactionNeverReachesTheFile) {
+    auto store = OpenOrFail(path);
+    store->SetString("Gold", "10");
+    {
+        ScopedLogCapture log;
+        WriteLockHolder other(path);
+        store->SetInt("Refused", 7);
+    }
+    try {
+        PreferenceStore::Transaction purchase(*store);
+        store->SetString("Gold", "4");
+        store->SetInt("Refused", 8);
+        store->SetInt("Level", 2);
+        throw std::runtime_error("fault");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(store->GetString("Gold", ""), "10");
+    EXPECT_EQ(store->GetInt("Refused", 0), 7);
+    EXPECT_FALSE(store->HasKey("Level"));
+    EXPECT_EQ(FileValue(path, "Gold"), "10");
+    EXPECT_EQ(FileValue(path, "Level"), "<none>");
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    EXPECT_TRUE(store->SaveUnsaved());
+    EXPECT_EQ(FileValue(path, "Refused"), "7");
+    EXPECT_EQ(FileValue(path, "Gold"), "10");
+}
+
+// The child writes a counter and a number made from it in one transaction per
+// step; killed at any moment, the file holds both of one step, never one of each.
+TEST_F(SqlitePreferenceStoreTest, ATransactionSurvivesAKillWhole) {
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(path, error);
+        if (!store) _exit(2);
+        for (int32_t i = 1;; ++i) {
+            {
+                PreferenceStore::Transaction step(*store);
+                store->SetInt("Counter", i);
+                store->SetString("Gold", std::to_string(i) + LongDigits());
+                store->SetFloat("Timer", static_cast<float>(i));
+            }
+            if (write(report[1], &i, sizeof i) != sizeof i) _exit(3);
+        }
+    }
+    close(report[1]);
+    int32_t last = 0, received = 0;
+    while (last < 100 && read(report[0], &received, sizeof received) == sizeof received) last = received;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(report[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+    ASSERT_GE(last, 100);
+
+    auto store = OpenOrFail(path);
+    ASSERT_TRUE(store);
+    int32_t counter = store->GetInt("Counter", 0);
+    EXPECT_GE(counter, last);
+    EXPECT_EQ(store->GetString("Gold", ""), std::to_string(counter) + LongDigits());
+    EXPECT_EQ(store->GetFloat("Timer", 0), static_cast<float>(counter));
 }
 
 }  // namespace
