@@ -56,9 +56,9 @@ void MemoryPreferenceStore::StopAfterCommits(int commits) {
     if (commits <= 0) stopped_ = true;
 }
 
-void MemoryPreferenceStore::CopyCommitted(const MemoryPreferenceStore& from) {
+void MemoryPreferenceStore::CopyFrom(const PreferenceCache& committed) {
     Transaction all(*this);
-    for (const auto& [key, value] : from.committed_.All()) Put(key, value);
+    for (const auto& [key, value] : committed.All()) Put(key, value);
 }
 
 void MemoryPreferenceStore::Put(const std::string& key, PreferenceValue value) {

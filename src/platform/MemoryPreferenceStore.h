@@ -45,8 +45,8 @@ class MemoryPreferenceStore : public PreferenceStore {
     bool Stopped() const { return stopped_; }
     // What a restart after a kill would find.
     const PreferenceCache& Committed() const { return committed_; }
-    // Writes every committed value of `from` into this store, as a previous run left them.
-    void CopyCommitted(const MemoryPreferenceStore& from);
+    // Writes every value of a committed table into this store, as a previous run left them.
+    void CopyFrom(const PreferenceCache& committed);
 
   protected:
     void BeginGroup() override;

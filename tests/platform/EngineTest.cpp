@@ -62,6 +62,32 @@ struct FrameOrderProbe : Component {
     }
 };
 
+// Writes a key at every point of the frame where game code runs.
+struct FrameWriter : Component {
+    GROVANTA_COMPONENT(FrameWriter)
+    bool armed = false;
+    std::vector<bool> grouped;
+    void Write(const std::string& key) {
+        PreferenceStore& prefs = GetEngine().Prefs();
+        grouped.push_back(prefs.InTransaction());
+        prefs.SetInt(key, static_cast<int32_t>(GetEngine().FrameCount()));
+    }
+    void Update() override {
+        Write("update");
+        if (armed) return;
+        armed = true;
+        StartRoutine([](FrameWriter* self) -> Routine {
+            co_await NextFrame();
+            self->Write("routine");
+        }(this));
+        StartRoutine([](FrameWriter* self) -> Routine {
+            co_await EndOfFrame();
+            self->Write("endofframe");
+        }(this));
+        Invoke([this] { Write("delayed"); }, 0);
+    }
+};
+
 }  // namespace
 
 namespace {
@@ -77,6 +103,23 @@ struct Spawner : Component {
 }  // namespace
 
 using EngineLifecycle = Fixture;
+
+// Per-frame steps, routines, delayed calls and end-of-frame waits of one
+// frame commit together at its end; the next frame is a commit of its own.
+TEST_F(EngineLifecycle, AFramesWritesCommitOnceAtItsEnd) {
+    Load([](Engine& e) { e.CreateObject("w")->AddComponent<FrameWriter>(); });
+    auto* writer = engine.FindComponent<FrameWriter>();
+    const int before = prefs.CommitCount();
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(prefs.CommitCount(), before + 1);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(prefs.CommitCount(), before + 2);
+    for (const char* key : {"update", "routine", "delayed"})
+        EXPECT_EQ(*prefs.Committed().Find<int32_t>(key), 2) << key;
+    EXPECT_EQ(*prefs.Committed().Find<int32_t>("endofframe"), 1);
+    EXPECT_EQ(writer->grouped, std::vector<bool>(writer->grouped.size(), true));
+    EXPECT_FALSE(prefs.InTransaction());
+}
 
 TEST_F(EngineLifecycle, SceneIsCreatedBeforeAnythingStarts) {
     Load([](Engine& e) {

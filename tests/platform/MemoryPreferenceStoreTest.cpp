@@ -100,7 +100,7 @@ TEST(MemoryPreferenceStore, AStopLosesTheOpenTransactionAndEverythingAfter) {
         EXPECT_EQ(store.GetInt("Blue", 0), 4) << c.name;
 
         MemoryPreferenceStore relaunched;
-        relaunched.CopyCommitted(store);
+        relaunched.CopyFrom(store.Committed());
         EXPECT_EQ(relaunched.GetInt("Dia", -1), c.dia) << c.name;
         EXPECT_EQ(relaunched.GetInt("Blue", -1), c.blue) << c.name;
     }

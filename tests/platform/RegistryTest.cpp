@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Registry.h"
+#include "platform/Widgets.h"
 
 using namespace grovanta::platform;
 
@@ -27,6 +28,11 @@ struct RegistryProbe : Component {
         return prefix + std::to_string(count) + (loud ? "!" : "");
     }
     BigInteger Power(int32_t exponent) { return BigInteger(10).Pow(static_cast<uint32_t>(exponent)); }
+    // Writes two keys, as a purchase writes its price and what it buys.
+    void Save() {
+        GetEngine().Prefs().SetInt("Count", count);
+        GetEngine().Prefs().SetString("History", std::to_string(history.size()));
+    }
 };
 
 // A base class that registers its entries once, and two classes built on it;
@@ -58,6 +64,7 @@ GROVANTA_REGISTER(RegistryProbe) {
     r.Op("Doubled", &RegistryProbe::Doubled);
     r.Op("Describe", &RegistryProbe::Describe);
     r.Op("Power", &RegistryProbe::Power);
+    r.Op("Save", &RegistryProbe::Save);
     r.Field("count", &RegistryProbe::count);
     r.Field("rate", &RegistryProbe::rate);
     r.Field("history", &RegistryProbe::history);
@@ -170,6 +177,22 @@ TEST_F(RegistryFixture, ABaseRegisteredOnceServesEveryClassBuiltOnIt) {
     // The base itself is no class of the scene.
     EXPECT_EQ(Registry::Get().Find("ProbeBase"), nullptr);
     EXPECT_EQ(Call("ProbeBase.Bump", {}), "error: unknown class ProbeBase");
+}
+
+// A call is one action: its writes commit together, once, whether a tool or a
+// button makes it; all the calls of one press are one action.
+TEST_F(RegistryFixture, ACallsWritesCommitTogether) {
+    const int before = prefs.CommitCount();
+    EXPECT_EQ(Call("RegistryProbe[1].Save", {}), "ok");
+    EXPECT_EQ(prefs.CommitCount(), before + 1);
+    EXPECT_EQ(*prefs.Committed().Find<int32_t>("Count"), 40);
+    EXPECT_FALSE(prefs.InTransaction());
+
+    SceneObject* button = engine.CreateObject("SaveButton");
+    button->AddComponent<Button>()->onClickCalls = {"RegistryProbe.Save", "RegistryProbe[1].Save"};
+    button->GetComponent<Button>()->Click();
+    EXPECT_EQ(prefs.CommitCount(), before + 2) << "one press, one commit";
+    EXPECT_EQ(*prefs.Committed().Find<int32_t>("Count"), 40);
 }
 
 }  // namespace

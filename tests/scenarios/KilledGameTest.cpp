@@ -3,6 +3,7 @@
 // app in the background expects.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -19,6 +20,58 @@ using platform::testing::TempFolder;
 std::vector<std::string> Headless(const std::string& folder) {
     return {"--headless", "--data-dir",          folder,   "--seed", "5",
             "--now",      "2024-03-01 12:00:00", "--lang", "en"};
+}
+
+// A key's value in the preferences file, as another program reading it sees
+// it while the game runs; "<none>" when the file has no row for it.
+std::string ValueInFile(const std::string& folder, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value = "<none>";
+    if (sqlite3_open_v2((folder + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// What a command wrote is in the file by the time its answer line arrives,
+// so a kill right after any answer loses nothing the tool was told of.
+TEST(KilledGame, ACommandsWritesAreInTheFileWhenItsAnswerArrives) {
+    TempFolder data;
+    GameProcess game(Headless(data.Path()));
+    struct Case {
+        const char* line;
+        std::vector<const char*> keys;
+    };
+    const Case cases[] = {
+        {"call GM.TutoPanel_Off", {}},
+        // The first save of the board, half a second after the start.
+        {"wait 0.6", {"TileList"}},
+        {"set DataController.gold 900", {"Gold"}},
+        {"pref set Marker string written", {"Marker"}},
+        {"call UpgradeButton[0].PurchaseUpgrade",
+         {"Gold", "GoldPerClick", "maxAllTree", "Upgrade_maxAllTree_level", "Upgrade_maxAllTree_cost"}},
+        {"call TreeCoolMaker.TreeCoolMake", {"currentCoolTree"}},
+        {"wait 0.3", {"TileList", "ObjChildCount"}},
+        {"set DataController.Dia 12", {"DiaCount_"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(game.Ask(c.line), "ok") << c.line;
+        // The file is read before the game is asked anything more.
+        std::vector<std::string> inFile;
+        for (const char* key : c.keys) inFile.push_back(ValueInFile(data.Path(), key));
+        for (size_t k = 0; k < c.keys.size(); ++k) {
+            const std::string stored = game.Ask(std::string("pref get ") + c.keys[k]);
+            EXPECT_NE(stored, "<none>") << c.line << ": " << c.keys[k];
+            EXPECT_EQ(inFile[k], stored) << c.line << ": " << c.keys[k];
+        }
+    }
 }
 
 TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
