@@ -1,8 +1,12 @@
-// What a write of the leaves total costs: the game writes it every second of
-// income, and the store promises each write is on disk when it returns.
+// What the store's writes cost. The game writes the leaves total every second
+// of income; what one frame or one purchase writes commits as one
+// transaction, on the disk when the commit returns with synchronous=FULL (the
+// game's), or handed to the operating system with NORMAL.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,16 +22,21 @@ std::string Digits(char last) {
     return digits + last;
 }
 
+using Sync = SqlitePreferenceStore::Sync;
+
 class StoreFixture {
   public:
-    StoreFixture() {
+    explicit StoreFixture(Sync sync = Sync::Full) {
         std::string pattern = (std::filesystem::temp_directory_path() / "grovanta-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data()) ? pattern : "";
         std::string error;
-        store = SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
+        store = SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error, sync);
         if (!store) throw std::runtime_error(error);
         // A store as full as a late game's, so the table is not a toy.
-        for (int i = 0; i < 300; ++i) store->SetInt("Key" + std::to_string(i), i);
+        {
+            grovanta::platform::PreferenceStore::Transaction fill(*store);
+            for (int i = 0; i < 300; ++i) store->SetInt("Key" + std::to_string(i), i);
+        }
     }
     ~StoreFixture() {
         store.reset();
@@ -59,6 +68,89 @@ void BM_WriteInt(benchmark::State& state) {
     for (auto _ : state) fixture.store->SetInt("DiaCount_", ++value);
 }
 BENCHMARK(BM_WriteInt)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+Sync SyncOf(const benchmark::State& state) { return state.range(0) == 0 ? Sync::Full : Sync::Normal; }
+
+// Names the sync level and reports the slowest commit of the run besides the
+// mean: a frame's budget is about its worst commit, not its average one.
+class CommitTimer {
+  public:
+    explicit CommitTimer(benchmark::State& state) : state_(state) {}
+    ~CommitTimer() {
+        state_.SetLabel(state_.range(0) == 0 ? "synchronous=FULL" : "synchronous=NORMAL");
+        state_.counters["slowest_us"] = slowest_.count() * 1e6;
+    }
+    // Times one commit: the transaction ends inside `commit`.
+    template <class F>
+    void Time(F&& commit) {
+        auto start = std::chrono::steady_clock::now();
+        commit();
+        slowest_ =
+            std::max<std::chrono::duration<double>>(slowest_, std::chrono::steady_clock::now() - start);
+    }
+
+  private:
+    benchmark::State& state_;
+    std::chrono::duration<double> slowest_{0};
+};
+
+// A busy frame: the income ledger's leaves total, the charge refill's timers,
+// a planting's completion saving the board.
+void BM_FrameCommit(benchmark::State& state) {
+    StoreFixture fixture(SyncOf(state));
+    const std::string values[2] = {Digits('1'), Digits('2')};
+    std::string board;
+    for (int k = 0; k < 30; ++k) {
+        if (k > 0) board += ',';
+        board += std::to_string(k % 10) + '.' + std::to_string(k / 10) + ".7";
+    }
+    int turn = 0;
+    CommitTimer timer(state);
+    for (auto _ : state) {
+        timer.Time([&] {
+            grovanta::platform::PreferenceStore::Transaction frame(*fixture.store);
+            fixture.store->SetString("Gold", values[turn]);
+            fixture.store->SetFloat("CoolTimer", 0.5f + static_cast<float>(turn));
+            fixture.store->SetInt("currentCoolTree", turn);
+            fixture.store->SetString("TileList", board + (turn ? ",9.9.1" : ""));
+            fixture.store->SetInt("ObjChildCount", 30 + turn);
+        });
+        turn ^= 1;
+    }
+    if (fixture.store->HasUnsavedChanges()) state.SkipWithError("a commit was refused");
+}
+BENCHMARK(BM_FrameCommit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// An upgrade purchase: the price, what it gives and the row's level, bonus and cost.
+void BM_PurchaseCommit(benchmark::State& state) {
+    StoreFixture fixture(SyncOf(state));
+    const std::string values[2] = {Digits('1'), Digits('2')};
+    int32_t level = 0;
+    CommitTimer timer(state);
+    for (auto _ : state) {
+        timer.Time([&] {
+            grovanta::platform::PreferenceStore::Transaction purchase(*fixture.store);
+            fixture.store->SetString("Gold", values[level & 1]);
+            fixture.store->SetString("GoldPerClick", std::to_string(level + 2));
+            fixture.store->SetInt("maxAllTree", level + 6);
+            fixture.store->SetInt("Upgrade_maxAllTree_level", ++level);
+            fixture.store->SetString("Upgrade_maxAllTree_goldByUpgrade", std::to_string(level * 3));
+            fixture.store->SetString("Upgrade_maxAllTree_cost", values[(level + 1) & 1]);
+        });
+    }
+    if (fixture.store->HasUnsavedChanges()) state.SkipWithError("a commit was refused");
+}
+BENCHMARK(BM_PurchaseCommit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLongNumberText(benchmark::State& state) {
     StoreFixture fixture;

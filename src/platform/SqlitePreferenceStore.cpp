@@ -15,8 +15,8 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path, std::string& error,
-                                                                   Sync sync) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
+                                                                   std::string& error, Sync sync) {
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);

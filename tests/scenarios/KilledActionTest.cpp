@@ -101,7 +101,8 @@ const ActionCase kCases[] = {
      {[](Harness& game) { game.Call("UpgradeButton[0].PurchaseUpgrade"); }},
      {},
      {"get DataController.gold", "get DataController.goldPerClick", "get DataController.maxAllTree",
-      "get UpgradeButton[0].level", "get UpgradeButton[0].currentCost", "get UpgradeButton[0].goldByUpgrade"}},
+      "get UpgradeButton[0].level", "get UpgradeButton[0].currentCost",
+      "get UpgradeButton[0].goldByUpgrade"}},
     {"PlantCompletion",
      [] { return TutorialDone(); },
      // Past the first refresh of the free tiles, which a planting needs.
@@ -110,8 +111,7 @@ const ActionCase kCases[] = {
          game.Wait(0.6);
      },
      // The charge is spent at the press; the tree lands on the board 0.2 s later.
-     {[](Harness& game) { game.Call("TreeCoolMaker.TreeCoolMake"); },
-      [](Harness& game) { game.Wait(0.3); }},
+     {[](Harness& game) { game.Call("TreeCoolMaker.TreeCoolMake"); }, [](Harness& game) { game.Wait(0.3); }},
      {},
      {"pref get TileList", "pref get ObjChildCount", "get DataController.currentCoolTree"}},
     {"MergeByHand",
@@ -197,9 +197,9 @@ TEST_P(KilledAction, IsFoundWholeOrNotAtAllAfterAKillAtAnyWriteOrCommit) {
         auto projected = Project(killed, keys);
         size_t match = 0;
         while (match < allowed.size() && allowed[match] != projected) ++match;
-        ASSERT_LT(match, allowed.size()) << where << " left half an action:" << Describe(projected)
-                                         << "\nbefore:" << Describe(allowed.front())
-                                         << "\nafter:" << Describe(allowed.back());
+        ASSERT_LT(match, allowed.size())
+            << where << " left half an action:" << Describe(projected)
+            << "\nbefore:" << Describe(allowed.front()) << "\nafter:" << Describe(allowed.back());
         // Only one game runs at a time: the killed one is gone before the relaunch.
         EXPECT_EQ(ReadAfterRelaunch(c, killed), allowedReads[match]) << where;
     }

@@ -27,9 +27,11 @@ std::vector<std::string> Headless(const std::string& folder) {
 std::string ValueInFile(const std::string& folder, const std::string& key) {
     sqlite3* db = nullptr;
     std::string value = "<none>";
-    if (sqlite3_open_v2((folder + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2((folder + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) ==
+            SQLITE_OK) {
             sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             if (sqlite3_step(statement) == SQLITE_ROW)
                 value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
