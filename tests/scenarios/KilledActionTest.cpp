@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,6 +141,9 @@ const ActionCase kCases[] = {
      {"pref get TileList", "pref get ObjChildCount", "get DataController.TreeLevelInt",
       "get ItemButton[1].isPurchased"}},
 };
+
+// A failing case names itself instead of dumping its bytes.
+void PrintTo(const ActionCase& c, std::ostream* out) { *out << c.name; }
 
 class KilledAction : public ::testing::TestWithParam<ActionCase> {};
 
