@@ -270,33 +270,44 @@ TEST_F(SqlitePreferenceStoreTest, RewritingTheSameValueDoesNotTouchTheFile) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-// The child writes 1, 2, 3, ... and reports each number after its write
-// returned; whatever it reported before the kill must be in the file.
-TEST_F(SqlitePreferenceStoreTest, WriteSurvivesAKill) {
+// Forks a child that opens the store at path and runs step(store, 1),
+// step(store, 2), ..., reporting each number once its step returned, and
+// kills it once it reported `steps`. The last number reported before the kill.
+int32_t KillWhileWriting(const std::string& path, int32_t steps,
+                         const std::function<void(SqlitePreferenceStore&, int32_t)>& step) {
     int report[2];
-    ASSERT_EQ(pipe(report), 0);
+    EXPECT_EQ(pipe(report), 0);
     pid_t child = fork();
-    ASSERT_GE(child, 0);
+    EXPECT_GE(child, 0);
     if (child == 0) {
         close(report[0]);
         std::string error;
         auto store = SqlitePreferenceStore::Open(path, error);
         if (!store) _exit(2);
         for (int32_t i = 1;; ++i) {
-            store->SetInt("Counter", i);
-            store->SetString("Gold", std::to_string(i) + LongDigits());
+            step(*store, i);
             if (write(report[1], &i, sizeof i) != sizeof i) _exit(3);
         }
     }
     close(report[1]);
     int32_t last = 0, received = 0;
-    while (last < 200 && read(report[0], &received, sizeof received) == sizeof received) last = received;
+    while (last < steps && read(report[0], &received, sizeof received) == sizeof received) last = received;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(report[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
-    ASSERT_GE(last, 200);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
+    EXPECT_GE(last, steps);
+    return last;
+}
+
+// The child writes 1, 2, 3, ... and reports each number after its write
+// returned; whatever it reported before the kill must be in the file.
+TEST_F(SqlitePreferenceStoreTest, WriteSurvivesAKill) {
+    const int32_t last = KillWhileWriting(path, 200, [](SqlitePreferenceStore& store, int32_t i) {
+        store.SetInt("Counter", i);
+        store.SetString("Gold", std::to_string(i) + LongDigits());
+    });
 
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
@@ -402,34 +413,12 @@ TEST_F(SqlitePreferenceStoreTest, AnAbandonedTransactionNeverReachesTheFile) {
 // The child writes a counter and a number made from it in one transaction per
 // step; killed at any moment, the file holds both of one step, never one of each.
 TEST_F(SqlitePreferenceStoreTest, ATransactionSurvivesAKillWhole) {
-    int report[2];
-    ASSERT_EQ(pipe(report), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(report[0]);
-        std::string error;
-        auto store = SqlitePreferenceStore::Open(path, error);
-        if (!store) _exit(2);
-        for (int32_t i = 1;; ++i) {
-            {
-                PreferenceStore::Transaction step(*store);
-                store->SetInt("Counter", i);
-                store->SetString("Gold", std::to_string(i) + LongDigits());
-                store->SetFloat("Timer", static_cast<float>(i));
-            }
-            if (write(report[1], &i, sizeof i) != sizeof i) _exit(3);
-        }
-    }
-    close(report[1]);
-    int32_t last = 0, received = 0;
-    while (last < 100 && read(report[0], &received, sizeof received) == sizeof received) last = received;
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(report[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended early with " << WEXITSTATUS(status);
-    ASSERT_GE(last, 100);
+    const int32_t last = KillWhileWriting(path, 100, [](SqlitePreferenceStore& store, int32_t i) {
+        PreferenceStore::Transaction step(store);
+        store.SetInt("Counter", i);
+        store.SetString("Gold", std::to_string(i) + LongDigits());
+        store.SetFloat("Timer", static_cast<float>(i));
+    });
 
     auto store = OpenOrFail(path);
     ASSERT_TRUE(store);
