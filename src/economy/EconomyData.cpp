@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta {
 
@@ -10,20 +10,20 @@ namespace {
 
 constexpr int64_t kIntMax = 2147483647;
 
-const toml::table& EntryAt(const SceneFile& f, const toml::array& list, size_t i, const char* what) {
+const toml::table& EntryAt(const platform::DataFile& f, const toml::array& list, size_t i, const char* what) {
     const toml::table* t = list.get(i)->as_table();
     if (!t) f.Fail(list.get(i), std::string(what) + " " + std::to_string(i + 1) + " must be a table");
     return *t;
 }
 
 // A name prefixes its row's stored keys: two rows with one name would share a save.
-void NeedUnique(const SceneFile& f, std::set<std::string>& seen, const toml::table& row, const char* key,
+void NeedUnique(const platform::DataFile& f, std::set<std::string>& seen, const toml::table& row, const char* key,
                 const std::string& name) {
     if (!seen.insert(name).second) f.Fail(row.get(key), "\"" + name + "\" is used by two rows");
 }
 
-void LoadTrees(const SceneFile& f, EconomyData& data) {
-    const toml::array& rows = f.Tables(f.Root(), "tree", kTreeRowCount);
+void LoadTrees(const platform::DataFile& f, EconomyData& data) {
+    const toml::array& rows = f.Tables(f.Table(), "tree", kTreeRowCount);
     if (rows.size() != kTreeRowCount)
         f.Fail(rows.get(kTreeRowCount),
                "the tree list holds exactly " + std::to_string(kTreeRowCount) + " rows");
@@ -42,8 +42,8 @@ void LoadTrees(const SceneFile& f, EconomyData& data) {
     }
 }
 
-void LoadSpecials(const SceneFile& f, EconomyData& data, std::set<std::string>& names) {
-    const toml::array& rows = f.Tables(f.Root(), "special", 1);
+void LoadSpecials(const platform::DataFile& f, EconomyData& data, std::set<std::string>& names) {
+    const toml::array& rows = f.Tables(f.Table(), "special", 1);
     std::set<int32_t> numbers;
     for (size_t i = 0; i < rows.size(); ++i) {
         const toml::table& t = EntryAt(f, rows, i, "special row");
@@ -62,8 +62,8 @@ void LoadSpecials(const SceneFile& f, EconomyData& data, std::set<std::string>& 
     }
 }
 
-void LoadUpgrades(const SceneFile& f, EconomyData& data) {
-    const toml::array& rows = f.Tables(f.Root(), "upgrade", kUpgradeCount);
+void LoadUpgrades(const platform::DataFile& f, EconomyData& data) {
+    const toml::array& rows = f.Tables(f.Table(), "upgrade", kUpgradeCount);
     if (rows.size() != kUpgradeCount)
         f.Fail(rows.get(kUpgradeCount),
                "the upgrade list holds exactly " + std::to_string(kUpgradeCount) + " rows");
@@ -84,7 +84,7 @@ void LoadUpgrades(const SceneFile& f, EconomyData& data) {
 }  // namespace
 
 EconomyData LoadEconomyData(const std::string& file) {
-    SceneFile f(file);
+    platform::DataFile f = platform::DataFile::LoadScene(file);
     EconomyData data;
     LoadTrees(f, data);
     // Ordinary and special rows share one key scheme, so their names must differ too.
@@ -93,7 +93,7 @@ EconomyData LoadEconomyData(const std::string& file) {
     LoadSpecials(f, data, names);
     LoadUpgrades(f, data);
 
-    const toml::table& layout = f.Table(f.Root(), "layout");
+    const toml::table& layout = f.Table(f.Table(), "layout");
     data.layout.viewTop = static_cast<float>(f.Number(layout, "viewTop", 0, 300));
     data.layout.headerHeight = static_cast<float>(f.Number(layout, "headerHeight", 0, 120));
     data.layout.treeBarHeight = static_cast<float>(f.Number(layout, "treeBarHeight", 60, 400));
@@ -102,7 +102,7 @@ EconomyData LoadEconomyData(const std::string& file) {
     data.layout.gap = static_cast<float>(f.Number(layout, "gap", 0, 40));
     data.layout.rimInset = static_cast<float>(f.Number(layout, "rimInset", 0, 40));
     data.layout.scrollbarLane = static_cast<float>(f.Number(layout, "scrollbarLane", 0, 60));
-    const toml::table& popup = f.Table(f.Root(), "popup");
+    const toml::table& popup = f.Table(f.Table(), "popup");
     data.popupSeconds = static_cast<float>(f.Number(popup, "seconds", 0.5, 30));
     return data;
 }

@@ -7,7 +7,7 @@
 namespace grovanta {
 
 // The values the tree list, the special trees and the upgrades are built
-// with, from data/scene/economy.toml. The loader throws SceneDataError
+// with, from data/scene/economy.toml. The loader throws platform::DataFileError
 // (file and line) when the file is missing or does not say what it must.
 
 struct TreeRowData {

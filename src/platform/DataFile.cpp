@@ -1,12 +1,19 @@
 #include "platform/DataFile.h"
 
+#include <filesystem>
+
 namespace grovanta::platform {
 
 namespace {
 
-std::string& Directory() {
-    static std::string directory = GROVANTA_DATA_DIR;
+std::string& Override() {
+    static std::string directory;
     return directory;
+}
+
+const std::string& Directory() {
+    static const std::string builtIn = GROVANTA_DATA_DIR;
+    return Override().empty() ? builtIn : Override();
 }
 
 std::string Where(const std::string& file, uint32_t line) {
@@ -19,7 +26,7 @@ DataFileError::DataFileError(std::string file, uint32_t line, const std::string&
     : std::runtime_error(Where(file, line) + ": " + reason), file_(std::move(file)), line_(line) {}
 
 const std::string& DataDirectory() { return Directory(); }
-void SetDataDirectory(std::string directory) { Directory() = std::move(directory); }
+void SetDataDirectory(std::string directory) { Override() = std::move(directory); }
 std::string DataPath(std::string_view relative) { return Directory() + "/" + std::string(relative); }
 
 DataFile DataFile::Load(std::string_view relative) {
@@ -32,6 +39,14 @@ DataFile DataFile::Load(std::string_view relative) {
     }
 }
 
+DataFile DataFile::LoadScene(std::string_view name) {
+    const std::string path = DataPath("scene/" + std::string(name));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw DataFileError(path, 0, "scene data file is missing");
+    return Load("scene/" + std::string(name));
+}
+
 DataFile DataFile::Parse(std::string_view text, std::string name) {
     try {
         return DataFile(toml::parse(text, name), name);
@@ -40,12 +55,19 @@ DataFile DataFile::Parse(std::string_view text, std::string name) {
     }
 }
 
-void DataFile::Fail(const toml::node& at, const std::string& reason) const { Fail(at.source().begin.line, reason); }
-void DataFile::Fail(uint32_t line, const std::string& reason) const { throw DataFileError(name_, line, reason); }
+void DataFile::Fail(const toml::node& at, const std::string& reason) const {
+    Fail(at.source().begin.line, reason);
+}
+void DataFile::Fail(uint32_t line, const std::string& reason) const {
+    throw DataFileError(name_, line, reason);
+}
+void DataFile::Fail(const toml::node* at, const std::string& reason) const {
+    Fail(at ? at->source().begin.line : 0u, reason);
+}
 
 const toml::table& DataFile::RequireTable(std::string_view path) const {
     const toml::node* node = table_.at_path(path).node();
-    if (!node) Fail(0, "missing table [" + std::string(path) + "]");
+    if (!node) Fail(0u, "missing table [" + std::string(path) + "]");
     if (!node->is_table()) Fail(*node, std::string(path) + " must be a table");
     return *node->as_table();
 }
@@ -84,6 +106,74 @@ const toml::array& DataFile::RequireArray(const toml::table& in, std::string_vie
     const toml::node& node = Require(in, key);
     if (auto* a = node.as_array()) return *a;
     Fail(node, std::string(key) + " must be an array");
+}
+
+const toml::node& DataFile::Need(const toml::table& t, const char* key) const {
+    const toml::node* n = t.get(key);
+    if (!n) Fail(&t, std::string("\"") + key + "\" is missing");
+    return *n;
+}
+
+namespace {
+
+std::string Outside(const char* key, const std::string& value, const std::string& min,
+                    const std::string& max) {
+    return std::string("\"") + key + "\" = " + value + " is outside " + min + " .. " + max;
+}
+
+}  // namespace
+
+int32_t DataFile::Int(const toml::table& t, const char* key, int64_t min, int64_t max) const {
+    const toml::node& n = Need(t, key);
+    auto v = n.value_exact<int64_t>();
+    if (!v) Fail(&n, std::string("\"") + key + "\" must be a whole number");
+    if (*v < min || *v > max)
+        Fail(&n, Outside(key, std::to_string(*v), std::to_string(min), std::to_string(max)));
+    return static_cast<int32_t>(*v);
+}
+
+double DataFile::Number(const toml::table& t, const char* key, double min, double max) const {
+    const toml::node& n = Need(t, key);
+    auto v = n.value<double>();
+    if (!v || !(n.is_floating_point() || n.is_integer()))
+        Fail(&n, std::string("\"") + key + "\" must be a number");
+    if (!(*v >= min && *v <= max))
+        Fail(&n, Outside(key, std::to_string(*v), std::to_string(min), std::to_string(max)));
+    return *v;
+}
+
+std::string DataFile::Text(const toml::table& t, const char* key) const {
+    const toml::node& n = Need(t, key);
+    auto v = n.value_exact<std::string>();
+    if (!v || v->empty()) Fail(&n, std::string("\"") + key + "\" must be a non-empty text");
+    return *v;
+}
+
+std::string DataFile::Digits(const toml::table& t, const char* key) const {
+    const toml::node& n = Need(t, key);
+    auto v = n.value_exact<std::string>();
+    bool ok = v && !v->empty() && v->size() < 800;
+    if (ok)
+        for (char c : *v) ok = ok && c >= '0' && c <= '9';
+    if (!ok) Fail(&n, std::string("\"") + key + "\" must be a text of decimal digits, such as \"120\"");
+    return *v;
+}
+
+const toml::table& DataFile::Table(const toml::table& t, const char* key) const {
+    const toml::node& n = Need(t, key);
+    if (!n.is_table()) Fail(&n, std::string("\"") + key + "\" must be a table");
+    return *n.as_table();
+}
+
+const toml::array& DataFile::Tables(const toml::table& t, const char* key, size_t minCount) const {
+    const toml::node& n = Need(t, key);
+    const toml::array* a = n.as_array();
+    if (!a || !a->is_array_of_tables())
+        Fail(&n, std::string("\"") + key + "\" must be a list of tables ([[" + key + "]])");
+    if (a->size() < minCount)
+        Fail(&n, std::string("\"") + key + "\" needs at least " + std::to_string(minCount) +
+                     " entries, has " + std::to_string(a->size()));
+    return *a;
 }
 
 }  // namespace grovanta::platform

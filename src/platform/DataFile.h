@@ -25,16 +25,19 @@ private:
 
 // Where the game's data files are: GROVANTA_DATA_DIR, unless set otherwise.
 const std::string& DataDirectory();
-void SetDataDirectory(std::string directory);
+void SetDataDirectory(std::string directory);  // "" puts the built-in folder back
 // A data file's full path from its name below the data folder ("text/en.toml").
 std::string DataPath(std::string_view relative);
 
 // A parsed data file that answers typed look-ups or throws DataFileError
-// naming the file and the line of the offending (or enclosing) entry.
+// naming the file and the line of the offending (or enclosing) entry. The one
+// reader of the game's data: scene data and text tables alike.
 class DataFile {
 public:
     // Reads and parses data/<relative>.
     static DataFile Load(std::string_view relative);
+    // One file of data/scene/ by its name there ("trees.toml"); a missing file is said as such.
+    static DataFile LoadScene(std::string_view name);
     // Parses text as if it were the file `name` (tests).
     static DataFile Parse(std::string_view text, std::string name);
 
@@ -49,12 +52,26 @@ public:
     bool RequireBool(const toml::table& in, std::string_view key) const;
     const toml::array& RequireArray(const toml::table& in, std::string_view key) const;
 
+    // The scene data's checked values, each fault naming the key in quotes:
+    // whole numbers and numbers within a range, non-empty texts, texts of
+    // decimal digits (big numbers are written as text), tables, and arrays of
+    // tables ([[key]]) with at least `minCount` entries.
+    int32_t Int(const toml::table& t, const char* key, int64_t min, int64_t max) const;
+    double Number(const toml::table& t, const char* key, double min, double max) const;
+    std::string Text(const toml::table& t, const char* key) const;
+    std::string Digits(const toml::table& t, const char* key) const;
+    const toml::table& Table(const toml::table& t, const char* key) const;
+    const toml::array& Tables(const toml::table& t, const char* key, size_t minCount) const;
+
     [[noreturn]] void Fail(const toml::node& at, const std::string& reason) const;
     [[noreturn]] void Fail(uint32_t line, const std::string& reason) const;
+    // At the line of `at`, or of the file as a whole for none.
+    [[noreturn]] void Fail(const toml::node* at, const std::string& reason) const;
 
 private:
     DataFile(toml::table table, std::string name) : table_(std::move(table)), name_(std::move(name)) {}
     const toml::node& Require(const toml::table& in, std::string_view key) const;
+    const toml::node& Need(const toml::table& t, const char* key) const;
 
     toml::table table_;
     std::string name_;

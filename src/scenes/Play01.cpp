@@ -2,7 +2,7 @@
 
 #include "core/Services.h"
 #include "economy/EconomyListTitles.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 #include "scenes/Scenes.h"
 
 namespace grovanta {
@@ -14,7 +14,7 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         SceneServices& services = SceneServices::Install(e);
         scene.services = &services;
         services.listTitles.Connect(services.Own(std::make_unique<EconomyListTitles>(e)));
-        const SceneFile layout("layout.toml");
+        const platform::DataFile layout = platform::DataFile::LoadScene("layout.toml");
         scene.layout = &layout;
         BuildPlay01Frame(scene);
         BuildPlay01Core(scene);

@@ -5,14 +5,16 @@
 
 namespace grovanta {
 
-class SceneFile;
+namespace platform {
+class DataFile;
+}
 class SceneServices;
 
 // The main scene's well-known places. Each subsystem's builder adds its
 // objects under these; the layout numbers live in data/scene/layout.toml.
 struct Play01 {
     platform::Engine* engine = nullptr;
-    const SceneFile* layout = nullptr;  // data/scene/layout.toml, read once for all builders
+    const platform::DataFile* layout = nullptr;  // data/scene/layout.toml, read once for all builders
     SceneServices* services = nullptr;   // what the subsystems ask of each other, connected here
     platform::SceneObject* camera = nullptr;   // "Main Camera", the board camera
     platform::SceneObject* world = nullptr;    // "World": the forest board and its trees

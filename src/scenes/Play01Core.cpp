@@ -5,7 +5,7 @@
 #include "core/DataController.h"
 #include "platform/Log.h"
 #include "scenes/Play01.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta {
 
@@ -16,9 +16,9 @@ namespace {
 int32_t TreeMaxLevelcountSetting() {
     constexpr int32_t kFallback = 60;
     try {
-        SceneFile file("core.toml");
-        return file.Int(file.Root(), "TreeMaxLevelcount", INT32_MIN, INT32_MAX);
-    } catch (const SceneDataError& e) {
+        platform::DataFile file = platform::DataFile::LoadScene("core.toml");
+        return file.Int(file.Table(), "TreeMaxLevelcount", INT32_MIN, INT32_MAX);
+    } catch (const platform::DataFileError& e) {
         platform::LogLine(std::string(e.what()) + "; using TreeMaxLevelcount " + std::to_string(kFallback));
     }
     return kFallback;

@@ -16,7 +16,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 #include "ui/LeafRise.h"
 
 namespace grovanta {
@@ -44,8 +44,8 @@ struct ForestData {
 };
 
 ForestData ReadForestData() {
-    SceneFile file("forest.toml");
-    const toml::table& root = file.Root();
+    platform::DataFile file = platform::DataFile::LoadScene("forest.toml");
+    const toml::table& root = file.Table();
     ForestData d;
     d.newTileCount = file.Int(root, "newTileCount", 0, 99);
     const toml::table& tree = file.Table(root, "template");

@@ -20,7 +20,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 #include "ui/ButtonPressColor.h"
 #include "ui/Texts.h"
 #include "ui/WarningbarFade.h"
@@ -52,7 +52,7 @@ Image* Icon(SceneObject* o, const char* sprite) {
 }
 
 // A colour written "#RRGGBB" in the scene data.
-Color ReadColor(const SceneFile& f, const toml::table& t, const char* key) {
+Color ReadColor(const platform::DataFile& f, const toml::table& t, const char* key) {
     std::string text = f.Text(t, key);
     char* end = nullptr;
     unsigned long rgb = text.size() == 7 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
@@ -76,7 +76,7 @@ SceneObject* Effect(SceneObject* parent, const char* name, Rect rect) {
 
 Rect Inside(Rect outer, float inset) { return {inset, inset, outer.w - 2 * inset, outer.h - 2 * inset}; }
 
-void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& controls) {
+void BuildCreateButton(Play01& s, const platform::DataFile& layout, const platform::DataFile& controls) {
     DataController* data = DataController::Instance();
 
     Rect r = LayoutRect(layout, "TreeCoolMakeButton");
@@ -102,14 +102,14 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     maker->ButtonFXAni = Effect(button, "ButtonFXAni", {-20, -20, r.w + 40, r.h + 40});
     data->downCoolSliderObj = gauge;
     maker->effectSeconds =
-        static_cast<float>(controls.Number(controls.Table(controls.Root(), "effects"), "playSeconds", 0, 10));
+        static_cast<float>(controls.Number(controls.Table(controls.Table(), "effects"), "playSeconds", 0, 10));
 
     Rect b = LayoutRect(layout, "BlueItemButton");
     SceneObject* blue = Ui(s.actionRow, "BlueItemButton", b);
     Picture(blue, "UI/ButtonAmber", true);
     ButtonOn(blue, "TreeCoolMaker.ItemTreeMax");
     auto* press = blue->AddComponent<ButtonPressColor>();
-    const toml::table& pressColors = controls.Table(controls.Root(), "bluePotionPress");
+    const toml::table& pressColors = controls.Table(controls.Table(), "bluePotionPress");
     press->TileColorList = {ReadColor(controls, pressColors, "normal"),
                             ReadColor(controls, pressColors, "pressed")};
     Icon(Ui(blue, "Icon", Inside(b, 14)), "Icon/PotionBlue");
@@ -124,8 +124,8 @@ void BuildCreateButton(Play01& s, const SceneFile& layout, const SceneFile& cont
     if (loop) loop->treeCoolMaker = maker;
 }
 
-void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
-    const toml::array& framings = camera.Tables(camera.Root(), "framing", 3);
+void BuildCamera(Play01& s, const platform::DataFile& layout, const platform::DataFile& camera) {
+    const toml::array& framings = camera.Tables(camera.Table(), "framing", 3);
     auto* zoom = s.camera->AddComponent<CamZoomInOut>();
     for (size_t i = 0; i < zoom->framings.size(); ++i) {
         const toml::table& t = *framings.get(i)->as_table();
@@ -144,7 +144,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
 
     // The drag area covers the forest view but takes no pointer itself, so
     // trees and buttons under it keep their presses.
-    const toml::table& drag = camera.Table(camera.Root(), "drag");
+    const toml::table& drag = camera.Table(camera.Table(), "drag");
     SceneObject* area = Ui(s.forestView, "CamDragArea", {0, 0, s.forestView->rect.w, s.forestView->rect.h});
     auto* pan = area->AddComponent<CamMoveDragZoom>();
     pan->cam = s.camera;
@@ -157,7 +157,7 @@ void BuildCamera(Play01& s, const SceneFile& layout, const SceneFile& camera) {
     area->SetSiblingIndex(0);
 }
 
-void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls) {
+void BuildTreeLvup(Play01& s, const platform::DataFile& layout, const platform::DataFile& controls) {
     Rect r = LayoutRect(layout, "TreeLvupButton");
     SceneObject* button = Ui(s.forestView, "TreeLvupButton", r);
     Picture(button, "UI/ButtonAmber", true);
@@ -187,7 +187,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     sweep->itemSlider = waiting->AddComponent<Slider>();
     sweep->itemSlider->interactable = false;
     sweep->coolTime = static_cast<float>(
-        controls.Number(controls.Table(controls.Root(), "coolTimer"), "coolTime", 0.1, 60));
+        controls.Number(controls.Table(controls.Table(), "coolTimer"), "coolTime", 0.1, 60));
     choice->SetActive(false);
     SceneObject* cancel = Ui(s.forestView, "CancelBtn", {c.x + c.w - 60, c.y + 8, 48, 48});
     Icon(cancel, "Icon/Close")->raycastTarget = true;
@@ -217,7 +217,7 @@ void BuildTreeLvup(Play01& s, const SceneFile& layout, const SceneFile& controls
     if (auto* drag = s.engine->FindComponent<DragAndDrop>()) drag->treeLvipBtnCtrl = ctrl;
 }
 
-void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& controls) {
+void BuildWarningbar(Play01& s, const platform::DataFile& layout, const platform::DataFile& controls) {
     Rect r = LayoutRect(layout, "Warningbar");
     SceneObject* bar = Ui(s.forestView, "Warningbar", r);
     // The white rounded bar tinted coral: a soft pill rather than a hard-edged strip.
@@ -232,7 +232,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
     }
 
     SceneObject* points = Ui(s.canvas, "warningPopupPoint", {0, 0, s.canvas->rect.w, s.canvas->rect.h});
-    const toml::array& markers = layout.Tables(layout.Root(), "warningPopupPoint", 4);
+    const toml::array& markers = layout.Tables(layout.Table(), "warningPopupPoint", 4);
     for (size_t i = 0; i < markers.size(); ++i) {
         std::string name = "Marker_" + std::to_string(i);
         SceneObject* marker = Ui(points, name.c_str(), RectOf(layout, *markers.get(i)->as_table()));
@@ -240,7 +240,7 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
         marker->SetActive(false);
     }
 
-    const toml::table& timing = controls.Table(controls.Root(), "warningbar");
+    const toml::table& timing = controls.Table(controls.Table(), "warningbar");
     auto* fade = bar->AddComponent<WarningbarFade>();
     fade->group = group;
     fade->markers = points;
@@ -252,9 +252,9 @@ void BuildWarningbar(Play01& s, const SceneFile& layout, const SceneFile& contro
 }  // namespace
 
 void BuildPlay01ForestControls(Play01& s) {
-    const SceneFile& layout = *s.layout;
-    SceneFile camera("camera.toml");
-    SceneFile controls("controls.toml");
+    const platform::DataFile& layout = *s.layout;
+    platform::DataFile camera = platform::DataFile::LoadScene("camera.toml");
+    platform::DataFile controls = platform::DataFile::LoadScene("controls.toml");
     BuildCreateButton(s, layout, controls);
     BuildCamera(s, layout, camera);
     BuildTreeLvup(s, layout, controls);

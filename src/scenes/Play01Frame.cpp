@@ -4,7 +4,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta {
 
@@ -23,7 +23,7 @@ void Backdrop(SceneObject* area, const char* name, Rect r, const char* sprite) {
 
 void BuildPlay01Frame(Play01& s) {
     Engine& e = *s.engine;
-    const SceneFile& layout = *s.layout;
+    const platform::DataFile& layout = *s.layout;
     s.camera = e.CreateObject("Main Camera");
     auto* cam = s.camera->AddComponent<Camera>();
     cam->orthographicSize = 8.5f;

@@ -26,11 +26,11 @@ std::string GmTexts::Slot(const char* section, const char* slot) const {
 Rect GmData::Place(const char* name) const { return LayoutRect(layout, name); }
 
 double GmData::Number(const char* table, const char* key, double min, double max) const {
-    return values.Number(values.Table(values.Root(), table), key, min, max);
+    return values.Number(values.Table(values.Table(), table), key, min, max);
 }
 
 std::string GmData::Text(const char* table, const char* key) const {
-    return values.Text(values.Table(values.Root(), table), key);
+    return values.Text(values.Table(values.Table(), table), key);
 }
 
 Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, Color color) {

@@ -11,7 +11,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta::gmbuild {
 
@@ -43,8 +43,8 @@ class GmTexts {
 
 // The files the builders read once.
 struct GmData {
-    const SceneFile& layout;  // the scene's, read once
-    SceneFile values{"gm.toml"};
+    const platform::DataFile& layout;  // the scene's, read once
+    platform::DataFile values = platform::DataFile::LoadScene("gm.toml");
     Rect Place(const char* name) const;
     double Number(const char* table, const char* key, double min, double max) const;
     std::string Text(const char* table, const char* key) const;

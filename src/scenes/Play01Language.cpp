@@ -3,7 +3,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 #include "ui/Language_Ctrl.h"
 #include "ui/RB_Language_Ctrl.h"
 #include "ui/Texts.h"
@@ -42,8 +42,8 @@ struct Grid {
     int columns;
 };
 
-Grid ReadGrid(const SceneFile& file) {
-    const toml::table& b = file.Table(file.Root(), "buttons");
+Grid ReadGrid(const platform::DataFile& file) {
+    const toml::table& b = file.Table(file.Table(), "buttons");
     Grid g;
     g.x = static_cast<float>(file.Number(b, "x", 0, 720));
     g.y = static_cast<float>(file.Number(b, "y", 0, 1280));
@@ -65,8 +65,8 @@ float GridHeight(const Grid& g) {
 }
 
 // A panel of our own for the buttons, for a scene that has no option window.
-SceneObject* OwnPanel(Play01& s, const SceneFile& file, Grid& grid) {
-    const toml::table& p = file.Table(file.Root(), "panel");
+SceneObject* OwnPanel(Play01& s, const platform::DataFile& file, Grid& grid) {
+    const toml::table& p = file.Table(file.Table(), "panel");
     SceneObject* panel = Ui(s.popups, "LanguagePanel", {});
     panel->rect = {static_cast<float>(file.Number(p, "x", 0, 720)),
                    static_cast<float>(file.Number(p, "y", 0, 1280)),
@@ -90,7 +90,7 @@ void BuildPlay01Language(Play01& s) {
     auto* language = s.engine->CreateObject(Language_Ctrl::kClassName, holder)->AddComponent<Language_Ctrl>();
     s.engine->CreateObject(RB_Language_Ctrl::kClassName, holder)->AddComponent<RB_Language_Ctrl>();
 
-    SceneFile file("language.toml");
+    platform::DataFile file = platform::DataFile::LoadScene("language.toml");
     Grid grid = ReadGrid(file);
     SceneObject* window = s.engine->FindObject("OptionPanel");
     if (!window) window = OwnPanel(s, file, grid);

@@ -4,7 +4,7 @@
 
 namespace grovanta {
 
-platform::Rect RectOf(const SceneFile& file, const toml::table& t) {
+platform::Rect RectOf(const platform::DataFile& file, const toml::table& t) {
     // Off-screen positions are allowed (panels that slide in), but nothing absurd.
     return {static_cast<float>(file.Number(t, "x", -2000, 2000)),
             static_cast<float>(file.Number(t, "y", -2000, 2000)),
@@ -12,12 +12,12 @@ platform::Rect RectOf(const SceneFile& file, const toml::table& t) {
             static_cast<float>(file.Number(t, "h", 0, 2000))};
 }
 
-platform::Rect LayoutRect(const SceneFile& layout, const char* name) {
-    return RectOf(layout, layout.Table(layout.Root(), name));
+platform::Rect LayoutRect(const platform::DataFile& layout, const char* name) {
+    return RectOf(layout, layout.Table(layout.Table(), name));
 }
 
-float LayoutNumber(const SceneFile& layout, const char* name, const char* key) {
-    return static_cast<float>(layout.Number(layout.Table(layout.Root(), name), key, 0, 2000));
+float LayoutNumber(const platform::DataFile& layout, const char* name, const char* key) {
+    return static_cast<float>(layout.Number(layout.Table(layout.Table(), name), key, 0, 2000));
 }
 
 platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name, platform::Rect rect) {
@@ -38,7 +38,7 @@ platform::Label* Caption(platform::SceneObject* o, std::string text, float size,
     return label;
 }
 
-platform::Label* CountBadge(const SceneFile& layout, platform::SceneObject* button) {
+platform::Label* CountBadge(const platform::DataFile& layout, platform::SceneObject* button) {
     const float w = LayoutNumber(layout, "PotionCount", "w"), h = LayoutNumber(layout, "PotionCount", "h");
     const platform::Rect r{button->rect.w - w - LayoutNumber(layout, "PotionCount", "right"),
                            button->rect.h - h - LayoutNumber(layout, "PotionCount", "bottom"), w, h};

@@ -5,16 +5,16 @@
 #include "platform/Geometry.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta {
 
 // The rect (x, y, w, h) written in table t of file.
-platform::Rect RectOf(const SceneFile& file, const toml::table& t);
+platform::Rect RectOf(const platform::DataFile& file, const toml::table& t);
 // The rect (x, y, w, h) of the table `name` of layout.toml, relative to its parent area.
-platform::Rect LayoutRect(const SceneFile& layout, const char* name);
+platform::Rect LayoutRect(const platform::DataFile& layout, const char* name);
 // A further number of that table (a step between buttons, a size).
-float LayoutNumber(const SceneFile& layout, const char* name, const char* key);
+float LayoutNumber(const platform::DataFile& layout, const char* name, const char* key);
 
 // A new UI child `name` of parent, covering rect (relative to the parent's rect).
 platform::SceneObject* Ui(platform::SceneObject* parent, const std::string& name, platform::Rect rect);
@@ -25,6 +25,6 @@ platform::Label* Caption(platform::SceneObject* o, std::string text, float size,
 
 // The count of a potion button ("x11", "2/2"): white on a dark badge in the bottom-right
 // corner of its face, sized by layout.toml's [PotionCount]. Its object is named "CountText".
-platform::Label* CountBadge(const SceneFile& layout, platform::SceneObject* button);
+platform::Label* CountBadge(const platform::DataFile& layout, platform::SceneObject* button);
 
 }  // namespace grovanta

@@ -16,7 +16,7 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 
 namespace grovanta {
 
@@ -123,7 +123,7 @@ class ScreenTexts {
     std::optional<DataFile> data_, english_;
 };
 
-void BuildTopBar(Play01& s, const SceneFile& layout) {
+void BuildTopBar(Play01& s, const platform::DataFile& layout) {
     DataController* data = DataController::Instance();
     Rect g = LayoutRect(layout, "goldBar");
     SceneObject* gold = Ui(s.topBar, "goldBar", g);
@@ -157,7 +157,7 @@ void BuildTopBar(Play01& s, const SceneFile& layout) {
 }
 
 // A potion button in the style of the blue one: amber face, the potion, its count bottom right.
-SceneObject* PotionButton(const SceneFile& layout, SceneObject* row, const char* name, const char* icon) {
+SceneObject* PotionButton(const platform::DataFile& layout, SceneObject* row, const char* name, const char* icon) {
     const Rect r = LayoutRect(layout, name);
     SceneObject* button = Ui(row, name, r);
     Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
@@ -167,7 +167,7 @@ SceneObject* PotionButton(const SceneFile& layout, SceneObject* row, const char*
     return button;
 }
 
-void BuildActionRow(Play01& s, const SceneFile& layout) {
+void BuildActionRow(Play01& s, const platform::DataFile& layout) {
     DataController* data = DataController::Instance();
     if (!s.actionRow->Find("RedItemButton")) {
         SceneObject* red = PotionButton(layout, s.actionRow, "RedItemButton", "Icon/PotionRed");
@@ -184,7 +184,7 @@ void BuildActionRow(Play01& s, const SceneFile& layout) {
     }
 }
 
-void BuildTabBar(Play01& s, const SceneFile& layout, const ScreenTexts& texts) {
+void BuildTabBar(Play01& s, const platform::DataFile& layout, const ScreenTexts& texts) {
     SceneObject* bar = Ui(s.tabArea, "TabBar", LayoutRect(layout, "TabBar"));
     Rect t = LayoutRect(layout, "TabButton");
     const float step = LayoutNumber(layout, "TabButton", "step");
@@ -207,7 +207,7 @@ void BuildTabBar(Play01& s, const SceneFile& layout, const ScreenTexts& texts) {
     }
 }
 
-void BuildSideColumns(Play01& s, const SceneFile& layout) {
+void BuildSideColumns(Play01& s, const platform::DataFile& layout) {
     for (const char* name : {"SideButtonsLeft", "SideButtonsRight"})
         Ui(s.forestView, name, LayoutRect(layout, name));
 }
@@ -215,7 +215,7 @@ void BuildSideColumns(Play01& s, const SceneFile& layout) {
 }  // namespace
 
 void BuildPlay01Screen(Play01& s) {
-    const SceneFile& layout = *s.layout;
+    const platform::DataFile& layout = *s.layout;
     ScreenTexts texts(*s.engine);
     BuildTopBar(s, layout);
     BuildActionRow(s, layout);

@@ -236,7 +236,7 @@ TextTable TextTable::FromFile(const DataFile& file, bool mustBeComplete) {
             const Section* section = table.FindSection(sectionName);
             for (const SlotShape& shape : *KnownSlots(sectionName))
                 if (!section || !section->count(shape.name))
-                    file.Fail(0, "missing slot " + std::string(sectionName) + "." + shape.name +
+                    file.Fail(0u, "missing slot " + std::string(sectionName) + "." + shape.name +
                                      " (every other language falls back to this file)");
         }
     }

@@ -8,7 +8,7 @@
 #include "economy/EconomyData.h"
 #include "platform/BigInteger.h"
 #include "platform/TempFolder.h"
-#include "scenes/SceneData.h"
+#include "platform/DataFile.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -44,11 +44,11 @@ TEST(EconomyData, EveryMergePaysMoreThanTheTwoTreesItTakes) {
 // A copy of the shipped file with one line changed, in a data folder of its own.
 class BrokenEconomyFile : public ::testing::Test {
   protected:
-    void TearDown() override { SetSceneDataFolder(""); }
+    void TearDown() override { platform::SetDataDirectory(""); }
 
     // Replaces the first occurrence of `from` and points the scene data at the copy.
     void WriteWith(const std::string& from, const std::string& to) {
-        std::ifstream in(SceneDataFolder() + "/scene/economy.toml");
+        std::ifstream in(platform::DataDirectory() + "/scene/economy.toml");
         std::stringstream text;
         text << in.rdbuf();
         std::string s = text.str();
@@ -57,13 +57,13 @@ class BrokenEconomyFile : public ::testing::Test {
         s.replace(at, from.size(), to);
         // Every other scene file as shipped, so only this one is at fault.
         std::filesystem::copy(
-            SceneDataFolder() + "/scene", folder_.Path() + "/scene",
+            platform::DataDirectory() + "/scene", folder_.Path() + "/scene",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::copy(
-            SceneDataFolder() + "/text", folder_.Path() + "/text",
+            platform::DataDirectory() + "/text", folder_.Path() + "/text",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         platform::testing::WriteBytes(folder_.File("scene/economy.toml"), s);
-        SetSceneDataFolder(folder_.Path());
+        platform::SetDataDirectory(folder_.Path());
     }
     int LineOf(const std::string& needle) {
         std::ifstream in(folder_.File("scene/economy.toml"));
@@ -97,12 +97,12 @@ TEST_F(BrokenEconomyFile, NamesTheFileAndTheLineOfTheFault) {
         try {
             LoadEconomyData();
             ADD_FAILURE() << "loaded with " << f.to;
-        } catch (const SceneDataError& e) {
+        } catch (const platform::DataFileError& e) {
             EXPECT_NE(std::string(e.what()).find(f.reason), std::string::npos) << e.what();
             EXPECT_EQ(e.File(), folder_.File("scene/economy.toml"));
             EXPECT_EQ(e.Line(), LineOf(f.to)) << e.what();
         }
-        SetSceneDataFolder("");
+        platform::SetDataDirectory("");
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(BrokenEconomyFile, StopsTheSceneFromBeingBuilt) {
     try {
         Harness game;
         ADD_FAILURE() << "the scene was built";
-    } catch (const SceneDataError& e) {
+    } catch (const platform::DataFileError& e) {
         EXPECT_EQ(e.File(), folder_.File("scene/economy.toml"));
         EXPECT_EQ(e.Line(), LineOf("maxlevel = 0"));
     }
@@ -122,8 +122,8 @@ TEST_F(BrokenEconomyFile, StopsTheSceneFromBeingBuilt) {
 // not the ones of the scene that was never finished.
 TEST_F(BrokenEconomyFile, AGameStartedAfterAFailedBuildRunsOnItsOwnScene) {
     WriteWith("maxlevel = 90", "maxlevel = 0");
-    EXPECT_THROW(Harness{}, SceneDataError);
-    SetSceneDataFolder("");
+    EXPECT_THROW(Harness{}, platform::DataFileError);
+    platform::SetDataDirectory("");
     Harness game;
     game.Frames(1);
     EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
@@ -133,11 +133,11 @@ TEST_F(BrokenEconomyFile, AGameStartedAfterAFailedBuildRunsOnItsOwnScene) {
 }
 
 TEST_F(BrokenEconomyFile, AMissingFileIsNamed) {
-    SetSceneDataFolder(folder_.Path());
+    platform::SetDataDirectory(folder_.Path());
     try {
         LoadEconomyData();
         ADD_FAILURE() << "loaded a missing file";
-    } catch (const SceneDataError& e) {
+    } catch (const platform::DataFileError& e) {
         EXPECT_EQ(e.File(), folder_.File("scene/economy.toml"));
         EXPECT_NE(std::string(e.what()).find("missing"), std::string::npos);
     }
@@ -147,7 +147,7 @@ TEST_F(BrokenEconomyFile, FiftyNineTreeRowsAreRefused) {
     WriteWith(
         "  { itemName = \"World Tree\", level = 60, startGoldPerSecStr = \"3010000000000000000000000\" },\n",
         "");
-    EXPECT_THROW(LoadEconomyData(), SceneDataError);
+    EXPECT_THROW(LoadEconomyData(), platform::DataFileError);
 }
 
 }  // namespace
