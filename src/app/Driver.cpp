@@ -24,6 +24,8 @@ void EnsureStandard() {
     AddStandardDriverCommands();
 }
 
+Driver::ScreenshotRenderer screenshotRenderer = nullptr;
+
 }  // namespace
 
 Driver::Driver(GameSession& session) : session_(session) { EnsureStandard(); }
@@ -32,6 +34,9 @@ void Driver::AddCommand(const std::string& name, Command command) {
     EnsureStandard();
     Table()[name] = std::move(command);
 }
+
+void Driver::SetScreenshotRenderer(ScreenshotRenderer renderer) { screenshotRenderer = renderer; }
+Driver::ScreenshotRenderer Driver::GetScreenshotRenderer() { return screenshotRenderer; }
 
 const std::map<std::string, Driver::Command>& Driver::Commands() {
     EnsureStandard();

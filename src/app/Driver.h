@@ -8,6 +8,10 @@
 
 #include "platform/Value.h"
 
+namespace grovanta::platform {
+class Engine;
+}
+
 namespace grovanta {
 
 class GameSession;
@@ -28,6 +32,13 @@ class Driver {
     // initialiser in the file that owns it: Driver::AddCommand("tile", ...).
     static void AddCommand(const std::string& name, Command command);
     static const std::map<std::string, Command>& Commands();
+
+    // What draws a frame into a PNG for `screenshot`: the window side, which
+    // main (or a test of pictures) hands over. Without one the command says so,
+    // and the headless game needs no window library at all.
+    using ScreenshotRenderer = bool (*)(platform::Engine& engine, const std::string& file, std::string& error);
+    static void SetScreenshotRenderer(ScreenshotRenderer renderer);
+    static ScreenshotRenderer GetScreenshotRenderer();
 
     // Runs one line; the answer line without its line break. Empty lines and
     // lines starting with '#' are not commands and answer nothing ("").

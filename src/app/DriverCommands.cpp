@@ -3,7 +3,6 @@
 
 #include "app/Driver.h"
 #include "app/DriverTarget.h"
-#include "app/FrontEnd.h"
 #include "app/GameSession.h"
 #include "forest/TileMapCtrl.h"
 #include "platform/Registry.h"
@@ -224,7 +223,9 @@ bool Scene(Driver& d, const Args& args, std::string& answer) {
 
 bool Screenshot(Driver& d, const Args& args, std::string& answer) {
     if (!Expect(args, 1, "screenshot FILE", answer)) return false;
-    if (!RenderScreenshot(d.Session().GetEngine(), args[0], answer)) return false;
+    Driver::ScreenshotRenderer render = Driver::GetScreenshotRenderer();
+    if (!render) return answer = "screenshot: this game was built without its window side", false;
+    if (!render(d.Session().GetEngine(), args[0], answer)) return false;
     return answer = "ok", true;
 }
 

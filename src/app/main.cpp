@@ -57,6 +57,7 @@ static int Run(int argc, char** argv) {
             break;
     }
     std::ios::sync_with_stdio(false);
+    grovanta::Driver::SetScreenshotRenderer(grovanta::RenderScreenshot);
     grovanta::Driver driver(*session);
     driver.Run(std::cin, std::cout);
     return 0;
