@@ -1,8 +1,9 @@
 // The main screen's own widgets around the board: the top bar's counters, the
-// tab bar, the red and auto potion buttons and the columns for the activity
-// buttons. The components that fill them find them by these names:
+// tab bar, the red potion button, the auto repeat toggle and the columns for
+// the activity buttons (the auto potion is the board's, built with it). The
+// components that fill them find them by these names:
 //   top bar:    "goldDisplayer", "DiaDisplayer", "levelText", "currentText", "LevelSlider", "HighTreeText"
-//   action row: "RedItemButton", "AutoItemButton" (each with "Icon" and "CountText"), "AutoRepeatToggle"
+//   action row: "RedItemButton" (with "Icon" and "CountText"), "AutoRepeatToggle"
 //   tab area:   "TabBar" with "Tap_A" ... "Tap_D", whose labels are "ListTap_0" ... "ListTap_3"
 //   forest:     "SideButtonsLeft", "SideButtonsRight" (activity buttons go in as children)
 #include <filesystem>
@@ -173,8 +174,6 @@ void BuildActionRow(Play01& s, const platform::DataFile& layout) {
         SceneObject* red = PotionButton(layout, s.actionRow, "RedItemButton", "Icon/PotionRed");
         if (data && !data->ItemRedText) data->ItemRedText = red->Find("CountText")->GetComponent<Label>();
     }
-    if (!s.actionRow->Find("AutoItemButton"))
-        PotionButton(layout, s.actionRow, "AutoItemButton", "Icon/PotionPurple");
     if (!s.actionRow->Find("AutoRepeatToggle")) {
         Rect r = LayoutRect(layout, "AutoRepeatToggle");
         SceneObject* toggle = Ui(s.actionRow, "AutoRepeatToggle", r);
