@@ -48,6 +48,22 @@ TEST(DriverPipe, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     EXPECT_EQ(game.RemainingOutput(), "");
 }
 
+// The subsystems not in the game yet are named for whoever reads the log
+// later, once per start; a player at a terminal is not told.
+TEST(DriverPipe, TheLogFileNamesTheServicesNotInTheGameYet) {
+    TempFolder data;
+    GameProcess game(Headless(data.Path()));
+    EXPECT_EQ(game.Ask("frames 2"), "ok");
+    EXPECT_EQ(game.Ask("restart"), "ok");
+    EXPECT_EQ(game.Finish(), 0);
+    const std::string log = ReadBytes(data.File("grovanta.log"));
+    const std::string line = "services not in this game yet: rewarded videos, ";
+    const size_t first = log.find(line);
+    ASSERT_NE(first, std::string::npos) << log;
+    EXPECT_NE(log.find(line, first + 1), std::string::npos) << "named again at the restart";
+    EXPECT_EQ(game.ErrorText().find("services not in this game yet"), std::string::npos) << game.ErrorText();
+}
+
 TEST(DriverPipe, WhatWasWrittenIsThereAtTheNextStart) {
     TempFolder data;
     {
