@@ -232,6 +232,9 @@ void BuildWarningbar(Play01& s, const platform::DataFile& layout, const platform
     }
 
     SceneObject* points = Ui(s.canvas, "warningPopupPoint", {0, 0, s.canvas->rect.w, s.canvas->rect.h});
+    // With the controls they mark, under the windows: a prompt opened with a warning hides its marker.
+    if (s.popups && s.popups->Parent() == s.canvas)
+        points->SetSiblingIndex(static_cast<size_t>(s.popups->SiblingIndex()));
     const toml::array& markers = layout.Tables(layout.Table(), "warningPopupPoint", 4);
     for (size_t i = 0; i < markers.size(); ++i) {
         std::string name = "Marker_" + std::to_string(i);

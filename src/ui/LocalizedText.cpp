@@ -14,7 +14,15 @@ void LocalizedText::Start() { Apply(); }
 
 void LocalizedText::Apply() {
     Label* label = LabelOf(&Object());
-    if (label && index >= 0) label->text = TextIn(ActiveTextSet(), section, slot, static_cast<size_t>(index));
+    if (!label || index < 0) return;
+    const TextSet set = ActiveTextSet();
+    label->text = TextIn(set, section, slot, static_cast<size_t>(index));
+    if (!startKnown_) {
+        startAlign_ = label->align;
+        startKnown_ = true;
+    }
+    const bool mirrored = ReadsRightToLeft(set) && startAlign_ != HAlign::Center;
+    label->align = !mirrored ? startAlign_ : startAlign_ == HAlign::Left ? HAlign::Right : HAlign::Left;
 }
 
 void LocalizedText::ApplyAll() {

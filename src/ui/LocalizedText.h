@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 
 namespace grovanta {
 
@@ -24,6 +25,12 @@ class LocalizedText : public platform::Component {
     void Apply();
     // Applies every one of the running scene.
     static void ApplyAll();
+
+  private:
+    // The label's alignment as it was laid out, for a text that reads left to right; a
+    // right-to-left text mirrors it, so a row label still starts where its text does.
+    platform::HAlign startAlign_ = platform::HAlign::Center;
+    bool startKnown_ = false;
 };
 
 // Puts a LocalizedText on `label` (the object holding the label).

@@ -34,6 +34,8 @@ inline constexpr TextSet kAllTextSets[] = {TextSet::Korean,   TextSet::English, 
 // The table a stored language code shows: 23 Korean, 1 Arabic, 22 Japanese,
 // 30 Russian, 34 Spanish; every other code (200, Indonesian 20, Vietnamese 39, ...) English.
 TextSet TextSetForCode(int32_t code);
+// Arabic reads right to left: a line starts at its right end.
+inline bool ReadsRightToLeft(TextSet set) { return set == TextSet::Arabic; }
 // The table's file name below data/text/, without ".toml": "ko", "en", "ar", "ja", "ru", "es".
 const char* TextSetFile(TextSet set);
 

@@ -75,6 +75,29 @@ TEST(ScreenPlacesLook, WindowTitlesStandInTheMiddleOfTheirWindow) {
     }
 }
 
+TEST(ScreenPlacesLook, ARowLabelStartsWhereItsTextDoesInEveryLanguage) {
+    Harness game(session::Returning());
+    session::Settle(game);
+    const std::string label = "Canvas/Popups/OptionPanel/Box/Sound/SoundText";
+    const struct {
+        const char* choice;
+        platform::HAlign align;
+    } cases[] = {{"LanguageChoice_Arabic", platform::HAlign::Right},
+                 {"LanguageChoice_English", platform::HAlign::Left},
+                 {"LanguageChoice_Arabic", platform::HAlign::Right},
+                 {"LanguageChoice_Japanese", platform::HAlign::Left}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(game.Call(std::string("Language_Ctrl.") + c.choice), "ok");
+        const auto* l = session::Object(game, label)->GetComponent<platform::Label>();
+        EXPECT_EQ(l->align, c.align) << c.choice << ": \"" << l->text << "\"";
+    }
+    // A centred title stays centred in Arabic too.
+    EXPECT_EQ(session::Object(game, "Canvas/Popups/OptionPanel/Box/OptionTitle")
+                  ->GetComponent<platform::Label>()
+                  ->align,
+              platform::HAlign::Center);
+}
+
 TEST(ScreenPlacesLook, TheNewLevelPopupIsClearOfTheCreateButtonAndUnderTheTutorial) {
     Harness game;  // a first start: the popup for level 1 and the tutorial show together
     game.Frames(40);
@@ -106,6 +129,9 @@ TEST(ScreenPlacesLook, EachWarningMarkerIsPinnedOnTheControlItWarnsAbout) {
                     c.y >= control.y - marker.h / 2 && c.y <= control.y + control.h);
         EXPECT_FALSE(Overlap(marker, bar));
     }
+    // Drawn with the controls, under the windows: the item prompt a warning may open covers them.
+    EXPECT_LT(session::Object(game, "Canvas/warningPopupPoint")->SiblingIndex(),
+              session::Object(game, "Canvas/Popups")->SiblingIndex());
 }
 
 TEST(ScreenPlacesLook, LongListsShowAScrollbarBesideTheirRows) {
