@@ -146,23 +146,18 @@ struct YoungLook {
     int blobs;
 };
 
-YoungLook YoungTreeLook(int step) {
-    switch (step) {
-        case 3:
-            return {Hsv(78, 0.45, 0.93), Hex(0xEDE7DA), 0.72, 0.6, 4};
-        case 4:
-            return {Hsv(112, 0.68, 0.6), Hex(0x8C8B7C), 1.22, 0.64, 7};
-        case 5:
-            return {Hsv(152, 0.5, 0.72), Hex(0xC2C0AE), 0.58, 0.8, 6};
-        case 6:
-            return {Hsv(92, 0.62, 0.8), Hex(0x8B5A2B), 0.95, 0.72, 7};
-        case 7:
-            return {Hsv(126, 0.7, 0.6), Hex(0x7E5230), 1.18, 0.7, 8};
-        case 8:
-            return {Hsv(104, 0.6, 0.66), Hex(0x8B5A2B), 0.8, 0.78, 9};
-        default:
-            return {Hsv(118, 0.72, 0.48), Hex(0x6E4424), 1.3, 0.68, 10};
-    }
+// Steps 3 to 9 of the family, in order.
+const YoungLook& YoungTreeLook(int step) {
+    static const YoungLook kLooks[] = {
+        {Hsv(78, 0.45, 0.93), Hex(0xEDE7DA), 0.72, 0.6, 4},    // birch
+        {Hsv(112, 0.68, 0.6), Hex(0x8C8B7C), 1.22, 0.64, 7},   // beech
+        {Hsv(152, 0.5, 0.72), Hex(0xC2C0AE), 0.58, 0.8, 6},    // aspen
+        {Hsv(92, 0.62, 0.8), Hex(0x8B5A2B), 0.95, 0.72, 7},    // linden
+        {Hsv(126, 0.7, 0.6), Hex(0x7E5230), 1.18, 0.7, 8},     // maple
+        {Hsv(104, 0.6, 0.66), Hex(0x8B5A2B), 0.8, 0.78, 9},    // elm
+        {Hsv(118, 0.72, 0.48), Hex(0x6E4424), 1.3, 0.68, 10},  // great oak
+    };
+    return kLooks[std::clamp(step, 3, 9) - 3];
 }
 
 }  // namespace
@@ -172,7 +167,7 @@ void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step) {
         DrawSprout(cr, f, step);
         return;
     }
-    const YoungLook look = YoungTreeLook(step);
+    const YoungLook& look = YoungTreeLook(step);
     Rgb green = look.crown;
     RoundTree t = PlanRoundTree(f, look.aspect, look.blobs, 11 + step, look.crownShare);
     DrawRoundTreeTrunk(cr, f, t, look.bark, step % 2 ? 2 : -2);

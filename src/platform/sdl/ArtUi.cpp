@@ -165,7 +165,7 @@ Picture PaintUi(const std::string& name) {
     std::string_view n = name;
     if (n == "ButtonGreen") return Button(Hex(0x4CB050));
     if (n == "ButtonAmber") return Button(Hex(0xFFB43A));
-    if (n == "ButtonGrey") return Button(Hex(0xA8AEB4));
+    if (n == "ButtonGrey") return Button(Hex(0x8A939B));
     if (n == "Panel") return Panel();
     if (n == "PanelDark") return PanelDark();
     if (n == "Bar") return BarTrack();

@@ -63,6 +63,28 @@ TEST(CountsAndCaptionsRead, LanguageNamesStandOutOnTheGreyAndTheLitFace) {
     }
 }
 
+TEST(CountsAndCaptionsRead, WhiteCaptionsOnGreyButtonsReadAsLargeText) {
+    // Bold captions of 24 px and more are large text, for which 3:1 is the bar.
+    Harness game;
+    game.Frames(1);
+    const struct {
+        const char* object;
+        const char* label;
+    } captions[] = {{"AdsPanel_0", "NoBtn/Text"}, {"ExitPanel", "Box/NoBtn/Text"}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.object);
+        SceneObject* o = game.Engine().FindObject(c.object);
+        ASSERT_NE(o, nullptr);
+        SceneObject* text = o->Find(c.label);
+        ASSERT_NE(text, nullptr);
+        const Label* label = text->GetComponent<Label>();
+        ASSERT_TRUE(label->bold && label->fontSize >= 24);
+        const auto* face = text->Parent()->GetComponent<platform::Image>();
+        ASSERT_EQ(face->sprite, "UI/ButtonGrey");
+        EXPECT_GE(Contrast(LabelLuminance(*label), FaceLuminance(face->sprite)), 3.0);
+    }
+}
+
 TEST(CountsAndCaptionsRead, PotionCountsOfTwoDigitsFitTheirBadgeAndStandOutOnIt) {
     std::string error;
     auto text = platform::sdl::TextRenderer::Create(error);
