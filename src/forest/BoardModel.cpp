@@ -58,7 +58,7 @@ Result Plant(int32_t number, const std::vector<Tile>& freeTiles, int32_t index, 
     return {Outcome::Placed, Refusal::None, freeTiles[at], number};
 }
 
-Pair FindPair(const std::vector<int32_t>& numbers, int32_t start, int32_t listcount, int32_t maxLevel) {
+Pair FindPair(std::span<const int32_t> numbers, int32_t start, int32_t listcount, int32_t maxLevel) {
     Pair pair;
     int32_t level = start;
     while (true) {
@@ -85,11 +85,10 @@ Pair FindPair(const std::vector<int32_t>& numbers, int32_t start, int32_t listco
     }
 }
 
-std::vector<int32_t> CountLevels(const std::vector<int32_t>& numbers, int32_t listcount) {
-    std::vector<int32_t> counts(static_cast<size_t>(std::max(listcount, 1)), 0);
+void CountLevels(std::span<const int32_t> numbers, int32_t listcount, std::vector<int32_t>& counts) {
+    counts.assign(static_cast<size_t>(std::max(listcount, 1)), 0);
     for (int32_t number : numbers)
         if (number >= 1 && number < listcount) ++counts[static_cast<size_t>(number)];
-    return counts;
 }
 
 Board::Board(int32_t maxLevel, std::vector<Entry> trees) : maxLevel_(maxLevel), trees_(std::move(trees)) {}
@@ -182,10 +181,11 @@ Result Board::Merge(size_t survivor, size_t removed, Tile at) {
     return {Outcome::Merged, Refusal::None, at, number};
 }
 
-std::vector<Entry> Board::Saved() const {
-    std::vector<Entry> saved = trees_;
-    if (held_) saved[*held_].tile = pickedUpFrom_;
-    return saved;
+std::vector<Entry> Board::Saved() const& { return Board(*this).Saved(); }
+
+std::vector<Entry> Board::Saved() && {
+    if (held_) trees_[*held_].tile = pickedUpFrom_;
+    return std::move(trees_);
 }
 
 std::string Board::SaveText() const { return WriteTileList(Saved()); }

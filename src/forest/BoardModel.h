@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,10 +79,10 @@ struct Pair {
     std::optional<size_t> standing, moving;
     int32_t next = 1;  // the level the next search starts at
 };
-Pair FindPair(const std::vector<int32_t>& numbers, int32_t start, int32_t listcount, int32_t maxLevel);
-// Entry k (1 .. listcount − 1) = how many trees have number k; removed (0) and
-// special trees are not counted.
-std::vector<int32_t> CountLevels(const std::vector<int32_t>& numbers, int32_t listcount);
+Pair FindPair(std::span<const int32_t> numbers, int32_t start, int32_t listcount, int32_t maxLevel);
+// Entry k (1 .. listcount − 1) of `counts` = how many trees have number k;
+// removed (0) and special trees are not counted.
+void CountLevels(std::span<const int32_t> numbers, int32_t listcount, std::vector<int32_t>& counts);
 
 // The board: its trees in child order. A tree may stand between moves on
 // another's tile for a moment (a held tree hovering), so this is a list
@@ -122,7 +123,8 @@ class Board {
 
     // The tile list as saved: one entry per tree in child order, the held tree
     // on the tile it was picked up from.
-    std::vector<Entry> Saved() const;
+    std::vector<Entry> Saved() const&;
+    std::vector<Entry> Saved() &&;
     std::string SaveText() const;
 
   private:

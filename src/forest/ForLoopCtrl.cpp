@@ -83,7 +83,7 @@ void ForLoopCtrl::FindTreeLevelLoad() {
         InfoInt[j] = tree ? tree->TreeNum : 0;
         InfoIntObj[j] = child;
     }
-    InfoIntFind = board::CountLevels(InfoInt, Listcount);
+    board::CountLevels(InfoInt, Listcount, InfoIntFind);
     // The tree list unlocks rows and sets AllTreeCount from these.
     if (DataController* data = DataController::Instance()) data->ItemButtonsCount(InfoIntFind);
     PairSearch(board.ChildCount());
@@ -93,9 +93,7 @@ void ForLoopCtrl::PairSearch(size_t children) {
     DataController* data = DataController::Instance();
     const int32_t maxLevel = data ? data->TreeMaxLevelcount : 0;
     // InfoInt holds each child's number, so no tree needs to be asked again.
-    const std::vector<int32_t> numbers(InfoInt.begin(),
-                                       InfoInt.begin() + static_cast<std::ptrdiff_t>(children));
-    board::Pair pair = board::FindPair(numbers, i, Listcount, maxLevel);
+    board::Pair pair = board::FindPair(std::span(InfoInt.data(), children), i, Listcount, maxLevel);
     AutoTarget = pair.standing ? InfoIntObj[*pair.standing] : nullptr;
     GoalTarget = pair.moving ? InfoIntObj[*pair.moving] : nullptr;
     i = pair.next;

@@ -253,7 +253,9 @@ TEST_P(BoardPair, FindsThePairAndMergesIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, BoardPair, testing::ValuesIn(kPairs), NameOf<PairCase>);
 
 TEST(BoardCount, CountsOrdinaryTreesPerLevelOnly) {
-    std::vector<int32_t> counts = CountLevels({1, 1, 7, 101, 60, 0}, 100);
+    const std::vector<int32_t> numbers = {1, 1, 7, 101, 60, 0};
+    std::vector<int32_t> counts = {5, 5};
+    CountLevels(numbers, 100, counts);
     ASSERT_EQ(counts.size(), 100u);
     std::vector<int32_t> expected(100, 0);
     expected[1] = 2;
