@@ -155,6 +155,21 @@ public:
 };
 
 // A picture in the world (trees, tiles), drawn through the main camera.
+// How a world picture is placed and how strongly it shows at one moment.
+struct SpritePose {
+    Vec2 pivot{0.5f, 0.5f};
+    bool pictureAnchor = true;
+    float alpha = 1;
+};
+
+// A picture that moves by itself: its pose is worked out from the game time
+// when it is drawn, so no per-frame step has to move it.
+class SpriteMotion {
+public:
+    virtual ~SpriteMotion() = default;
+    virtual void Pose(double time, SpritePose& pose) const = 0;
+};
+
 class SpriteRenderer : public Component {
 public:
     GROVANTA_COMPONENT(SpriteRenderer)
@@ -170,6 +185,15 @@ public:
     // The picture's own ground point (a tree's trunk base, a tile's centre) sits on the
     // position; false: `pivot` does.
     bool pictureAnchor = true;
+    // Set by the component that moves the picture; it goes with the object, as this does.
+    const SpriteMotion* motion = nullptr;
+
+    // The pivot, anchor and opacity to draw with at game time `time`.
+    SpritePose PoseAt(double time) const {
+        SpritePose pose{pivot, pictureAnchor, color.a};
+        if (motion) motion->Pose(time, pose);
+        return pose;
+    }
 };
 
 // An orthographic camera looking at the world. Position comes from its object.

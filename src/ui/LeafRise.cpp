@@ -21,32 +21,37 @@ constexpr float kTwoPi = 6.2831853f;
 
 // A leaf shown again starts low, as a fresh one does.
 void LeafRise::OnEnable() {
-    phase_ = 0;
-    Show();
+    shownAt_ = GetEngine().Time();
+    picture_ = Object().GetComponent<SpriteRenderer>();
+    if (picture_) picture_->motion = this;
 }
 
-void LeafRise::Update() {
-    const float cycle = std::max(riseSeconds + restSeconds, 1e-3f);
-    phase_ = std::fmod(phase_ + static_cast<float>(GetEngine().DeltaTime()), cycle);
-    Show();
+void LeafRise::OnDestroy() {
+    if (picture_ && picture_->motion == this) picture_->motion = nullptr;
 }
 
-void LeafRise::Show() {
-    auto* picture = Object().GetComponent<SpriteRenderer>();
-    if (!picture) return;
-    const float t = riseSeconds > 0 ? std::clamp(phase_ / riseSeconds, 0.f, 1.f) : 1.f;
-    const bool resting = phase_ >= riseSeconds;
+float LeafRise::PhaseAt(double time) const {
+    const double cycle = std::max(riseSeconds + restSeconds, 1e-3f);
+    return static_cast<float>(std::fmod(std::max(time - shownAt_, 0.0), cycle));
+}
+
+float LeafRise::Phase() const { return PhaseAt(GetEngine().Time()); }
+
+void LeafRise::Pose(double time, SpritePose& pose) const {
+    const float phase = PhaseAt(time);
+    const float t = riseSeconds > 0 ? std::clamp(phase / riseSeconds, 0.f, 1.f) : 1.f;
+    const bool resting = phase >= riseSeconds;
     // Eased out: quick off the trunk, slowing as it fades above the crown.
-    const float eased = EaseValue(Ease::OutQuad, t);
+    const float eased = 1 - (1 - t) * (1 - t);
     const float lift = riseFrom + (riseTo - riseFrom) * eased;
     float alpha = resting ? 0.f : 1.f;
     if (!resting && t < kFadeInShare) alpha = t / kFadeInShare;
     if (!resting && t > 1 - kFadeOutShare) alpha = (1 - t) / kFadeOutShare;
-    picture->color.a = std::clamp(alpha, 0.f, 1.f);
+    pose.alpha = std::clamp(alpha, 0.f, 1.f);
     // The leaf's picture is square, as wide as it is tall: its pivot below the picture lifts it.
-    const float size = std::max(picture->width, 1e-3f);
-    picture->pictureAnchor = false;
-    picture->pivot = {0.5f - sway * std::sin(kTwoPi * t) / size, -lift / size};
+    const float size = std::max(picture_ ? picture_->width : 1.f, 1e-3f);
+    pose.pictureAnchor = false;
+    pose.pivot = {0.5f - sway * std::sin(kTwoPi * t) / size, -lift / size};
 }
 
 GROVANTA_REGISTER(LeafRise) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Widgets.h"
 
 namespace grovanta {
 
@@ -8,8 +9,9 @@ namespace grovanta {
 // little and fading in and out, rests a moment unseen, and rises again, so a
 // forest at work shimmers with the leaves it earns. The leaf is lifted by its
 // picture's pivot, not by its position, so it keeps its tree's place in the
-// drawing order and a tree in front still covers it.
-class LeafRise : public platform::Component {
+// drawing order and a tree in front still covers it. A board holds a hundred
+// leaves, so none is stepped: each is drawn from the time since it was shown.
+class LeafRise : public platform::Component, public platform::SpriteMotion {
   public:
     GROVANTA_COMPONENT(LeafRise)
 
@@ -20,14 +22,17 @@ class LeafRise : public platform::Component {
     float sway = 0.12f;        // world units left and right while it rises
 
     void OnEnable() override;
-    void Update() override;
+    void OnDestroy() override;
 
     // Seconds into the present rise (the rest follows it).
-    float Phase() const { return phase_; }
+    float Phase() const;
+    // The leaf's lift (its picture's pivot) and opacity at game time `time`.
+    void Pose(double time, platform::SpritePose& pose) const override;
 
   private:
-    void Show();
-    float phase_ = 0;
+    float PhaseAt(double time) const;
+    platform::SpriteRenderer* picture_ = nullptr;
+    double shownAt_ = 0;
 };
 
 }  // namespace grovanta

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forest/TreeInfo.h"
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
@@ -13,11 +14,15 @@ namespace {
 
 using platform::SpriteRenderer;
 
+// The leaf as the renderer draws it now.
 struct Leaf {
     platform::SceneObject* object = nullptr;
     SpriteRenderer* picture = nullptr;
     LeafRise* rise = nullptr;
-    float Lift() const { return -picture->pivot.y * picture->width; }
+    const platform::Engine* engine = nullptr;
+    platform::SpritePose Pose() const { return picture->PoseAt(engine->Time()); }
+    float Lift() const { return -Pose().pivot.y * picture->width; }
+    float Alpha() const { return Pose().alpha; }
 };
 
 Leaf FirstTreesLeaf(Harness& game) {
@@ -27,6 +32,7 @@ Leaf FirstTreesLeaf(Harness& game) {
     leaf.object = tree->LeafAni;
     leaf.picture = leaf.object->GetComponent<SpriteRenderer>();
     leaf.rise = leaf.object->GetComponent<LeafRise>();
+    leaf.engine = &game.Engine();
     return leaf;
 }
 
@@ -43,6 +49,8 @@ TEST(LeafRise, RisesFadingInAndOutThenRestsUnseenAndRisesAgain) {
     ASSERT_NE(leaf.picture, nullptr);
     ASSERT_TRUE(leaf.object->ActiveInHierarchy());
     const platform::Vec3 place = leaf.object->position;
+    // Drawn from the time alone: a hundred leaves on a full board cost no frame step.
+    EXPECT_FALSE(platform::HasFrameStep<LeafRise>());
 
     // Run to the start of a rise, then follow one whole cycle frame by frame.
     for (int i = 0; i < 400 && leaf.rise->Phase() > 1.0f / 60; ++i) game.Frames(1);
@@ -51,7 +59,7 @@ TEST(LeafRise, RisesFadingInAndOutThenRestsUnseenAndRisesAgain) {
     int unseenFrames = 0;
     for (int frame = 0; frame < cycleFrames - 2; ++frame) {
         game.Frames(1);
-        const float alpha = leaf.picture->color.a;
+        const float alpha = leaf.Alpha();
         brightest = std::max(brightest, alpha);
         if (alpha == 0) {
             ++unseenFrames;
@@ -70,7 +78,7 @@ TEST(LeafRise, RisesFadingInAndOutThenRestsUnseenAndRisesAgain) {
     EXPECT_NEAR(unseenFrames, kRestSeconds * 60, 3) << "it rests unseen between rises";
 
     game.Frames(4);
-    EXPECT_GT(leaf.picture->color.a, 0) << "and rises again";
+    EXPECT_GT(leaf.Alpha(), 0) << "and rises again";
     EXPECT_LT(leaf.Lift(), kRiseFrom + 0.2f) << "from low down";
 }
 

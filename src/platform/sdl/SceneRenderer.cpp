@@ -64,6 +64,7 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         Vec2 scale;
         float rotation;
         size_t sequence;
+        SpritePose pose;
     };
     std::vector<Item> items;
     // Depth first in child order; rotation adds up along the way.
@@ -72,8 +73,10 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         rotation += o.rotation;
         for (auto& c : o.Components()) {
             auto* s = dynamic_cast<const SpriteRenderer*>(c.get());
-            if (s && s->Enabled() && !s->sprite.empty() && s->color.a > 0)
-                items.push_back({s, o.WorldPosition(), o.WorldScale(), rotation, items.size()});
+            if (!s || !s->Enabled() || s->sprite.empty()) continue;
+            SpritePose pose = s->PoseAt(engine.Time());
+            if (pose.alpha > 0)
+                items.push_back({s, o.WorldPosition(), o.WorldScale(), rotation, items.size(), pose});
         }
         for (size_t i = 0; i < o.ChildCount(); ++i) self(self, *o.GetChild(i), rotation);
     };
@@ -99,8 +102,9 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         float worldH =
             s.pixelsPerUnit > 0 ? p.height / s.pixelsPerUnit : s.width * p.height / std::max(1, p.width);
         float w = worldW * std::fabs(item.scale.x) * ppu, h = worldH * std::fabs(item.scale.y) * ppu;
-        float ax = s.pictureAnchor ? p.pivotX : s.pivot.x;
-        float ay = s.pictureAnchor ? p.pivotY : 1 - s.pivot.y;  // from the top
+        const SpritePose& pose = item.pose;
+        float ax = pose.pictureAnchor ? p.pivotX : pose.pivot.x;
+        float ay = pose.pictureAnchor ? p.pivotY : 1 - pose.pivot.y;  // from the top
         // A mirrored object (negative x scale) flips its picture, as flipX does.
         const bool flipped = s.flipX != (item.scale.x < 0);
         if (flipped) ax = 1 - ax;
@@ -111,7 +115,7 @@ void SceneRenderer::DrawWorld(Engine& engine, const Camera& camera) {
         SDL_RendererFlip flip = flipped ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         // Still sprites at rest come from the sized cache; spinning or pulsing ones are scaled live.
         bool still = item.rotation == 0 && std::fabs(item.scale.x) == 1 && item.scale.y == 1;
-        SDL_Color mod{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)};
+        SDL_Color mod{Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(pose.alpha)};
         const TextTexture* sized =
             still ? SizedFor(s.sprite, p, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)))
                   : nullptr;
