@@ -93,7 +93,9 @@ bool WriteTarget(Engine& engine, const std::string& target, const std::string& t
     if (!Parse(engine, target, p, error)) return false;
     if (!p.steps.empty()) return error = "set takes a whole field, not " + target, false;
     if (!p.field->set) return error = p.fieldName + " cannot be set", false;
-    return p.field->set(*p.component, text, error);
+    const bool written = p.field->set(*p.component, text, error);
+    engine.NoteFieldSet();
+    return written;
 }
 
 }  // namespace grovanta

@@ -99,10 +99,10 @@ void DataController::ItemButtonsCount() { SceneServices::Of(GetEngine()).storeRo
 void DataController::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
     SceneServices::Of(GetEngine()).storeRows->CountRows(infoIntFind);
 }
-platform::BigInteger DataController::GetGoldPerSec() const {
+const platform::BigInteger& DataController::GetGoldPerSec() const {
     return SceneServices::Of(GetEngine()).storeRows->GoldPerSec();
 }
-platform::BigInteger DataController::Sp_GetGoldPerSec() const {
+const platform::BigInteger& DataController::Sp_GetGoldPerSec() const {
     return SceneServices::Of(GetEngine()).storeRows->SpecialGoldPerSec();
 }
 

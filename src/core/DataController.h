@@ -150,8 +150,13 @@ class DataController : public platform::Component {
     void ItemButtonsCount();
     void ItemButtonsCount(const std::vector<int32_t>& infoIntFind);
     // Income per second (the tree list's): ordinary rows, plus the special rows during fever.
-    BigInteger GetGoldPerSec() const;
-    BigInteger Sp_GetGoldPerSec() const;
+    // The top bar shows both every frame, so the tree list sums them again
+    // only after IncomeChanged(), a change of fever, or a field set from outside.
+    const BigInteger& GetGoldPerSec() const;
+    const BigInteger& Sp_GetGoldPerSec() const;
+    // A row was bought or collected, or its tree count or income per tree changed.
+    void IncomeChanged() { ++incomeRevision_; }
+    uint64_t IncomeRevision() const { return incomeRevision_; }
 
     void Awake() override;
     void Start() override;
@@ -159,6 +164,8 @@ class DataController : public platform::Component {
     ~DataController() override;
 
   private:
+    uint64_t incomeRevision_ = 0;
+
     // One reader per row of kStoredProperties; only the big numbers' are used.
     mutable std::array<StoredBigNumber, kStoredPropertyCount> big_;
     StoredBigNumbers keyed_;

@@ -130,14 +130,15 @@ struct NullStoreRows : StoreRows, NullService {
     void StartRows(DataController&) override {}
     void CountRows(const std::vector<int32_t>&) override { Asked("no row counts trees"); }
     void CountRowsOnBoard() override { Asked("no row counts trees"); }
-    platform::BigInteger GoldPerSec() const override {
+    const platform::BigInteger& GoldPerSec() const override {
         Asked("no row earns leaves");
-        return {};
+        return none_;
     }
-    platform::BigInteger SpecialGoldPerSec() const override {
+    const platform::BigInteger& SpecialGoldPerSec() const override {
         Asked("no row earns leaves");
-        return {};
+        return none_;
     }
+    platform::BigInteger none_;
 };
 
 }  // namespace

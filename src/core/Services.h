@@ -147,9 +147,9 @@ struct StoreRows {
     // The same with the counts of the board's last recount.
     virtual void CountRowsOnBoard() = 0;
     // Income per second of the bought rows, the special ones only during fever.
-    virtual platform::BigInteger GoldPerSec() const = 0;
+    virtual const platform::BigInteger& GoldPerSec() const = 0;
     // Income per second of the bought special rows whose tree stands.
-    virtual platform::BigInteger SpecialGoldPerSec() const = 0;
+    virtual const platform::BigInteger& SpecialGoldPerSec() const = 0;
 };
 
 // One connection of the scene: the implementation in use, and the null one

@@ -54,6 +54,8 @@ int32_t& DiaTransfer::Count(Row row) {
 }
 
 void DiaTransfer::TransferOpen() {
+    // Every lock is shown again, so the exchange locks are drawn anew.
+    ++opened_;
     for (auto* list : {&BlueList, &RedList, &PurpleList})
         for (platform::SceneObject* lock : *list)
             if (lock) lock->SetActive(true);
@@ -113,7 +115,12 @@ void DiaTransfer::PurpleBtnx1() { AddOne(Row::Purple); }
 void DiaTransfer::PurpleBtnx10() { AddTen(Row::Purple); }
 void DiaTransfer::PurpleBtnDia() { Exchange(Row::Purple); }
 
+// The three amounts and their exchange locks change only by a press, an
+// opening or a field set from outside: drawn again only then.
 void DiaTransfer::Update() {
+    const Shown now{{BlueCount, RedCount, PurpleCount}, GetEngine().Changes().fields, opened_};
+    if (shown_ && *shown_ == now) return;
+    shown_ = now;
     struct View {
         platform::Label* label;
         int32_t amount;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -44,6 +46,15 @@ class DiaTransfer : public platform::Component {
     ~DiaTransfer() override;
 
   private:
+    // What the texts and exchange locks were last drawn from.
+    struct Shown {
+        std::array<int32_t, 3> amounts;
+        uint64_t fieldSets;
+        uint64_t opened;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
+    uint64_t opened_ = 0;
     enum class Row { Blue, Red, Purple };
     int32_t& Count(Row row);
     void AddOne(Row row);

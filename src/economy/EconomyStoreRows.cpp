@@ -21,8 +21,8 @@ void EconomyStoreRows::CountRows(const std::vector<int32_t>& perLevel) { trees_.
 
 void EconomyStoreRows::CountRowsOnBoard() { trees_.ItemButtonsCount(); }
 
-platform::BigInteger EconomyStoreRows::GoldPerSec() const { return trees_.GetGoldPerSec(); }
+const platform::BigInteger& EconomyStoreRows::GoldPerSec() const { return trees_.GetGoldPerSec(); }
 
-platform::BigInteger EconomyStoreRows::SpecialGoldPerSec() const { return trees_.Sp_GetGoldPerSec(); }
+const platform::BigInteger& EconomyStoreRows::SpecialGoldPerSec() const { return trees_.Sp_GetGoldPerSec(); }
 
 }  // namespace grovanta

@@ -17,8 +17,8 @@ class EconomyStoreRows : public StoreRows {
     void StartRows(DataController& store) override;
     void CountRows(const std::vector<int32_t>& perLevel) override;
     void CountRowsOnBoard() override;
-    platform::BigInteger GoldPerSec() const override;
-    platform::BigInteger SpecialGoldPerSec() const override;
+    const platform::BigInteger& GoldPerSec() const override;
+    const platform::BigInteger& SpecialGoldPerSec() const override;
 
   private:
     TreeList& trees_;

@@ -47,6 +47,7 @@ void ItemButton::UpdateUI() {
 void ItemButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
+    DataController::Instance()->IncomeChanged();
     TreeList::SaveItemButton(*this);
 }
 
@@ -58,6 +59,7 @@ void ItemButton::PurchaseItem() {
     level += 1;
     uint32_t exponent = static_cast<uint32_t>(std::max(level, 0));
     goldPerSec += startGoldPerSec * upgradePow.Pow(exponent);
+    store->IncomeChanged();
     currentCost = BigInteger(startCurrentCost) * costPow.Pow(exponent);
     UpdateUI();
     TreeList::SaveItemButton(*this);

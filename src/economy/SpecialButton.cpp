@@ -71,6 +71,7 @@ void SpecialButton::PurchaseItem() {
     if (store->Dia() < currentDia || store->gold() < currentCost) return;
     if (ForestSpawnInProgress()) return;
     isPurchased = true;
+    store->IncomeChanged();
     store->SetDia(store->Dia() - currentDia);
     store->SetGold(store->gold() - currentCost);
     store->SetSpecialTreeCount(store->SpecialTreeCount() + 1);
@@ -92,6 +93,7 @@ void SpecialButton::CreateTree(int32_t number) {
 void SpecialButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
+    DataController::Instance()->IncomeChanged();
     TreeList::SaveSpecialBTN(*this);
 }
 

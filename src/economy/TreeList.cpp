@@ -30,6 +30,7 @@ TreeList* TreeList::Of(DataController& store) { return store.Object().GetCompone
 void TreeList::CollectRows() {
     barList.clear();
     itemButtons.clear();
+    DataController::Instance()->IncomeChanged();
     if (!Root_A) return;
     // The list is made for 20 bars of 3, row i standing for level i + 1; extra bars are not rows.
     for (size_t b = 0; b < Root_A->ChildCount() && b < kBars; ++b) {
@@ -62,6 +63,7 @@ void TreeList::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
         ItemButton* row = itemButtons[i];
         if (!row) continue;
         int32_t count = i + 1 < infoIntFind.size() ? infoIntFind[i + 1] : 0;
+        if (row->TreeCount != count) store.IncomeChanged();
         row->TreeCount = count;
         if (row->TreeCountText) {
             // Appended, not "x" + text: GCC 12 warns falsely (-Wrestrict) on the latter.
@@ -101,22 +103,29 @@ void TreeList::FirstTreeItem(ItemButton& row) {
     if (store.treeLevelInt == 8) SceneServices::Of(GetEngine()).randomDraw->ShowHintFinger();
 }
 
-BigInteger TreeList::GetGoldPerSec() const {
-    BigInteger total;
+const TreeList::Totals& TreeList::IncomeTotals() const {
+    const DataController& store = *DataController::Instance();
+    const uint64_t fieldSets = GetEngine().Changes().fields;
+    Totals& t = totals_;
+    if (t.valid && t.revision == store.IncomeRevision() && t.fever == store.feverbool && t.fieldSets == fieldSets)
+        return t;
+    t.special = BigInteger();
+    for (SpecialButton* row : specialButtons)
+        if (row && row->isPurchased && row->TreeCount != 0) t.special += row->Income();
+    t.all = BigInteger();
     for (ItemButton* row : itemButtons)
-        if (row && row->isPurchased) total += row->Income();
-    if (DataController::Instance()->feverbool)
-        for (SpecialButton* row : specialButtons)
-            if (row && row->isPurchased && row->TreeCount != 0) total += row->Income();
-    return total;
+        if (row && row->isPurchased) t.all += row->Income();
+    if (store.feverbool) t.all += t.special;
+    t.revision = store.IncomeRevision();
+    t.fever = store.feverbool;
+    t.fieldSets = fieldSets;
+    t.valid = true;
+    return t;
 }
 
-BigInteger TreeList::Sp_GetGoldPerSec() const {
-    BigInteger total;
-    for (SpecialButton* row : specialButtons)
-        if (row && row->isPurchased && row->TreeCount != 0) total += row->Income();
-    return total;
-}
+const BigInteger& TreeList::GetGoldPerSec() const { return IncomeTotals().all; }
+
+const BigInteger& TreeList::Sp_GetGoldPerSec() const { return IncomeTotals().special; }
 
 platform::Routine TreeList::FeverAddGoldLoop(DataController& store) {
     for (;;) {
@@ -130,6 +139,7 @@ namespace {
 template <class Row>
 void LoadRowKeys(Row& row, const BigInteger& startCost) {
     DataController& store = *DataController::Instance();
+    store.IncomeChanged();
     row.currentCost = store.StoredBig(row.itemName + "_cost", startCost);
     row.goldPerSec = store.StoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
     row.isPurchased = ReadStoredInt(row.itemName + "_isPurchased", 0) == 1;

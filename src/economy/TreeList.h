@@ -44,8 +44,10 @@ class TreeList : public platform::Component {
     // A level reached for the first time: the popup, the best level and what it unlocks.
     void FirstTreeItem(ItemButton& row);
     // Income per second: ordinary rows, plus the special rows during fever.
-    BigInteger GetGoldPerSec() const;
-    BigInteger Sp_GetGoldPerSec() const;
+    // Summed again only after the store's IncomeChanged(), a change of fever
+    // or a field set from outside: the top bar shows both every frame.
+    const BigInteger& GetGoldPerSec() const;
+    const BigInteger& Sp_GetGoldPerSec() const;
     // While fever is on the rows pay nothing and this pays three times their
     // income each second; the store runs it as its own routine.
     platform::Routine FeverAddGoldLoop(DataController& store);
@@ -56,6 +58,17 @@ class TreeList : public platform::Component {
     static void SaveItemButton(ItemButton& row);
     static void LoadSpecialBTN(SpecialButton& row);
     static void SaveSpecialBTN(SpecialButton& row);
+
+  private:
+    struct Totals {
+        uint64_t revision = 0;
+        uint64_t fieldSets = 0;
+        bool fever = false;
+        bool valid = false;
+        BigInteger all, special;
+    };
+    const Totals& IncomeTotals() const;
+    mutable Totals totals_;
 };
 
 }  // namespace grovanta

@@ -32,6 +32,7 @@ constexpr float kPictureHeight = 1.4f;
 }  // namespace
 
 void TileMapCtrl::Start() {
+    checksValid_ = false;
     TileMapList.clear();
     if (InTileMap)
         for (size_t k = 0; k < InTileMap->ChildCount(); ++k) TileMapList.push_back(InTileMap->GetChild(k));
@@ -40,9 +41,13 @@ void TileMapCtrl::Start() {
 }
 
 const std::vector<TileDropCheck*>& TileMapCtrl::Checks() {
-    if (checksOf_ == TileMapList) return checks_;
-    // The tiles never move, so their checks and grid places are looked up once.
-    checksOf_ = TileMapList;
+    // The tiles never move and the list is only collected at start, so their
+    // checks and grid places are looked up once; a list set from outside is
+    // looked up again.
+    const uint64_t fieldSets = GetEngine().Changes().fields;
+    if (checksValid_ && checksFieldSets_ == fieldSets) return checks_;
+    checksValid_ = true;
+    checksFieldSets_ = fieldSets;
     checks_.clear();
     grid_.fill(nullptr);
     others_.clear();

@@ -59,7 +59,8 @@ class TileMapCtrl : public platform::Component {
     // Every tile's count of trees standing on it, from the trees' positions.
     void CountAll(bool recolour = false);
 
-    std::vector<platform::SceneObject*> checksOf_;
+    bool checksValid_ = false;
+    uint64_t checksFieldSets_ = 0;
     std::vector<TileDropCheck*> checks_;
     std::array<TileDropCheck*, 100> grid_{};
     std::vector<TileDropCheck*> others_;

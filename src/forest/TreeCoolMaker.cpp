@@ -107,6 +107,7 @@ void TreeCoolMaker::coolTreeCountTextColor() {
 Routine TreeCoolMaker::Flash() {
     DataController* data = DataController::Instance();
     updatebool = true;
+    counterShown_ = false;
     if (coolTreeCountText)
         coolTreeCountText->text = "<color=#00ff00>" + std::to_string(data->currentCoolTree()) + "</color>/" +
                                   std::to_string(data->maxCoolTree());
@@ -119,10 +120,17 @@ void TreeCoolMaker::Awake() { SceneServices::Of(GetEngine()).keyTimers->CreateBu
 // Hiding the button ends a flash part-way; the plain counter comes back with it.
 void TreeCoolMaker::OnDisable() { updatebool = false; }
 
+// The counter is built again only when the store or a field was written since,
+// or a flash wrote over it; the label shows the same text on every frame.
 void TreeCoolMaker::Update() {
     if (updatebool || !coolTreeCountText) return;
+    const platform::ChangeStamp now = GetEngine().Changes();
+    if (counterShown_ && counterStamp_ == now && counterLabel_ == coolTreeCountText) return;
     std::string text = Counter(*DataController::Instance());
     if (coolTreeCountText->text != text) coolTreeCountText->text = std::move(text);
+    counterStamp_ = now;
+    counterLabel_ = coolTreeCountText;
+    counterShown_ = true;
 }
 
 GROVANTA_REGISTER(TreeCoolMaker) {

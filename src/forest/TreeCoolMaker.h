@@ -4,6 +4,7 @@
 #include <string>
 
 #include "forest/BoardLinks.h"
+#include "platform/ChangeStamp.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -51,6 +52,10 @@ class TreeCoolMaker : public ChargeCounterLink {
 
   private:
     platform::Routine Flash();
+    // What the plain counter was built from, while no flash has written over it since.
+    platform::ChangeStamp counterStamp_;
+    platform::Label* counterLabel_ = nullptr;
+    bool counterShown_ = false;
     // Shows an effect from its start and hides it once it has played.
     void PlayEffect(platform::SceneObject* effect, const char* name);
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ChangeStamp.h"
 #include "platform/Component.h"
 #include "platform/DeviceClock.h"
 #include "platform/Input.h"
@@ -126,6 +127,9 @@ class Engine {
     // commits together (PreferenceStore::Transaction). The engine opens one
     // around each frame and each scene load, the registry around each call.
     PreferenceStore::Transaction Action() { return PreferenceStore::Transaction(services_.prefs); }
+    // Tools that write a field directly (the driver) say so, so caches built from it are built again.
+    void NoteFieldSet() { ++fieldSets_; }
+    ChangeStamp Changes() const { return {services_.prefs ? services_.prefs->Revision() : 0, fieldSets_}; }
     DeviceClock& Clock() { return *services_.deviceClock; }
     Random& Rand() { return random_; }
     Input& GetInput() { return input_; }
@@ -217,6 +221,7 @@ private:
     uint64_t nextObjectId_ = 1;
     uint64_t nextOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
+    uint64_t fieldSets_ = 0;
     int building_ = 0;
     bool quitRequested_ = false;
     bool componentsDirty_ = false;

@@ -69,6 +69,7 @@ void MemoryPreferenceStore::Put(const std::string& key, PreferenceValue value) {
 
 void MemoryPreferenceStore::Wrote() {
     ++writeCount_;
+    NoteChange();
     if (!InTransaction()) CommitGroup();
     if (stopAtWrite_ && writeCount_ >= *stopAtWrite_) stopped_ = true;
 }
@@ -96,6 +97,7 @@ void MemoryPreferenceStore::CommitGroup() {
 
 void MemoryPreferenceStore::AbandonGroup() {
     cache_.RollBack();
+    NoteChange();
     // Nothing is left uncommitted outside a transaction, so everything
     // touched since the last commit belongs to the one abandoned.
     touched_.clear();

@@ -77,6 +77,9 @@ class PreferenceStore {
 
     // True while a Transaction is open: writes wait for its end to commit.
     bool InTransaction() const { return depth_ > 0; }
+    // Goes up with every write or deletion that may have changed a value, so a
+    // text or sum built from stored values is built again only after one.
+    uint64_t Revision() const { return revision_; }
 
   protected:
     // The outermost transaction began.
@@ -85,10 +88,12 @@ class PreferenceStore {
     virtual void CommitGroup() = 0;
     // An exception ended it: its writes are forgotten, reads included.
     virtual void AbandonGroup() = 0;
+    void NoteChange() { ++revision_; }
 
   private:
     int depth_ = 0;
     bool abandoned_ = false;
+    uint64_t revision_ = 0;
 };
 
 }  // namespace grovanta::platform

@@ -110,11 +110,13 @@ void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     // A key missing from the memory copy is missing from the file too, or
     // its deletion is pending already.
     if (!cache_.Has(key)) return;
+    NoteChange();
     cache_.Erase(key);
     Changed(key);
 }
 
 void SqlitePreferenceStore::DeleteAll() {
+    NoteChange();
     cache_.Clear();
     pending_.clear();
     clearPending_ = true;
@@ -134,6 +136,7 @@ void SqlitePreferenceStore::Store(const std::string& key, PreferenceValue value)
     // Unchanged: the file holds it already, or a pending commit will.
     const PreferenceValue* old = cache_.FindAny(key);
     if (old && SameValue(*old, value)) return;
+    NoteChange();
     cache_.Put(key, std::move(value));
     Changed(key);
 }
@@ -162,6 +165,7 @@ void SqlitePreferenceStore::CommitGroup() {
 
 void SqlitePreferenceStore::AbandonGroup() {
     cache_.RollBack();
+    NoteChange();
     pending_ = std::move(pendingBefore_);
     pendingBefore_.clear();
     clearPending_ = clearBefore_;

@@ -12,6 +12,7 @@
 
 #include "core/DataController.h"
 #include "platform/DataFile.h"
+#include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
@@ -41,9 +42,19 @@ class TabLook : public Component {
     int current = -1;  // the lit tab
 
     void Update() override {
+        // The views stay under their parent for the scene's life: found by name
+        // once, and again only when the parent or the names are set from outside.
+        const uint64_t fieldSets = GetEngine().Changes().fields;
+        if (viewsOf_ != viewParent || viewsFieldSets_ != fieldSets || views_.size() != viewNames.size()) {
+            viewsOf_ = viewParent;
+            viewsFieldSets_ = fieldSets;
+            views_.clear();
+            for (const std::string& name : viewNames)
+                views_.push_back(viewParent ? viewParent->Find(name) : nullptr);
+        }
         int front = 0, frontIndex = -1;
-        for (size_t i = 0; viewParent && i < viewNames.size(); ++i) {
-            SceneObject* view = viewParent->Find(viewNames[i]);
+        for (size_t i = 0; i < views_.size(); ++i) {
+            SceneObject* view = views_[i];
             if (view && view->ActiveSelf() && view->SiblingIndex() > frontIndex)
                 front = static_cast<int>(i), frontIndex = view->SiblingIndex();
         }
@@ -55,6 +66,11 @@ class TabLook : public Component {
             if (i < labels.size()) labels[i]->color = on ? kInk : kBrown;
         }
     }
+
+  private:
+    SceneObject* viewsOf_ = nullptr;
+    uint64_t viewsFieldSets_ = 0;
+    std::vector<SceneObject*> views_;
 };
 
 GROVANTA_REGISTER(TabLook) {

@@ -271,6 +271,7 @@ void BuildSpecialRows(Play01& s, DataController& store, TreeList& list, const Ec
         row->itemClear->SetActive(false);
         list.specialButtons.push_back(row);
     }
+    store.IncomeChanged();
 }
 
 void BuildNewLevelPopup(Play01& s, DataController& store, const EconomyData& data) {

@@ -213,7 +213,7 @@ void GameWindow::ApplyScreenRequest() {
 }
 
 void GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
-    scene_->SetLanguage(RenderLanguage(engine, fallbackLanguage));
+    scene_->FollowLanguage(engine, fallbackLanguage);
     scene_->Draw(engine);
     SDL_RenderPresent(renderer_);
 }

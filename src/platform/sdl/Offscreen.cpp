@@ -47,7 +47,7 @@ OffscreenFrame::~OffscreenFrame() {
 }
 
 void OffscreenFrame::Render(Engine& engine) {
-    scene_->SetLanguage(RenderLanguage(engine, "en"));
+    scene_->FollowLanguage(engine, "en");
     scene_->Draw(engine);
     SDL_RenderPresent(renderer_);
 }

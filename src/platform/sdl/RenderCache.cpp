@@ -75,7 +75,7 @@ const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string
 }
 
 const SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& utf8, const TextStyle& style) {
-    std::string key = TextKey(utf8, style);
+    const TextKeyView key{utf8, style};
     if (auto it = texts_.find(key); it != texts_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -91,23 +91,25 @@ const SceneRenderer::TextTexture* SceneRenderer::TextFor(const std::string& utf8
             SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
         }
     }
-    auto& stored = texts_.emplace(std::move(key), t).first->second;
+    auto& stored = texts_.emplace(TextKey{utf8, style}, t).first->second;
     return stored.texture ? &stored : nullptr;
 }
 
 void SceneRenderer::EvictIdle() {
-    for (auto* cache : {&texts_, &sized_}) {
-        for (auto it = cache->begin(); it != cache->end();) {
+    auto evict = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
             if (frame_ - it->second.lastFrame > kTextIdleFrames) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);
                 if (it->second.tinted) --tintedCount_;
                 if (it->second.veil) --veilCount_;
-                it = cache->erase(it);
+                it = cache.erase(it);
             } else {
                 ++it;
             }
         }
-    }
+    };
+    evict(texts_);
+    evict(sized_);
 }
 
 const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, int w,
@@ -117,12 +119,7 @@ const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& pat
     // fading in would make a new copy every frame.
     if (tinted && (static_cast<long>(w) * h > kMaxTintedPixels || tintedCount_ >= kMaxTintedCopies))
         return nullptr;
-    std::string key = path + "#" + std::to_string(w) + "x" + std::to_string(h);
-    if (tinted) {
-        char t[16];
-        std::snprintf(t, sizeof t, "#%02x%02x%02x%02x", tint.r, tint.g, tint.b, tint.a);
-        key += t;
-    }
+    const SizedKeyView key{path, w, h, TintOf(tint.r, tint.g, tint.b, tint.a)};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -179,7 +176,7 @@ const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& pat
     entry.h = h;
     entry.lastFrame = frame_;
     entry.opaque = OpaqueInside(sized);
-    auto& stored = sized_.emplace(std::move(key), entry).first->second;
+    auto& stored = sized_.emplace(SizedKey(key), entry).first->second;
     return stored.texture ? &stored : nullptr;
 }
 
@@ -187,11 +184,8 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
                                      SDL_Color tint) {
     const int degrees = static_cast<int>(std::lround(amount * 360));
     if (degrees <= 0) return nullptr;
-    char key[48];
-    std::snprintf(key, sizeof key, "#%dx%d#%02x%02x%02x%02x#sweep%d", w, h, tint.r, tint.g, tint.b, tint.a,
-                  degrees);
-    std::string full = path + key;
-    if (auto it = sized_.find(full); it != sized_.end()) {
+    const SizedKeyView key{path, w, h, TintOf(tint.r, tint.g, tint.b, tint.a), degrees};
+    if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
@@ -224,14 +218,12 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
     entry.w = w;
     entry.h = h;
     entry.lastFrame = frame_;
-    return sized_.emplace(std::move(full), entry).first->second.texture;
+    return sized_.emplace(SizedKey(key), entry).first->second.texture;
 }
 
 SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    char key[64];
-    std::snprintf(key, sizeof key, "veil#%dx%d#%02x%02x%02x%02x", w, h, colour.r, colour.g, colour.b,
-                  colour.a);
+    const SizedKeyView key{{}, w, h, TintOf(colour.r, colour.g, colour.b, colour.a), 0, true};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
@@ -239,7 +231,7 @@ SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     // A fading veil makes a new one each frame; only the few latest are kept.
     if (++veilCount_ > kMaxVeils) {
         for (auto it = sized_.begin(); it != sized_.end(); ++it)
-            if (it->first.rfind("veil#", 0) == 0 && it->second.lastFrame < frame_) {
+            if (it->first.veil && it->second.lastFrame < frame_) {
                 SDL_DestroyTexture(it->second.texture);
                 sized_.erase(it);
                 --veilCount_;
@@ -260,7 +252,7 @@ SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     entry.h = h;
     entry.lastFrame = frame_;
     entry.veil = true;
-    sized_.emplace(key, entry);
+    sized_.emplace(SizedKey(key), entry);
     return t;
 }
 

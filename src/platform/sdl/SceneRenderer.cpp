@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SceneRendererParts.h"
 
 namespace grovanta::platform::sdl {
@@ -40,6 +41,16 @@ void SceneRenderer::Draw(Engine& engine) {
         if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
     Flush();
     if (frame_ % 60 == 0) EvictIdle();
+}
+
+void SceneRenderer::FollowLanguage(Engine& engine, const std::string& fallback) {
+    const PreferenceStore& prefs = engine.Prefs();
+    if (languageStore_ == &prefs && languageRevision_ == prefs.Revision() && languageFallback_ == fallback)
+        return;
+    languageStore_ = &prefs;
+    languageRevision_ = prefs.Revision();
+    languageFallback_ = fallback;
+    language_ = RenderLanguage(engine, fallback);
 }
 
 void SceneRenderer::DrawBackground(const Camera& camera) {

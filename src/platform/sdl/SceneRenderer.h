@@ -11,6 +11,7 @@
 #include "platform/Geometry.h"
 #include "platform/sdl/ArtBook.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TextureKeys.h"
 
 namespace grovanta::platform {
 class Engine;
@@ -37,6 +38,10 @@ class SceneRenderer {
 
     // The language decides the CJK cut and the direction of texts with no letters.
     void SetLanguage(std::string language) { language_ = std::move(language); }
+    // The running game's language (its stored choice, else `fallback`), read
+    // again only after a write to the store.
+    void FollowLanguage(Engine& engine, const std::string& fallback);
+    const std::string& Language() const { return language_; }
     // Clears the 720 x 1280 frame and draws the engine's scene into it.
     void Draw(Engine& engine);
 
@@ -126,9 +131,13 @@ class SceneRenderer {
     TextRenderer& text_;
     ArtBook art_;
     std::string language_;
+    // What the language was last read from: the store, its revision, the fallback.
+    const void* languageStore_ = nullptr;
+    uint64_t languageRevision_ = 0;
+    std::string languageFallback_;
     std::unordered_map<std::string, PictureTexture> pictures_;
-    std::unordered_map<std::string, TextTexture> texts_;
-    std::unordered_map<std::string, TextTexture> sized_;
+    std::unordered_map<TextKey, TextTexture, TextKeyHash, TextKeyEqual> texts_;
+    std::unordered_map<SizedKey, TextTexture, SizedKeyHash, SizedKeyEqual> sized_;
     uint64_t frame_ = 0;
     SDL_Rect clip_{0, 0, kWidth, kHeight};
     std::vector<Command> commands_;

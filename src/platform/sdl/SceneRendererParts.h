@@ -45,13 +45,6 @@ inline SDL_Rect Outer(const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-inline std::string TextKey(const std::string& utf8, const TextStyle& s) {
-    char head[96];
-    std::snprintf(head, sizeof head, "%d|%d|%02x%02x%02x|%d|%d|%d|%s|", s.pixelSize, s.bold ? 1 : 0, s.r, s.g,
-                  s.b, s.wrapWidth, static_cast<int>(s.align), s.richText ? 1 : 0, s.language.c_str());
-    return head + utf8;
-}
-
 // The point where a ray from the centre at `angle` (radians, 0 = up, clockwise) leaves the rect.
 inline SDL_FPoint RayToEdge(const SDL_FRect& r, double angle) {
     double dx = std::sin(angle), dy = -std::cos(angle);

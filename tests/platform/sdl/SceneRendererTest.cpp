@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/Offscreen.h"
 #include "support/UiSceneTest.h"
@@ -214,6 +215,50 @@ TEST_F(SceneRendererTest, WorldSpritesGoThroughTheMainCamera) {
     ExpectRgb(At(360, 640), {0, 0, 255});
     camera->position = {2, 1, -100};
     ExpectRgb(At(360, 640), {255, 255, 255});
+}
+
+// Shows its picture only from half a second of game time on, lifted by a quarter of it.
+struct LateRise : SpriteMotion {
+    void Pose(double time, SpritePose& pose) const override {
+        pose.alpha = time < 0.5 ? 0.f : 1.f;
+        pose.pictureAnchor = false;
+        pose.pivot = {0.5f, 0.25f};
+    }
+};
+
+TEST_F(SceneRendererTest, AMovingSpriteIsDrawnInThePoseOfTheGameTime) {
+    LateRise motion;
+    SpriteRenderer* sprite = nullptr;
+    Build([&] {
+        SceneObject* camera = engine.CreateObject("Main Camera");
+        auto* cam = camera->AddComponent<Camera>();
+        cam->orthographicSize = 8;  // 80 canvas pixels per world unit
+        cam->background = Color::Hex(0x0000FF);
+        camera->position = {0, 0, -100};
+        sprite = engine.CreateObject("Leaf")->AddComponent<SpriteRenderer>();
+        sprite->sprite = "UI/Circle";
+        sprite->width = 1;
+        sprite->motion = &motion;
+    });
+    // Unseen before half a second.
+    ExpectRgb(At(360, 640), {0, 0, 255});
+    engine.RunFrames(31);
+    // Its pivot a quarter up the picture: the centre of the 80 px circle sits 20 px above the position.
+    ExpectRgb(At(360, 620), {255, 255, 255});
+    ExpectRgb(At(360, 675), {0, 0, 255});
+    sprite->motion = nullptr;
+}
+
+TEST_F(SceneRendererTest, TheLanguageFollowsTheStoredChoiceRightAfterAWrite) {
+    Build([] {});
+    Frame().Render(engine);
+    EXPECT_EQ(Frame().Scene().Language(), "en") << "no choice stored: the fallback";
+    prefs.SetInt("LanguageCode_SAVE", SystemLanguage::kKorean);
+    Frame().Render(engine);
+    EXPECT_EQ(Frame().Scene().Language(), "ko");
+    prefs.DeleteKey("LanguageCode_SAVE");
+    Frame().Render(engine);
+    EXPECT_EQ(Frame().Scene().Language(), "en");
 }
 
 }  // namespace
