@@ -14,6 +14,7 @@
 
 #include "app/GameSession.h"
 #include "core/DataController.h"
+#include "platform/MemoryPreferenceStore.h"
 #include "platform/Registry.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -31,12 +32,18 @@ std::string LongGold() {
 
 class HardestState {
   public:
-    explicit HardestState(bool fever) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "grovanta-bench-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data()) ? pattern : "";
-        std::string error;
-        auto store = grovanta::platform::SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
-        if (!store) throw std::runtime_error(error);
+    // On a SQLite file, as played; or on a memory store, so only the game's own work is timed.
+    HardestState(bool fever, bool sqlite) {
+        std::unique_ptr<grovanta::platform::PreferenceStore> store;
+        if (sqlite) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "grovanta-bench-XXXXXX").string();
+            folder_ = mkdtemp(pattern.data()) ? pattern : "";
+            std::string error;
+            store = grovanta::platform::SqlitePreferenceStore::Open(folder_ + "/prefs.sqlite3", error);
+            if (!store) throw std::runtime_error(error);
+        } else {
+            store = std::make_unique<grovanta::platform::MemoryPreferenceStore>();
+        }
         // A full board: one tree of each of the 60 levels and 40 more on the low levels.
         std::string tiles;
         for (int t = 0; t < 100; ++t) {
@@ -72,6 +79,7 @@ class HardestState {
     }
     ~HardestState() {
         session.reset();
+        if (folder_.empty()) return;
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -94,10 +102,10 @@ bool Worn(const HardestState& game) {
     return !game.data->AutoRutinebool || game.data->AllTreeCount < kWornBoard;
 }
 
-void Renew(std::unique_ptr<HardestState>& game, bool fever) {
+void Renew(std::unique_ptr<HardestState>& game, bool fever, bool sqlite) {
     // One game at a time: the old one ends before the new one starts.
     game.reset();
-    game = std::make_unique<HardestState>(fever);
+    game = std::make_unique<HardestState>(fever, sqlite);
 }
 
 // What the timed frames saw, averaged: trees on the board and the share with auto-merge running.
@@ -120,12 +128,13 @@ struct Seen {
 // auto-merge on a full board. Leaves are paid once a second, so one frame in
 // sixty carries the payment and its store write, as in play.
 void BM_MainSceneFrame(benchmark::State& state) {
-    auto game = std::make_unique<HardestState>(/*fever=*/true);
+    const bool sqlite = state.range(0) != 0;
+    auto game = std::make_unique<HardestState>(/*fever=*/true, sqlite);
     if (game->data->AllTreeCount != kFullBoard) state.SkipWithError("the board is not full");
     Seen seen;
     for (auto _ : state) {
         if (Worn(*game)) {
-            Renew(game, /*fever=*/true);
+            Renew(game, /*fever=*/true, sqlite);
             seen.rebuilds += 1;
         }
         auto start = std::chrono::steady_clock::now();
@@ -136,12 +145,17 @@ void BM_MainSceneFrame(benchmark::State& state) {
     }
     seen.Report(state);
 }
-BENCHMARK(BM_MainSceneFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainSceneFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sqlite")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The store write of a second's income on its own: 850-digit leaves plus one,
 // written to the SQLite store, in the same game as the frames above.
 void BM_MainSceneGoldWrite(benchmark::State& state) {
-    HardestState game(/*fever=*/true);
+    HardestState game(/*fever=*/true, /*sqlite=*/true);
     const BigInteger one(1);
     for (auto _ : state) game.data->SetGold(game.data->gold() + one);
 }
@@ -150,11 +164,12 @@ BENCHMARK(BM_MainSceneGoldWrite)->Unit(benchmark::kMicrosecond);
 // The frame of a full second's income: 60 rows and 6 special trees pay,
 // and the sum reaches the SQLite store before the frame ends.
 void BM_OneSecondOfIncome(benchmark::State& state) {
-    auto game = std::make_unique<HardestState>(/*fever=*/false);
+    const bool sqlite = state.range(0) != 0;
+    auto game = std::make_unique<HardestState>(/*fever=*/false, sqlite);
     Seen seen;
     for (auto _ : state) {
         if (Worn(*game)) {
-            Renew(game, /*fever=*/false);
+            Renew(game, /*fever=*/false, sqlite);
             seen.rebuilds += 1;
         }
         // Frames until the one in which leaves grow; only that one is timed.
@@ -172,6 +187,11 @@ void BM_OneSecondOfIncome(benchmark::State& state) {
     }
     seen.Report(state);
 }
-BENCHMARK(BM_OneSecondOfIncome)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneSecondOfIncome)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sqlite")
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
