@@ -62,8 +62,13 @@ void TreeLvupBtnCtrl::TreeLvupPanel_Yes() {
     TreeInfo* tree = TargetOnBoard() ? TreeInfo::Of(target) : nullptr;
     // A tree merged away since it was chosen (number 0, put away) is not raised,
     // and diamonds spent elsewhere meanwhile do not go below zero.
-    if (tree && target->ActiveInHierarchy() && tree->TreeNum > 0 && data->Dia() >= Price())
+    if (tree && target->ActiveInHierarchy() && tree->TreeNum > 0 && data->Dia() >= Price()) {
         tree->TreeLvupItem();
+        // The diamonds are stored at once; the raised level is saved with them,
+        // in the same action, so a kill before the next move cannot take the
+        // level away while keeping the price paid.
+        if (auto* board = GetEngine().FindComponent<TileSavePosition>()) board->SaveBoard();
+    }
     TreeLvupPanel_No();
     ShowPrice();
 }

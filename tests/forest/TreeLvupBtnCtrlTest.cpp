@@ -161,6 +161,21 @@ TEST(TreeLvupBtnCtrl, EachLevelUpCostsTenMoreThanTheOneBefore) {
     EXPECT_EQ(game.Shown("TreeLvupBtnCtrl.DiaLock"), "shown");
 }
 
+// The price is stored at once, so the raised level is stored with it: a
+// relaunch straight after the confirmation, with no move in between, still
+// has the tree one level up and the diamonds spent.
+TEST(TreeLvupBtnCtrl, ARelaunchRightAfterALevelUpKeepsTheLevelItPaidFor) {
+    Harness game(WithBoard(300, "3.3.2"));
+    game.Wait(0.6);
+    ChooseTreeOnThreeThree(game);
+    ASSERT_EQ(game.Call("TreeLvupBtnCtrl.TreeLvupPanel_Yes"), "ok");
+    EXPECT_EQ(game.Command("pref get TileList"), "3.3.3");
+    game.Restart();
+    game.Wait(0.6);
+    EXPECT_EQ(game.Get("DataController.Dia"), "50");
+    EXPECT_EQ(game.Get("TreeInfo.TreeNum"), "3");
+}
+
 TEST(TreeLvupBtnCtrl, ATreeAtTheTopLevelIsNotRaisedAndCostsNothing) {
     Harness game(WithBoard(300, "3.3.60"));
     game.Wait(0.6);
