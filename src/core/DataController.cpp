@@ -43,18 +43,22 @@ const platform::BigInteger& BigFallback(const StoredProperty& property) {
 }  // namespace
 
 int32_t DataController::Int(const StoredProperty& p) const {
-    return Prefs(*this).GetInt(p.key, static_cast<int32_t>(p.fallback));
+    return Prefs(*this).GetInt(std::string(p.key), static_cast<int32_t>(p.fallback));
 }
-void DataController::SetInt(const StoredProperty& p, int32_t value) { Prefs(*this).SetInt(p.key, value); }
+void DataController::SetInt(const StoredProperty& p, int32_t value) {
+    Prefs(*this).SetInt(std::string(p.key), value);
+}
 float DataController::Float(const StoredProperty& p) const {
-    return Prefs(*this).GetFloat(p.key, static_cast<float>(p.fallback));
+    return Prefs(*this).GetFloat(std::string(p.key), static_cast<float>(p.fallback));
 }
-void DataController::SetFloat(const StoredProperty& p, float value) { Prefs(*this).SetFloat(p.key, value); }
+void DataController::SetFloat(const StoredProperty& p, float value) {
+    Prefs(*this).SetFloat(std::string(p.key), value);
+}
 const platform::BigInteger& DataController::Big(const StoredProperty& p) const {
-    return big_[IndexOf(p)].Read(Prefs(*this), p.key, BigFallback(p));
+    return big_[IndexOf(p)].Read(Prefs(*this), std::string(p.key), BigFallback(p));
 }
 void DataController::SetBig(const StoredProperty& p, const BigInteger& value) {
-    big_[IndexOf(p)].Write(Prefs(*this), p.key, value);
+    big_[IndexOf(p)].Write(Prefs(*this), std::string(p.key), value);
 }
 
 const platform::BigInteger& DataController::StoredBig(const std::string& key, const BigInteger& fallback) {

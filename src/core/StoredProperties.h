@@ -17,7 +17,7 @@ enum class StoredType {
 
 struct StoredProperty {
     std::string_view name;
-    const char* key;
+    std::string_view key;
     StoredType type;
     // Every default is a small whole number or a float that a double holds exactly.
     double fallback;
