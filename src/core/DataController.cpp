@@ -99,28 +99,31 @@ void DataController::ReviewWindow_Open() { SceneServices::Of(GetEngine()).player
 
 void DataController::ResetScene() { GetEngine().LoadScene(0); }
 
-void DataController::ItemButtonsCount() { SceneServices::Of(GetEngine()).storeRows->CountRowsOnBoard(); }
+StoreRows& DataController::Rows() const {
+    // The scene's services outlive its store, and the income is asked for every
+    // frame: the link is looked up once.
+    if (!rows_) rows_ = &SceneServices::Of(GetEngine()).storeRows;
+    return **rows_;
+}
+
+void DataController::ItemButtonsCount() { Rows().CountRowsOnBoard(); }
 void DataController::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
-    SceneServices::Of(GetEngine()).storeRows->CountRows(infoIntFind);
+    Rows().CountRows(infoIntFind);
 }
-const platform::BigInteger& DataController::GetGoldPerSec() const {
-    return SceneServices::Of(GetEngine()).storeRows->GoldPerSec();
-}
-const platform::BigInteger& DataController::Sp_GetGoldPerSec() const {
-    return SceneServices::Of(GetEngine()).storeRows->SpecialGoldPerSec();
-}
+const platform::BigInteger& DataController::GetGoldPerSec() const { return Rows().GoldPerSec(); }
+const platform::BigInteger& DataController::Sp_GetGoldPerSec() const { return Rows().SpecialGoldPerSec(); }
 
 void DataController::Awake() {
     if (!instance) instance = this;
     ItemTextInput();
-    SceneServices::Of(GetEngine()).storeRows->CollectRows(*this);
+    Rows().CollectRows(*this);
 }
 
 void DataController::Start() {
     if (SpecialTreeCountText) SpecialTreeCountText->text = std::to_string(SpecialTreeCount());
     treeLevelInt = TreeLevelInt();
     if (HighTreeText) HighTreeText->text = "HighTree: Lv" + std::to_string(treeLevelInt);
-    SceneServices::Of(GetEngine()).storeRows->StartRows(*this);
+    Rows().StartRows(*this);
     RB_SlideIcon_True();
 }
 

@@ -24,6 +24,9 @@ class ForLoopCtrl;
 class MyLevelCtrl;
 class RandomCaseCtrl;
 class GiftboxLoad_Ctrl;
+struct StoreRows;
+template <class I>
+class ServiceLink;
 
 // The game's one store of currencies, counters and tuning values, and the
 // front through which the rest of the game reaches the main screen's lists.
@@ -165,7 +168,9 @@ class DataController : public platform::Component {
 
   private:
     uint64_t incomeRevision_ = 0;
+    StoreRows& Rows() const;
 
+    mutable ServiceLink<StoreRows>* rows_ = nullptr;
     // One reader per row of kStoredProperties; only the big numbers' are used.
     mutable std::array<StoredBigNumber, kStoredPropertyCount> big_;
     StoredBigNumbers keyed_;
