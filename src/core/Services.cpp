@@ -38,6 +38,7 @@ struct NullPlayerLevel : PlayerLevel, NullService {
     NullPlayerLevel() : NullService("player level") {}
     void PurchaseItem() override { Asked("a tree made earns no experience"); }
     void ReviewWindowOpen() override { Asked("the review window stays closed"); }
+    void Reward_LvupPopup() override { Asked("a watched video doubles no level-up reward"); }
 };
 
 struct NullAchievements : Achievements, NullService {
@@ -45,6 +46,7 @@ struct NullAchievements : Achievements, NullService {
     void CurrentPlus(int32_t counter, int32_t) override {
         Asked("counter " + std::to_string(counter) + " is not counted");
     }
+    void AdsRewardOn() override { Asked("a watched video pays no achievement row"); }
 };
 
 struct NullTutorial : Tutorial, NullService {
@@ -59,20 +61,9 @@ struct NullBoxStacker : BoxStacker, NullService {
 };
 
 struct NullKeyTimers : KeyTimers, NullService {
-    explicit NullKeyTimers(platform::Engine& engine) : NullService("key timers"), engine_(engine) {}
+    NullKeyTimers() : NullService("key timers") {}
     void CreateButtonDayCheck() override { Asked("no refill interval is stamped"); }
     void AutoMakeDayCheck() override { Asked("no refill interval is stamped"); }
-    // Until the charge timer is in the game, the create button fills the
-    // charges of a first start itself, so a new player is not met by "0/3".
-    void CreateButtonAwake() override {
-        if (engine_.Prefs().HasKey("currentCoolTree")) return;
-        Asked("a first start fills the tree charges without it");
-        DataController* data = DataController::Instance();
-        data->SetCurrentCoolTree(data->maxCoolTree());
-    }
-
-  private:
-    platform::Engine& engine_;
 };
 
 struct NullRoulette : Roulette, NullService {
@@ -82,21 +73,43 @@ struct NullRoulette : Roulette, NullService {
         Asked("the back key only clears the window flag");
         rouletteWindowbool = false;
     }
+    void AdsVideoing() override { Asked("a watched video gives no spin"); }
+    void SpinWheel() override { Asked("no wheel spins for the key"); }
+    void ShowAdLimit() override { Asked("no ad-limit panel"); }
+    void OfferVideoSpin() override { Asked("no offer of a spin for a video"); }
 };
 
 struct NullGiftBox : GiftBox, NullService {
     NullGiftBox() : NullService("gift box") {}
     void StartGiftBox() override { Asked("tree level 7 starts no gift box"); }
+    void giftbox_AdsComplete() override { Asked("a watched video opens no gift box"); }
 };
 
 struct NullRandomDraw : RandomDraw, NullService {
     NullRandomDraw() : NullService("random draw") {}
     void ShowHintFinger() override { Asked("tree level 8 shows no hint finger"); }
+    void TreeLv2_UP() override { Asked("a watched video raises no drawn tree"); }
+};
+
+struct NullOfflineReward : OfflineReward, NullService {
+    NullOfflineReward() : NullService("offline reward") {}
+    void AdsRewardPanel_On() override { Asked("a watched video triples no offline reward"); }
+};
+
+struct NullDailyReward : DailyReward, NullService {
+    NullDailyReward() : NullService("daily reward") {}
+    void AdsReward() override { Asked("a watched video doubles no daily reward"); }
+};
+
+struct NullSlidingTile : SlidingTile, NullService {
+    NullSlidingTile() : NullService("sliding tile") {}
+    void ItemUsePanel_Reward() override { Asked("a watched video gives no sliding-tile item"); }
 };
 
 struct NullMiniDiamonds : MiniDiamonds, NullService {
     NullMiniDiamonds() : NullService("minigame diamonds") {}
     void MainScreenStarted() override { Asked("no winnings move into the diamonds"); }
+    void VideoWatched() override { Asked("a watched video doubles no box-stacker score"); }
 };
 
 struct NullMainScreen : MainScreen, NullService {
@@ -144,7 +157,7 @@ struct NullStoreRows : StoreRows, NullService {
 }  // namespace
 
 struct SceneServices::Nulls {
-    explicit Nulls(platform::Engine& engine) : keyTimers(engine), mainScreen(engine) {}
+    explicit Nulls(platform::Engine& engine) : mainScreen(engine) {}
     NullRewardedVideos rewardedVideos;
     NullPlayerLevel playerLevel;
     NullAchievements achievements;
@@ -155,6 +168,9 @@ struct SceneServices::Nulls {
     NullGiftBox giftBox;
     NullRandomDraw randomDraw;
     NullMiniDiamonds miniDiamonds;
+    NullOfflineReward offlineReward;
+    NullDailyReward dailyReward;
+    NullSlidingTile slidingTile;
     NullMainScreen mainScreen;
     NullListTitles listTitles;
     NullStoreRows storeRows;
@@ -172,6 +188,9 @@ SceneServices::SceneServices(platform::Engine& engine)
       giftBox(nulls_->giftBox.Name(), nulls_->giftBox),
       randomDraw(nulls_->randomDraw.Name(), nulls_->randomDraw),
       miniDiamonds(nulls_->miniDiamonds.Name(), nulls_->miniDiamonds),
+      offlineReward(nulls_->offlineReward.Name(), nulls_->offlineReward),
+      dailyReward(nulls_->dailyReward.Name(), nulls_->dailyReward),
+      slidingTile(nulls_->slidingTile.Name(), nulls_->slidingTile),
       mainScreen(nulls_->mainScreen.Name(), nulls_->mainScreen),
       listTitles(nulls_->listTitles.Name(), nulls_->listTitles),
       storeRows(nulls_->storeRows.Name(), nulls_->storeRows) {}
@@ -205,6 +224,9 @@ std::vector<std::string> SceneServices::NullNames() const {
     add(giftBox);
     add(randomDraw);
     add(miniDiamonds);
+    add(offlineReward);
+    add(dailyReward);
+    add(slidingTile);
     add(mainScreen);
     add(listTitles);
     add(storeRows);

@@ -37,6 +37,8 @@ struct PlayerLevel {
     virtual void PurchaseItem() = 0;
     // Shows the share-and-review panel (MyLevelCtrl's ShareReviewPanel and its child 1).
     virtual void ReviewWindowOpen() = 0;
+    // A video was watched for the level-up reward (MyLevelCtrl.Reward_LvupPopup).
+    virtual void Reward_LvupPopup() = 0;
 };
 
 // The achievement counters.
@@ -44,6 +46,8 @@ struct Achievements {
     virtual ~Achievements() = default;
     // Counter `counter` (0..8) += amount (AchievementCtrl.CurrentPlus_N).
     virtual void CurrentPlus(int32_t counter, int32_t amount) = 0;
+    // A video was watched for the reward of the row that asked last (AdsRewardOn of achiMyLevelCtrl).
+    virtual void AdsRewardOn() = 0;
 };
 
 // The tutorial dialogue.
@@ -69,9 +73,6 @@ struct KeyTimers {
     virtual void CreateButtonDayCheck() = 0;
     // An auto item was used: its refill interval starts now (AutoMakeTimer_Ctrl.DayCheck).
     virtual void AutoMakeDayCheck() = 0;
-    // The create button is being made. A first start begins with full
-    // charges; the charge timer sees to that where it is in the game.
-    virtual void CreateButtonAwake() = 0;
 };
 
 // The roulette window.
@@ -80,6 +81,14 @@ struct Roulette {
     // Closes the window (the back key while it is open); the main screen's
     // flag that it is open is cleared with it.
     virtual void RouleWindowOff(bool& rouletteWindowbool) = 0;
+    // A video was watched for a spin (RouleTimer_Ctrl.AdsVideoing).
+    virtual void AdsVideoing() = 0;
+    // A key was used: the wheel spins and its buttons lock.
+    virtual void SpinWheel() = 0;
+    // Every spin of the day is used: the ad-limit panel.
+    virtual void ShowAdLimit() = 0;
+    // No key left: the offer of a spin for a video.
+    virtual void OfferVideoSpin() = 0;
 };
 
 // The gift box.
@@ -87,6 +96,8 @@ struct GiftBox {
     virtual ~GiftBox() = default;
     // Tree level 7 reached for the first time: the gift box starts (GiftboxLoad_Ctrl.Start).
     virtual void StartGiftBox() = 0;
+    // A video was watched for the gift box's bundle (GiftboxLoad_Ctrl.giftbox_AdsComplete).
+    virtual void giftbox_AdsComplete() = 0;
 };
 
 // The random draw.
@@ -94,6 +105,29 @@ struct RandomDraw {
     virtual ~RandomDraw() = default;
     // Tree level 8 reached for the first time: its hint finger shows (RandomCaseCtrl.FirstFinger).
     virtual void ShowHintFinger() = 0;
+    // A video was watched: the drawn tree rises two levels (RandomCaseCtrl.TreeLv2_UP).
+    virtual void TreeLv2_UP() = 0;
+};
+
+// The offline reward.
+struct OfflineReward {
+    virtual ~OfflineReward() = default;
+    // A video was watched: the offline reward is tripled (OfflineTimerCtrl.AdsRewardPanel_On).
+    virtual void AdsRewardPanel_On() = 0;
+};
+
+// The daily reward.
+struct DailyReward {
+    virtual ~DailyReward() = default;
+    // A video was watched: the day's reward is doubled (Adsbool, then DailyRewardCtrl.RewardBtn_On).
+    virtual void AdsReward() = 0;
+};
+
+// The sliding-tile minigame.
+struct SlidingTile {
+    virtual ~SlidingTile() = default;
+    // A video was watched for an item (RB_GameManager.ItemUsePanel_Reward).
+    virtual void ItemUsePanel_Reward() = 0;
 };
 
 // The diamonds won in the box stacker.
@@ -102,6 +136,8 @@ struct MiniDiamonds {
     // The main screen has started: it is marked as playing (DiaMiniCtrl.MainPlaybool),
     // then the winnings move into the diamonds (MiniDiaTransCheck).
     virtual void MainScreenStarted() = 0;
+    // A video was watched in the box stacker: its score doubles (Adsbool and MainComebackbool).
+    virtual void VideoWatched() = 0;
 };
 
 // What the board asks of the main screen controller.
@@ -205,6 +241,9 @@ class SceneServices : public platform::SceneContext {
     ServiceLink<GiftBox> giftBox;
     ServiceLink<RandomDraw> randomDraw;
     ServiceLink<MiniDiamonds> miniDiamonds;
+    ServiceLink<OfflineReward> offlineReward;
+    ServiceLink<DailyReward> dailyReward;
+    ServiceLink<SlidingTile> slidingTile;
     ServiceLink<MainScreen> mainScreen;
     ServiceLink<ListTitles> listTitles;
     ServiceLink<StoreRows> storeRows;

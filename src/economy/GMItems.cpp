@@ -111,11 +111,9 @@ void GM::AdsPanelOff() {
 
 void GM::AdsPanelVideo(int32_t child) {
     if (child < 0 || child >= kPromptVideoCount) return;
-    const int32_t rewardCode = child + 1;
     // The reward arrives later through the ad controller, which closes the
-    // prompt itself; until there is one, the offer closes and grants nothing.
-    if (SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(rewardCode)) return;
-    AdsPanelOff();
+    // prompt then. With no video anywhere nothing happens: the offer stays.
+    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(child + 1);
 }
 
 void GM::AutoDiaCheckOn() {

@@ -115,8 +115,6 @@ Routine TreeCoolMaker::Flash() {
     updatebool = false;
 }
 
-void TreeCoolMaker::Awake() { SceneServices::Of(GetEngine()).keyTimers->CreateButtonAwake(); }
-
 // Hiding the button ends a flash part-way; the plain counter comes back with it.
 void TreeCoolMaker::OnDisable() { updatebool = false; }
 

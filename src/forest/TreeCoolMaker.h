@@ -46,7 +46,6 @@ class TreeCoolMaker : public ChargeCounterLink {
     // The counter's green flash when charges come in.
     void coolTreeCountTextColor() override;
 
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
 

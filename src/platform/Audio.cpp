@@ -54,6 +54,12 @@ void AudioOutput::SetVolume(float volume) {
     DoVolume(volume_);
 }
 
+void AudioOutput::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    DoPause(paused);
+}
+
 const AudioOutput::Voice* AudioOutput::FindVoice(uint64_t voice) const {
     auto it = voices_.find(voice);
     return it == voices_.end() ? nullptr : &it->second;
@@ -71,6 +77,7 @@ void AudioOutput::TakeOver(const AudioOutput& previous) {
         // A clip that plays once has long ended or nearly so; only music goes on.
         if (v.playing && v.loop) Play(id, v.clip, true);
     }
+    SetPaused(previous.Paused());
 }
 
 void SilentAudio::DoPlay(uint64_t, const Voice& state) {
@@ -84,6 +91,7 @@ void SilentAudio::DoMute(uint64_t, bool mute) { calls_.push_back(std::string("Mu
 void SilentAudio::DoOneShot(uint64_t, const std::string& clip, float) { calls_.push_back("OneShot " + clip); }
 
 void SilentAudio::DoVolume(float volume) { calls_.push_back("Volume " + FormatFloat(volume)); }
+void SilentAudio::DoPause(bool paused) { calls_.push_back(paused ? "Pause 1" : "Pause 0"); }
 
 int SilentAudio::OneShotCount(const std::string& clip) const {
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), "OneShot " + clip));

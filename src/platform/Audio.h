@@ -43,6 +43,10 @@ class AudioOutput {
     // The global volume, 0 to 1, over every voice and one-shot.
     void SetVolume(float volume);
     float Volume() const { return volume_; }
+    // Everything holds where it is, and goes on from there when unpaused (a
+    // video in front of the game).
+    void SetPaused(bool paused);
+    bool Paused() const { return paused_; }
 
     const Voice* FindVoice(uint64_t voice) const;
     const std::map<uint64_t, Voice>& Voices() const { return voices_; }
@@ -57,10 +61,12 @@ class AudioOutput {
     virtual void DoMute(uint64_t voice, bool mute) = 0;
     virtual void DoOneShot(uint64_t voice, const std::string& clip, float pitch) = 0;
     virtual void DoVolume(float volume) = 0;
+    virtual void DoPause(bool) {}
 
   private:
     std::map<uint64_t, Voice> voices_;
     float volume_ = 1;
+    bool paused_ = false;
 };
 
 // Plays nothing and remembers what it was asked: the sound of headless runs,
@@ -68,7 +74,7 @@ class AudioOutput {
 class SilentAudio : public AudioOutput {
   public:
     // Every request in order, as text: "Play Music loop", "Stop", "Mute 1",
-    // "OneShot Pop", "Volume 0", ...
+    // "OneShot Pop", "Volume 0", "Pause 1", ...
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // How many times `clip` was played as a one-shot.
@@ -82,6 +88,7 @@ class SilentAudio : public AudioOutput {
     void DoMute(uint64_t voice, bool mute) override;
     void DoOneShot(uint64_t voice, const std::string& clip, float pitch) override;
     void DoVolume(float volume) override;
+    void DoPause(bool paused) override;
 
   private:
     std::vector<std::string> calls_;

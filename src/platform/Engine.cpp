@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/AdNetworks.h"
 #include "platform/Audio.h"
 #include "platform/EventSystem.h"
 #include "platform/Iso.h"
@@ -37,6 +38,12 @@ AudioOutput& Engine::Audio() {
     if (audio_) return *audio_;
     if (!silentAudio_) silentAudio_ = std::make_unique<SilentAudio>();
     return *silentAudio_;
+}
+
+AdNetworks& Engine::Ads() {
+    if (services_.ads) return *services_.ads;
+    if (!ownAds_) ownAds_ = std::make_unique<AdNetworks>(AdNetworks::FromSettings());
+    return *ownAds_;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -201,6 +208,8 @@ void Engine::Step(double dt) {
     ++frame_;
     time_ += dt;
     input_.Snapshot();
+    // A video covers the screen: what the player does goes to it, not to the game.
+    if (Ads().TakeInput(input_)) input_.DropFrame();
     events_->Process();
     {
         std::vector<Component*> batch;
@@ -229,6 +238,11 @@ void Engine::Step(double dt) {
             call();
         }
         calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
+    }
+    Ads().Advance(dt);
+    if (const bool showing = Ads().Showing() != nullptr; showing != soundPausedForAd_) {
+        soundPausedForAd_ = showing;
+        Audio().SetPaused(showing);
     }
     iso_->Step();
     RunRoutines(true);

@@ -21,6 +21,7 @@ namespace grovanta::platform {
 class IsoWorld;
 class EventSystem;
 class AudioOutput;
+class AdNetworks;
 
 // The services a running game is given at start. Game code asks these and
 // never the wall clock, the file system or an unseeded random source.
@@ -28,6 +29,8 @@ struct EngineServices {
     PreferenceStore* prefs = nullptr;
     DeviceClock* deviceClock = nullptr;
     uint64_t seed = 1;
+    // The advertising networks; null: the engine makes its own from the settings.
+    AdNetworks* ads = nullptr;
 };
 
 // What a scene's builder hands to the scene's components (the game's own
@@ -141,6 +144,11 @@ class Engine {
     void SetAudio(AudioOutput* audio) { audio_ = audio; }
     AudioOutput& Audio();
 
+    // The advertising networks. A video on screen takes the frame's input and
+    // pauses the sound; its time passes, and its callbacks fire, after the
+    // frame's delayed calls, so what they store is dispatched the next frame.
+    AdNetworks& Ads();
+
     // Quitting, as the game asks for it; the front end reads it.
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -204,6 +212,8 @@ private:
     AudioOutput* audio_ = nullptr;
     std::unique_ptr<SceneContext> context_;
     std::unique_ptr<AudioOutput> silentAudio_;
+    std::unique_ptr<AdNetworks> ownAds_;
+    bool soundPausedForAd_ = false;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
     // The components with a per-frame step of their own, in creation order.

@@ -30,4 +30,10 @@ void Input::Snapshot() {
     }
 }
 
+void Input::DropFrame() {
+    down_ = up_ = false;
+    keys_.clear();
+    wheel_ = 0;
+}
+
 }  // namespace grovanta::platform

@@ -29,6 +29,9 @@ public:
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
     void Snapshot();
+    // Forgets this frame's presses, releases, keys and wheel, as if none came:
+    // something in front of the game (a video) took them.
+    void DropFrame();
 
     bool GetMouseButtonDown() const { return down_; }
     bool GetMouseButton() const { return held_; }

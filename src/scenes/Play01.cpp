@@ -24,6 +24,7 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         BuildPlay01Sound(scene);
         BuildPlay01Economy(scene);
         BuildPlay01Ui(scene);
+        BuildPlay01Keys(scene);
         BuildPlay01SoundFinish(scene);
         BuildPlay01Motion(scene);
         if (connect) connect(services);

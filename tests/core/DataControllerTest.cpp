@@ -74,7 +74,7 @@ const StoredProperty kStoredProperties[] = {
     {"maxCoolTree", "maxCoolTree", "7"},
     {"coolDownTime", "cool_DownTime", "10.4"},
     {"maxAllTree", "maxAllTree", "30"},
-    {"AutoItem", "AutoItem", "9"},
+    {"AutoItem", "AutoItem", "3"},
     {"maxAutoItem", "MaxAutoItem", "4"},
     {"AutoItemMakeTimer", "AutoItemMakeTimer", "95.5"},
     {"AutoTimer", "AutoTimer", "22"},

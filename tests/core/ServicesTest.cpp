@@ -26,9 +26,10 @@ struct Recorder : Achievements, PlayerLevel, KeyTimers {
     }
     void PurchaseItem() override { asks.push_back("PurchaseItem"); }
     void ReviewWindowOpen() override { asks.push_back("ReviewWindowOpen"); }
+    void Reward_LvupPopup() override { asks.push_back("Reward_LvupPopup"); }
+    void AdsRewardOn() override { asks.push_back("AdsRewardOn"); }
     void CreateButtonDayCheck() override { asks.push_back("KeyTimer DayCheck"); }
     void AutoMakeDayCheck() override { asks.push_back("AutoMakeTimer DayCheck"); }
-    void CreateButtonAwake() override {}
 };
 
 Harness::Options Recorded(Recorder& recorder) {
@@ -84,10 +85,10 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
         if (line.rfind("services not in this game yet:", 0) == 0) lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u);
     for (const char* missing :
-         {"rewarded videos", "achievements", "tutorial dialogue", "key timers", "roulette"})
+         {"achievements", "tutorial dialogue", "roulette", "gift box", "offline reward"})
         EXPECT_NE(lines[0].find(missing), std::string::npos) << missing;
     // Connected by the main scene itself.
-    for (const char* present : {"main screen", "list titles", "store rows"})
+    for (const char* present : {"main screen", "list titles", "store rows", "rewarded videos", "key timers"})
         EXPECT_EQ(lines[0].find(present), std::string::npos) << present;
 }
 
@@ -111,18 +112,17 @@ TEST(SceneServices, ANullServiceSaysOnceThatItWasAsked) {
     EXPECT_EQ(game.Command("scene"), "Play_01");
 }
 
-// Without a charge timer, a first start still begins with full charges; a
-// connected one takes that over.
-TEST(SceneServices, TheFirstStartChargesAreTheKeyTimersOnceConnected) {
-    {
-        Harness game;
+// The charge timer fills the charges of a first start, whatever answers the
+// create button's asks of the key timers.
+TEST(SceneServices, TheFirstStartChargesComeFromTheChargeTimer) {
+    for (bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "key timers recorded" : "key timers of the scene");
+        Recorder recorder;
+        Harness game(recorded ? Recorded(recorder) : Harness::Options{});
         game.Frames(1);
         EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+        EXPECT_EQ(game.Command("pref get KEYTimerStr"), "2024-03-01 12:00:00");
     }
-    Recorder recorder;
-    Harness game(Recorded(recorder));
-    game.Frames(1);
-    EXPECT_EQ(game.Get("DataController.currentCoolTree"), "0");
 }
 
 // The few objects the game itself names, and finds by that name.

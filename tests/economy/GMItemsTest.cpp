@@ -9,6 +9,7 @@
 #include "platform/Widgets.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
+#include "support/KeyTimersStarted.h"
 #include "support/ItemPrompt.h"
 #include "economy/GM.h"
 
@@ -23,6 +24,7 @@ Harness::Options Potions(int red, int dia) {
         p.SetInt("ItemRed", red);
         p.SetInt("DiaCount_", dia);
         p.SetInt("ReviewYesCheck", 1);
+        KeyTimersStarted(p);
     };
     return o;
 }
@@ -182,15 +184,20 @@ TEST(AdsPanel, OpensOnlyOnOneOfItsFiveOffers) {
     }
 }
 
-TEST(AdsPanel, AVideoOfferClosesAndGrantsNothingWithoutAnAdController) {
-    Harness game(Potions(0, 0));
+// With no video in either network, the offer stays open and nothing is granted or taken.
+TEST(AdsPanel, AVideoOfferWithNoVideoAnywhereChangesNothing) {
+    Harness::Options o = Potions(0, 0);
+    o.settings = {{"adsPrimary", "empty"}, {"adsFallback", "empty"}};
+    Harness game(o);
     game.Frames(1);
     game.Call("GM.RedItemUse");
     ASSERT_EQ(ShownOffer(game), 1);
     game.Call("GM.AdsPanelVideo", 1);
-    EXPECT_EQ(ShownOffer(game), -1);
+    game.Wait(5);
+    EXPECT_EQ(ShownOffer(game), 1);
     EXPECT_EQ(game.Get("DataController.ItemRed"), "0");
     EXPECT_EQ(game.Get("DataController.feverbool"), "false");
+    EXPECT_EQ(game.Get("AdManager.Rewardint"), "0");
 }
 
 TEST(Fever, PaysThreeTimesTheTotalWhileTheRowsPayNothing) {

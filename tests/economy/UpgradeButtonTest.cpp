@@ -212,6 +212,7 @@ TEST(UpgradeButton, EachPurchaseCountsOnceForTheUpgradeAchievement) {
     struct Counters : Achievements {
         std::vector<std::pair<int32_t, int32_t>> counted;
         void CurrentPlus(int32_t counter, int32_t amount) override { counted.emplace_back(counter, amount); }
+        void AdsRewardOn() override {}
     } achievements;
     const auto& counted = achievements.counted;
     {

@@ -9,6 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Value.h"
 #include "support/Harness.h"
+#include "support/KeyTimersStarted.h"
 
 namespace grovanta::boardtest {
 
@@ -18,7 +19,10 @@ inline Harness::Options SavedBoard(std::string list, int count, int autoItems = 
     options.prefill = [list, count, autoItems](platform::PreferenceStore& prefs) {
         prefs.SetString("TileList", list);
         if (count >= 0) prefs.SetInt("ObjChildCount", count);
-        if (autoItems >= 0) prefs.SetInt("AutoItem", autoItems);
+        if (autoItems >= 0) {
+            prefs.SetInt("AutoItem", autoItems);
+            KeyTimersStarted(prefs);
+        }
     };
     return options;
 }

@@ -10,6 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
+#include "support/KeyTimersStarted.h"
 
 namespace grovanta {
 namespace {
@@ -77,7 +78,10 @@ TEST(LoadingCooltimer, FillsOnceThenHidesItsPanel) {
 
 TEST(AutoMakeCooltimer, AddsOneAutoItemPerRefillTimeUpToTheCapacity) {
     Harness::Options o;
-    o.prefill = [](platform::PreferenceStore& p) { p.SetInt("AutoItem", 0); };
+    o.prefill = [](platform::PreferenceStore& p) {
+        p.SetInt("AutoItem", 0);
+        KeyTimersStarted(p);
+    };
     Harness game(o);
     game.Frames(1);
     // The auto potion's own refill gauge, which the scene already holds.

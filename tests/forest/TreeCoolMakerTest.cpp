@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
+#include "support/KeyTimersStarted.h"
 #include "support/ItemPrompt.h"
 
 namespace grovanta {
@@ -24,6 +25,7 @@ Harness::Options WithCharges(int charges, int bluePotions = 0, int diamonds = 0)
         p.SetInt("currentCoolTree", charges);
         p.SetInt("ItemBlue", bluePotions);
         p.SetInt("DiaCount_", diamonds);
+        KeyTimersStarted(p);
     };
     return o;
 }
@@ -268,6 +270,7 @@ TEST(TreeCoolMaker, AFullBoardRefusesAndKeepsTheCharge) {
     Harness::Options o;
     o.prefill = [](platform::PreferenceStore& p) {
         p.SetInt("currentCoolTree", 3);
+        KeyTimersStarted(p);
         // Five ordinary trees fill the default limit of five; the special tree does not count.
         p.SetString("TileList", "3.3.1,4.4.2,5.5.3,4.3.4,3.4.5,0.9.101");
         p.SetInt("ObjChildCount", 6);

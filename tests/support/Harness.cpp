@@ -19,6 +19,7 @@ Harness::Harness(Options options) {
     config.virtualStart = options.now;
     config.language = options.language;
     config.connectServices = std::move(options.connectServices);
+    config.settings = std::move(options.settings);
     session_ = std::make_unique<GameSession>(std::move(store), std::move(config));
     driver_ = std::make_unique<Driver>(*session_);
 }

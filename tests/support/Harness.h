@@ -17,6 +17,7 @@
 // so a test reads like a driver script.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,6 +42,8 @@ class Harness {
         std::function<void(platform::PreferenceStore&)> prefill;
         // Answers of the test's own for some of the scene's services, at every (re)start.
         ConnectServices connectServices;
+        // Settings of this run, as --set gives them ("adsPrimary" = "empty", ...).
+        std::map<std::string, std::string> settings;
     };
 
     Harness();

@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "ui/ButtonPressColor.h"
+#include "support/KeyTimersStarted.h"
 #include "ui/EffectsTestSupport.h"
 
 namespace grovanta {
@@ -26,6 +27,7 @@ TEST(ButtonPressColor, UsingABluePotionFlashesItsButtonForAMoment) {
     Harness::Options o;
     o.prefill = [](platform::PreferenceStore& p) {
         p.SetInt("currentCoolTree", 0);
+        KeyTimersStarted(p);
         p.SetInt("ItemBlue", 2);
     };
     Harness game(o);

@@ -120,6 +120,13 @@ void SdlAudio::DoVolume(float volume) {
     Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
+void SdlAudio::DoPause(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 std::unique_ptr<AudioOutput> OpenAudioDevice() {
     std::string error;
     if (auto audio = SdlAudio::Open(error)) return audio;

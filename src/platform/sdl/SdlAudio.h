@@ -35,6 +35,7 @@ class SdlAudio : public AudioOutput {
     void DoMute(uint64_t voice, bool mute) override;
     void DoOneShot(uint64_t voice, const std::string& clip, float pitch) override;
     void DoVolume(float volume) override;
+    void DoPause(bool paused) override;
 
   private:
     SdlAudio() = default;

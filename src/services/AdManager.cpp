@@ -1,0 +1,184 @@
+#include "services/AdManager.h"
+
+#include "core/DataController.h"
+#include "economy/GM.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Value.h"
+#include "services/ADS_Ctrl.h"
+#include "timers/BoxGameMakeTimer_Ctrl.h"
+#include "timers/DailyKeyTimer.h"
+#include "timers/GiftboxTimer_Ctrl.h"
+
+namespace grovanta {
+
+namespace {
+
+// Achievement counter of videos watched.
+constexpr int32_t kVideosAchievement = 0;
+constexpr int kItemView = 0, kMinigameView = 1;
+constexpr int kBlueIcon = 0, kRedIcon = 1, kAutoIcon = 2;
+
+void LogAd(const std::string& line) { platform::LogFileLine("AdManager: " + line); }
+
+}  // namespace
+
+void AdManager::Awake() {
+    // The item prompt's four offers pay through the reward panel.
+    SetRewardTarget(1, "AdManager: blue potion panel", [this] { ShowRewardPanel(kBlueIcon, false); });
+    SetRewardTarget(2, "AdManager: red potion panel", [this] { ShowRewardPanel(kRedIcon, false); });
+    SetRewardTarget(3, "AdManager: auto item panel", [this] { ShowRewardPanel(kAutoIcon, false); });
+    SetRewardTarget(4, "AdManager: minigame panel", [this] {
+        // The key goes even if the player had one: the video's play restarts its interval.
+        DataController::Instance()->SetBoxGameKey(0);
+        if (boxGameMakeTimer_Ctrl) boxGameMakeTimer_Ctrl->DayCheck();
+        ShowRewardPanel(-1, true);
+    });
+    RequestVideoAd();
+}
+
+void AdManager::SetRewardTarget(int32_t code, std::string name, std::function<void()> pay) {
+    if (code < kFirstCode || code > kLastCode) {
+        platform::LogLine("AdManager: there is no reward code " + std::to_string(code) + " for " + name);
+        return;
+    }
+    targets_[code] = {std::move(name), std::move(pay)};
+}
+
+const std::string& AdManager::RewardTargetName(int32_t code) const {
+    static const std::string none;
+    return code >= kFirstCode && code <= kLastCode ? targets_[code].name : none;
+}
+
+void AdManager::RequestVideoAd() {
+    platform::AdNetworks& ads = GetEngine().Ads();
+    ads.Initialize(android_video_id);
+    if (!video_) {
+        // Connected once; later requests only load.
+        video_ = ads.NewRewardedVideo();
+        video_->OnAdRewarded = [this](const platform::AdNetworks::Reward& reward) { OnAdRewarded(reward); };
+        video_->OnAdClosed = [this] { OnAdClosed(); };
+    }
+    video_->LoadAd(android_video_id);
+}
+
+void AdManager::ShowRewardAd() {
+    if (video_ && video_->IsLoaded()) {
+        LogAd("View Ad");
+        video_->Show();
+        return;
+    }
+    LogAd("Ad is Not Loaded");
+    if (!ads_Ctrl) ads_Ctrl = GetEngine().FindComponent<ADS_Ctrl>();
+    if (ads_Ctrl) ads_Ctrl->ShowAds();
+}
+
+void AdManager::RequestReward(int32_t code) {
+    ShowRewardAd();
+    ItemType = code;
+}
+
+bool AdManager::RequestRewardedVideo(int32_t rewardCode) {
+    RequestReward(rewardCode);
+    return GetEngine().Ads().Showing() != nullptr;
+}
+
+void AdManager::OnAdRewarded(const platform::AdNetworks::Reward& reward) {
+    // The network reports a floating-point amount; only a whole number is taken.
+    const std::optional<int32_t> amount = reward.WholeAmount();
+    if (!amount) {
+        platform::LogLine("AdManager: reward amount " + platform::FormatDouble(reward.amount) +
+                          " is not a whole number; nothing is granted");
+        return;
+    }
+    Rewardint = *amount;
+}
+
+void AdManager::OnAdClosed() {
+    LogAd("OnAdClosed");
+    RequestVideoAd();
+}
+
+void AdManager::Dispatch() {
+    if (Rewardint <= 0) return;
+    // A reward with no code waits for the next request's code.
+    if (ItemType < kFirstCode || ItemType > kLastCode) return;
+    const Target& target = targets_[ItemType];
+    if (target.pay)
+        target.pay();
+    else
+        platform::LogLine("AdManager: reward code " + std::to_string(ItemType) +
+                          " pays nothing in this scene");
+    SceneServices::Of(GetEngine()).achievements->CurrentPlus(kVideosAchievement, 1);
+    if (giftboxTimer_Ctrl) giftboxTimer_Ctrl->All_AdsCountCheck();
+    Rewardint = 0;
+}
+
+void AdManager::ShowRewardPanel(int icon, bool minigame) {
+    if (GM* gm = GetEngine().FindComponent<GM>()) gm->AdsPanelOff();
+    if (!VideoRewardPanel) {
+        platform::LogLine(
+            "AdManager: no reward panel in this scene; the reward is paid on its close all the same");
+        return;
+    }
+    if (VideoRewardPanel->ChildCount() > kMinigameView) {
+        VideoRewardPanel->GetChild(kItemView)->SetActive(!minigame);
+        VideoRewardPanel->GetChild(kMinigameView)->SetActive(minigame);
+    }
+    if (Rewardbar_0 && !minigame)
+        for (size_t i = 0; i < Rewardbar_0->ChildCount(); ++i)
+            Rewardbar_0->GetChild(i)->SetActive(static_cast<int>(i) == icon);
+    VideoRewardPanel->SetActive(true);
+}
+
+void AdManager::VideoRewardPanel_Close() {
+    DataController* data = DataController::Instance();
+    switch (ItemType) {
+        case 1:
+            data->SetItemBlue(data->ItemBlue() + 1);
+            break;
+        case 2:
+            data->SetItemRed(data->ItemRed() + 1);
+            break;
+        case 3:
+            data->SetAutoItem(data->AutoItem() + 1);
+            break;
+        case 4:
+            if (GM* gm = GetEngine().FindComponent<GM>()) gm->BoxStackerOn();
+            break;
+        default:
+            break;
+    }
+    data->ItemTextInput();
+    ItemType = 0;
+    Rewardint = 0;
+    if (VideoRewardPanel) VideoRewardPanel->SetActive(false);
+}
+
+GROVANTA_REGISTER(AdManager) {
+    r.Op("RequestVideoAd", &AdManager::RequestVideoAd);
+    r.Op("ShowRewardAd", &AdManager::ShowRewardAd);
+    r.Op("VideoRewardPanel_Close", &AdManager::VideoRewardPanel_Close);
+    r.Op("Gift_Reward", &AdManager::Gift_Reward);
+    r.Op("Dispatch", &AdManager::Dispatch);
+    // One request per reward code, as the features' buttons name them.
+    for (int32_t code = AdManager::kFirstCode; code <= AdManager::kLastCode; ++code)
+        r.Op("RewardVideo_" + std::to_string(code),
+             [code](AdManager& m, const std::vector<std::string>&, std::string&) {
+                 m.RequestReward(code);
+                 return platform::Value();
+             });
+    r.Op("RewardTargetName", &AdManager::RewardTargetName);
+    r.Field("android_video_id", &AdManager::android_video_id);
+    r.Field("VideoRewardPanel", &AdManager::VideoRewardPanel);
+    r.Field("Rewardbar_0", &AdManager::Rewardbar_0);
+    r.Field("ItemType", &AdManager::ItemType);
+    r.Field("Rewardint", &AdManager::Rewardint);
+    r.Field("boxGameMakeTimer_Ctrl", &AdManager::boxGameMakeTimer_Ctrl);
+    r.Field("boxMiniAdsTimer_Ctrl", &AdManager::boxMiniAdsTimer_Ctrl);
+    r.Field("ads_Ctrl", &AdManager::ads_Ctrl);
+    r.Field("giftboxTimer_Ctrl", &AdManager::giftboxTimer_Ctrl);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,116 @@
+#include "timers/GiftboxTimer_Ctrl.h"
+
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+namespace grovanta {
+
+void GiftboxTimer_Ctrl::StoreCount() { GetEngine().Prefs().SetInt(CountKey(), Keycount); }
+
+void GiftboxTimer_Ctrl::Start() {
+    if (GetEngine().Prefs().HasKey(CountKey())) {
+        Keycount = GetEngine().Prefs().GetInt(CountKey(), 0);
+        if (Keycount >= Maxcount) {
+            Keycount = Maxcount;
+            Timer = "Full";
+        }
+        StoreCount();
+        RefilKey();
+    } else {
+        Keycount = Maxcount;
+        StoreCount();
+        DayCheck();
+        Timer = "Full";
+    }
+}
+
+void GiftboxTimer_Ctrl::RefilKey() {
+    for (int pass = 0; pass < 2; ++pass) {
+        Keycount = GetEngine().Prefs().GetInt(CountKey(), 0);
+        Time_Load();
+        if (Keycount >= Maxcount) {
+            Timer = "Full";
+            Log("Full");
+            return;
+        }
+        ts = SinceStart();
+        if (ts < MaxTime || MaxTime <= 0) {
+            KeyTimer_Play = true;
+            RoutineTimer();
+            Log("GiftboxTimer + " + std::to_string(ts));
+            return;
+        }
+        Log("keyPlus");
+        DayCheck();
+        Log(std::to_string(ts));
+        Keycount = Maxcount;
+        Timer = "Full";
+        StoreCount();
+    }
+}
+
+void GiftboxTimer_Ctrl::OfflineKeyCount() {
+    if (ts >= MaxTime) Keycount = Maxcount;
+}
+
+void GiftboxTimer_Ctrl::KeyUse() {
+    if (Keycount <= 0) return;
+    // The first of a full count starts the interval; later ones leave it running.
+    if (Keycount == Maxcount) DayCheck();
+    Keycount -= 1;
+    StoreCount();
+    RefilKey();
+    Show(giftbox, true);
+}
+
+void GiftboxTimer_Ctrl::All_AdsCountCheck() {
+    if (Keycount > 0) Keycount -= 1;
+}
+
+void GiftboxTimer_Ctrl::RewardVideo_Key() {
+    Keycount = Maxcount;
+    StoreCount();
+    Timer = "Full";
+}
+
+void GiftboxTimer_Ctrl::RoutineTimer() {
+    if (countdown_) return;
+    countdown_ = true;
+    StartRoutine(Countdown());
+}
+
+platform::Routine GiftboxTimer_Ctrl::Countdown() {
+    while (KeyTimer_Play) {
+        ts = SinceStart();
+        const int64_t remaining = MaxTime - ts;
+        if (remaining <= 0) {
+            Log("TimerStop");
+            KeyTimer_Play = false;
+            countdown_ = false;
+            RefilKey();
+            co_return;
+        }
+        Timer = CountdownText(remaining);
+        co_await platform::Seconds(1);
+        if (Keycount >= Maxcount) break;
+    }
+    countdown_ = false;
+}
+
+GROVANTA_REGISTER(GiftboxTimer_Ctrl) {
+    r.Base<RefillTimer>();
+    r.Op("RefilKey", &GiftboxTimer_Ctrl::RefilKey);
+    r.Op("OfflineKeyCount", &GiftboxTimer_Ctrl::OfflineKeyCount);
+    r.Op("KeyUse", &GiftboxTimer_Ctrl::KeyUse);
+    r.Op("All_AdsCountCheck", &GiftboxTimer_Ctrl::All_AdsCountCheck);
+    r.Op("RewardVideo_Key", &GiftboxTimer_Ctrl::RewardVideo_Key);
+    r.Op("RoutineTimer", &GiftboxTimer_Ctrl::RoutineTimer);
+    r.Field("giftbox", &GiftboxTimer_Ctrl::giftbox);
+    r.Field("name", &GiftboxTimer_Ctrl::name);
+    r.Field("Keycount", &GiftboxTimer_Ctrl::Keycount);
+    r.Field("Timer", &GiftboxTimer_Ctrl::Timer);
+    r.Field("MaxTime", &GiftboxTimer_Ctrl::MaxTime);
+    r.Field("Maxcount", &GiftboxTimer_Ctrl::Maxcount);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,65 @@
+#include "timers/RefillTimer.h"
+
+#include <cstdio>
+
+#include "economy/GM.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace grovanta {
+
+void RefillTimer::DayCheck() {
+    platform::Engine& engine = GetEngine();
+    startTime = engine.Clock().Now();
+    startTimestr = startTime.ToText();
+    engine.Prefs().SetString(StartKey(), startTimestr);
+    AfterDayCheck();
+}
+
+void RefillTimer::Time_Load() {
+    const std::string key = StartKey();
+    startTimestr = GetEngine().Prefs().GetString(key, "");
+    if (auto moment = platform::DateTime::Parse(startTimestr)) {
+        startTime = *moment;
+        return;
+    }
+    platform::LogLine(std::string(ClassName()) + ": \"" + key + "\" holds \"" + startTimestr +
+                      "\", not a date-time; a new interval starts now");
+    DayCheck();
+}
+
+int64_t RefillTimer::SinceStart() {
+    const int64_t seconds = platform::DateTime::SecondsBetween(startTime, GetEngine().Clock().Now());
+    if (seconds < 0)
+        platform::LogLine(std::string(ClassName()) + ": the interval began " + std::to_string(-seconds) +
+                          " s from now (the device clock went back); no keys until it has passed");
+    return seconds;
+}
+
+void RefillTimer::Log(const std::string& text) const {
+    platform::LogFileLine(std::string(ClassName()) + ": " + text);
+}
+
+bool RefillTimer::TutorialEnded() {
+    if (GM* gm = GetEngine().FindComponent<GM>()) return gm->TutoCheck() == 1;
+    return false;
+}
+
+std::string CountdownText(int64_t seconds) {
+    const int64_t inDay = seconds % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(inDay / 3600),
+                  static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
+    return text;
+}
+
+GROVANTA_REGISTER_BASE(RefillTimer) {
+    r.Op("DayCheck", &RefillTimer::DayCheck);
+    r.Op("Time_Load", &RefillTimer::Time_Load);
+    r.Field("startTimestr", &RefillTimer::startTimestr);
+    r.Computed("startTime", [](RefillTimer& t) { return platform::Value(t.startTime.ToText()); });
+    r.Computed("ts", [](RefillTimer& t) { return platform::Value(t.ts); });
+    r.Field("KeyTimer_Play", &RefillTimer::KeyTimer_Play);
+}
+
+}  // namespace grovanta
