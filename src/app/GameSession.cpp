@@ -71,6 +71,7 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
     } else if (options.mode == LaunchOptions::Mode::Window) {
         config.seed = std::random_device{}();
     }
+    config.adsCloseByThemselves = options.mode != LaunchOptions::Mode::Window;
     // Headless runs and screenshots move the device clock with the frames; the window uses the real one.
     if (options.mode != LaunchOptions::Mode::Window) {
         config.virtualStart = options.now ? *options.now : SystemDeviceClock().Now();
@@ -89,6 +90,10 @@ void GameSession::Start() {
     services.prefs = store_.get();
     services.deviceClock = clock_.get();
     services.seed = config_.seed;
+    AdNetworks::Config ads = AdNetworks::FromSettings();
+    ads.closeByItself = config_.adsCloseByThemselves;
+    ads_ = std::make_unique<AdNetworks>(ads);
+    services.ads = ads_.get();
     engine_ = std::make_unique<Engine>(services);
     RegisterScenes(*engine_, config_.connectServices);
     engine_->LoadSceneNow("Play_01");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "platform/AdNetworks.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
@@ -29,6 +30,8 @@ class GameSession {
         std::map<std::string, std::string> settings;
         // Tests: answers of their own for some of the scene's services.
         ConnectServices connectServices;
+        // Headless a video closes by itself once it has played; in the window the player closes it.
+        bool adsCloseByThemselves = true;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).
@@ -78,6 +81,7 @@ class GameSession {
     std::unique_ptr<platform::PreferenceStore> store_;
     std::unique_ptr<platform::DeviceClock> clock_;
     platform::VirtualDeviceClock* virtualClock_ = nullptr;
+    std::unique_ptr<platform::AdNetworks> ads_;  // made anew with the settings at every start
     std::unique_ptr<platform::Engine> engine_;
 };
 

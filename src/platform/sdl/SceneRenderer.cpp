@@ -39,6 +39,8 @@ void SceneRenderer::Draw(Engine& engine) {
     SetClip({0, 0, kWidth, kHeight});
     for (auto& root : engine.Roots())
         if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
+    // A video covers everything while it plays.
+    if (const AdNetworks::Playing* video = engine.Ads().Showing()) DrawAdVideo(*video);
     Flush();
     if (frame_ % 60 == 0) EvictIdle();
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/AdNetworks.h"
 #include "platform/Geometry.h"
 #include "platform/sdl/ArtBook.h"
 #include "platform/sdl/TextRenderer.h"
@@ -125,6 +126,7 @@ class SceneRenderer {
     void DrawNineSlice(const PictureTexture& pic, const SDL_FRect& dst, float scale, SDL_Color tint);
     void DrawRadial(const PictureTexture* pic, const SDL_FRect& dst, float amount, SDL_Color colour);
     void SetClip(const SDL_Rect& clip);
+    void DrawAdVideo(const AdNetworks::Playing& video);
     void EvictIdle();
 
     SDL_Renderer* renderer_;
