@@ -11,6 +11,6 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   fuzz/record_reader.cpp src/minigames/slidingtile/GameSerializer.cpp \
   src/minigames/slidingtile/NrbfReader.cpp src/minigames/slidingtile/NrbfWriter.cpp \
   src/minigames/slidingtile/RB_PlayerData.cpp -o build-fuzz/fuzz_record_reader
-# The reader may keep at most a few kilobytes: a 64 MB cap on any one
-# allocation and a second per input are far above what it needs.
+# The target itself stops at 16 KB asked for by one read; a second per input
+# and a 64 MB cap on any one allocation catch a hang or a runaway early.
 build-fuzz/fuzz_record_reader -malloc_limit_mb=64 -timeout=1 -max_len=8192 "$@" build-fuzz/corpus fuzz/corpus
