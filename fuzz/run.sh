@@ -12,5 +12,6 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   src/minigames/slidingtile/NrbfReader.cpp src/minigames/slidingtile/NrbfWriter.cpp \
   src/minigames/slidingtile/RB_PlayerData.cpp -o build-fuzz/fuzz_record_reader
 # The target itself stops at 16 KB asked for by one read; a second per input
-# and a 64 MB cap on any one allocation catch a hang or a runaway early.
-build-fuzz/fuzz_record_reader -malloc_limit_mb=64 -timeout=1 -max_len=8192 "$@" build-fuzz/corpus fuzz/corpus
+# and a 64 MB cap on any one allocation catch a hang or a runaway early. An
+# input that trips it is kept as build-fuzz/crash-*.
+build-fuzz/fuzz_record_reader -artifact_prefix=build-fuzz/ -malloc_limit_mb=64 -timeout=1 -max_len=8192 "$@" build-fuzz/corpus fuzz/corpus
