@@ -30,8 +30,8 @@ const DateTime kNow{2024, 3, 1, 12, 0, 0};
 std::unique_ptr<GameSession> Game() {
     GameSession::Config config;
     config.virtualStart = kNow;
-    auto session = std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(),
-                                                 config);
+    auto session =
+        std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);
     session->Frames(2);
     return session;
 }
@@ -44,18 +44,20 @@ void LeftThirtyDaysAgo(GameSession& game) {
     for (const char* key : {"KEYTimerStr", "AutoKEYTimerStr", "BoxGameKEYTimerStr", "KEYTimerBoxMini",
                             "KEYTimerRoulette", "KEYTimerGiftbox"})
         p.SetString(key, then);
-    for (const char* key : {"currentCoolTree", "AutoItem", "BoxGameKey", "KEY_COUNTBoxMini", "KEY_COUNTRoulette",
-                            "KEY_COUNTGiftbox", "ADS_COUNTBoxMini", "ADS_COUNTRoulette"})
+    for (const char* key : {"currentCoolTree", "AutoItem", "BoxGameKey", "KEY_COUNTBoxMini",
+                            "KEY_COUNTRoulette", "KEY_COUNTGiftbox", "ADS_COUNTBoxMini", "ADS_COUNTRoulette"})
         p.SetInt(key, 0);
 }
 
 void BM_StartChecksOfAllSixTimersAfter30DaysAway(benchmark::State& state) {
     auto game = Game();
     auto& engine = game->GetEngine();
-    std::vector<grovanta::RefillTimer*> timers{
-        engine.FindComponent<grovanta::KeyTimer_Ctrl>(),       engine.FindComponent<grovanta::AutoMakeTimer_Ctrl>(),
-        engine.FindComponent<grovanta::BoxGameMakeTimer_Ctrl>(), engine.FindComponent<grovanta::BoxMiniAdsTimer_Ctrl>(),
-        engine.FindComponent<grovanta::RouleTimer_Ctrl>(),     engine.FindComponent<grovanta::GiftboxTimer_Ctrl>()};
+    std::vector<grovanta::RefillTimer*> timers{engine.FindComponent<grovanta::KeyTimer_Ctrl>(),
+                                               engine.FindComponent<grovanta::AutoMakeTimer_Ctrl>(),
+                                               engine.FindComponent<grovanta::BoxGameMakeTimer_Ctrl>(),
+                                               engine.FindComponent<grovanta::BoxMiniAdsTimer_Ctrl>(),
+                                               engine.FindComponent<grovanta::RouleTimer_Ctrl>(),
+                                               engine.FindComponent<grovanta::GiftboxTimer_Ctrl>()};
     for (auto* t : timers)
         if (!t) state.SkipWithError("a timer is missing from the main scene");
     auto* data = engine.FindComponent<grovanta::DataController>();

@@ -51,25 +51,10 @@ const std::string& AdManager::RewardTargetName(int32_t code) const {
     return code >= kFirstCode && code <= kLastCode ? targets_[code].name : none;
 }
 
-void AdManager::RequestVideoAd() {
-    platform::AdNetworks& ads = GetEngine().Ads();
-    ads.Initialize(android_video_id);
-    if (!video_) {
-        // Connected once; later requests only load.
-        video_ = ads.NewRewardedVideo();
-        video_->OnAdRewarded = [this](const platform::AdNetworks::Reward& reward) { OnAdRewarded(reward); };
-        video_->OnAdClosed = [this] { OnAdClosed(); };
-    }
-    video_->LoadAd(android_video_id);
-}
+void AdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id, *this); }
 
 void AdManager::ShowRewardAd() {
-    if (video_ && video_->IsLoaded()) {
-        LogAd("View Ad");
-        video_->Show();
-        return;
-    }
-    LogAd("Ad is Not Loaded");
+    if (video_.Show("AdManager")) return;
     if (!ads_Ctrl) ads_Ctrl = GetEngine().FindComponent<ADS_Ctrl>();
     if (ads_Ctrl) ads_Ctrl->ShowAds();
 }
@@ -86,13 +71,7 @@ bool AdManager::RequestRewardedVideo(int32_t rewardCode) {
 
 void AdManager::OnAdRewarded(const platform::AdNetworks::Reward& reward) {
     // The network reports a floating-point amount; only a whole number is taken.
-    const std::optional<int32_t> amount = reward.WholeAmount();
-    if (!amount) {
-        platform::LogLine("AdManager: reward amount " + platform::FormatDouble(reward.amount) +
-                          " is not a whole number; nothing is granted");
-        return;
-    }
-    Rewardint = *amount;
+    RewardedVideoLink::TakeAmount(reward, "AdManager", Rewardint);
 }
 
 void AdManager::OnAdClosed() {

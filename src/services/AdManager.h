@@ -10,6 +10,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
+#include "services/RewardedVideoLink.h"
 
 namespace grovanta {
 
@@ -76,7 +77,7 @@ class AdManager : public platform::Component, public RewardedVideos {
     // Codes 1..3: the item view with icon `icon`; 4: the minigame view.
     void ShowRewardPanel(int icon, bool minigame);
     std::array<Target, kLastCode + 1> targets_;
-    std::unique_ptr<platform::AdNetworks::RewardedVideo> video_;
+    RewardedVideoLink video_;
 };
 
 }  // namespace grovanta

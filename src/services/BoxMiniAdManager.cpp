@@ -14,35 +14,13 @@ void BoxMiniAdManager::Awake() {
     startbool = true;
 }
 
-void BoxMiniAdManager::RequestVideoAd() {
-    platform::AdNetworks& ads = GetEngine().Ads();
-    ads.Initialize(android_video_id);
-    if (!video_) {
-        video_ = ads.NewRewardedVideo();
-        video_->OnAdRewarded = [this](const platform::AdNetworks::Reward& reward) { OnAdRewarded(reward); };
-        video_->OnAdClosed = [this] { OnAdClosed(); };
-    }
-    video_->LoadAd(android_video_id);
-}
+void BoxMiniAdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id, *this); }
 
-void BoxMiniAdManager::ShowRewardAd() {
-    if (video_ && video_->IsLoaded()) {
-        platform::LogFileLine("BoxMiniAdManager: View Ad");
-        video_->Show();
-        return;
-    }
-    // No fallback here: no video, nothing happens.
-    platform::LogFileLine("BoxMiniAdManager: Ad is Not Loaded");
-}
+// No fallback here: with no video, nothing happens.
+void BoxMiniAdManager::ShowRewardAd() { video_.Show("BoxMiniAdManager"); }
 
 void BoxMiniAdManager::OnAdRewarded(const platform::AdNetworks::Reward& reward) {
-    const std::optional<int32_t> amount = reward.WholeAmount();
-    if (!amount) {
-        platform::LogLine("BoxMiniAdManager: reward amount " + platform::FormatDouble(reward.amount) +
-                          " is not a whole number; nothing is granted");
-        return;
-    }
-    Rewardint = *amount;
+    RewardedVideoLink::TakeAmount(reward, "BoxMiniAdManager", Rewardint);
 }
 
 void BoxMiniAdManager::OnAdClosed() {

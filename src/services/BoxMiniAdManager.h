@@ -6,6 +6,7 @@
 
 #include "platform/AdNetworks.h"
 #include "platform/Component.h"
+#include "services/RewardedVideoLink.h"
 
 namespace grovanta {
 
@@ -34,7 +35,7 @@ class BoxMiniAdManager : public platform::Component {
     void Update() override;
 
   private:
-    std::unique_ptr<platform::AdNetworks::RewardedVideo> video_;
+    RewardedVideoLink video_;
 };
 
 }  // namespace grovanta

@@ -18,7 +18,7 @@ class BoxGameMakeTimer_Ctrl : public RefillTimer {
     bool fullbool = false;  // the key was there at the last check
 
     std::string StartKey() const override { return "BoxGameKEYTimerStr"; }
-    void RefilKey();
+    void RefilKey() override;
     void OfflineKeyCount();
     // The minigame button: plays with the key, or offers a video without one.
     void KeyUse();

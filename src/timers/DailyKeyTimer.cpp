@@ -10,7 +10,6 @@ namespace {
 
 // Achievement counter of roulette spins.
 constexpr int32_t kSpinAchievement = 7;
-constexpr int64_t kOneDay = 86400;
 
 }  // namespace
 
@@ -59,32 +58,6 @@ void DailyKeyTimer::RefilKey() {
         SetAdscount(0);
         RewriteCount();
     }
-}
-
-void DailyKeyTimer::RoutineTimer() {
-    // One countdown at a time, however many checks find the interval running.
-    if (countdown_) return;
-    countdown_ = true;
-    StartRoutine(Countdown());
-}
-
-platform::Routine DailyKeyTimer::Countdown() {
-    while (KeyTimer_Play) {
-        ts = SinceStart();
-        const int64_t remaining = kOneDay - ts;
-        if (remaining <= 0) {
-            Log("TimerStop");
-            KeyTimer_Play = false;
-            countdown_ = false;
-            RefilKey();
-            co_return;
-        }
-        SetText(TimerText, CountdownText(remaining));
-        co_await platform::Seconds(1);
-        // A video refilled the keys meanwhile.
-        if (Keycount() >= Maxcount) break;
-    }
-    countdown_ = false;
 }
 
 // ---- BoxMiniAdsTimer_Ctrl ----

@@ -28,12 +28,8 @@ class DailyKeyTimer : public RefillTimer {
     void SetAdscount(int32_t value);
 
     std::string StartKey() const override { return "KEYTimer" + KeyName; }
-    void RefilKey();
+    void RefilKey() override;
     virtual void OfflineKeyCount() = 0;
-    // Counts down one day from the interval's start, once a second, into TimerText.
-    void RoutineTimer();
-
-    void OnDisable() override { countdown_ = false; }
 
   protected:
     // The start step's common path, `full` showing the full state.
@@ -43,12 +39,10 @@ class DailyKeyTimer : public RefillTimer {
     // The interval runs: the countdown starts.
     virtual void ShowRunning() {}
     virtual void RewriteCount() = 0;
-    // Said first when a refill adds keys.
-    void RefillAdded();
-
-  private:
-    platform::Routine Countdown();
-    bool countdown_ = false;
+    // The countdown always counts down one day, into TimerText.
+    int64_t CountdownSeconds() const override { return 86400; }
+    void ShowCountdown(const std::string& text) override { SetText(TimerText, text); }
+    bool KeysFull() const override { return Keycount() >= Maxcount; }
 };
 
 // Plays of the box stacker by video: all Maxcount come back each day, and at

@@ -73,30 +73,6 @@ void GiftboxTimer_Ctrl::RewardVideo_Key() {
     Timer = "Full";
 }
 
-void GiftboxTimer_Ctrl::RoutineTimer() {
-    if (countdown_) return;
-    countdown_ = true;
-    StartRoutine(Countdown());
-}
-
-platform::Routine GiftboxTimer_Ctrl::Countdown() {
-    while (KeyTimer_Play) {
-        ts = SinceStart();
-        const int64_t remaining = MaxTime - ts;
-        if (remaining <= 0) {
-            Log("TimerStop");
-            KeyTimer_Play = false;
-            countdown_ = false;
-            RefilKey();
-            co_return;
-        }
-        Timer = CountdownText(remaining);
-        co_await platform::Seconds(1);
-        if (Keycount >= Maxcount) break;
-    }
-    countdown_ = false;
-}
-
 GROVANTA_REGISTER(GiftboxTimer_Ctrl) {
     r.Base<RefillTimer>();
     r.Op("RefilKey", &GiftboxTimer_Ctrl::RefilKey);
@@ -104,7 +80,8 @@ GROVANTA_REGISTER(GiftboxTimer_Ctrl) {
     r.Op("KeyUse", &GiftboxTimer_Ctrl::KeyUse);
     r.Op("All_AdsCountCheck", &GiftboxTimer_Ctrl::All_AdsCountCheck);
     r.Op("RewardVideo_Key", &GiftboxTimer_Ctrl::RewardVideo_Key);
-    r.Op("RoutineTimer", &GiftboxTimer_Ctrl::RoutineTimer);
+    void (GiftboxTimer_Ctrl::*countdown)() = &GiftboxTimer_Ctrl::RoutineTimer;
+    r.Op("RoutineTimer", countdown);
     r.Field("giftbox", &GiftboxTimer_Ctrl::giftbox);
     r.Field("name", &GiftboxTimer_Ctrl::name);
     r.Field("Keycount", &GiftboxTimer_Ctrl::Keycount);

@@ -23,7 +23,7 @@ class GiftboxTimer_Ctrl : public RefillTimer {
     int32_t Maxcount = 3;
 
     std::string StartKey() const override { return "KEYTimer" + name; }
-    void RefilKey();
+    void RefilKey() override;
     void OfflineKeyCount();
     // A gift box is to be shown.
     void KeyUse();
@@ -31,20 +31,19 @@ class GiftboxTimer_Ctrl : public RefillTimer {
     void All_AdsCountCheck();
     // All appearances back at once.
     void RewardVideo_Key();
-    // Counts down MaxTime from the interval's start, once a second, into Timer.
-    void RoutineTimer();
 
     void Start() override;
-    void OnDisable() override { countdown_ = false; }
 
   protected:
     void AfterDayCheck() override { Log("TimerReset"); }
+    // The countdown counts down MaxTime, into Timer.
+    int64_t CountdownSeconds() const override { return MaxTime; }
+    void ShowCountdown(const std::string& text) override { Timer = text; }
+    bool KeysFull() const override { return Keycount >= Maxcount; }
 
   private:
     std::string CountKey() const { return "KEY_COUNT" + name; }
     void StoreCount();
-    platform::Routine Countdown();
-    bool countdown_ = false;
 };
 
 }  // namespace grovanta

@@ -16,7 +16,7 @@ class ChargeTimer : public RefillTimer {
   public:
     float MaxTime = 0;
 
-    void RefilKey();
+    void RefilKey() override;
     // Adds one key per whole interval in ts, at most 50.
     void OfflineKeyCount();
     // Nothing uses keys through here (the create button and the auto potion

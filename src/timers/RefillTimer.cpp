@@ -45,6 +45,31 @@ bool RefillTimer::TutorialEnded() {
     return false;
 }
 
+void RefillTimer::RoutineTimer() {
+    if (countdown_) return;
+    countdown_ = true;
+    StartRoutine(Countdown());
+}
+
+platform::Routine RefillTimer::Countdown() {
+    while (KeyTimer_Play) {
+        ts = SinceStart();
+        const int64_t remaining = CountdownSeconds() - ts;
+        if (remaining <= 0) {
+            Log("TimerStop");
+            KeyTimer_Play = false;
+            countdown_ = false;
+            RefilKey();
+            co_return;
+        }
+        ShowCountdown(CountdownText(remaining));
+        co_await platform::Seconds(1);
+        // A video refilled the keys meanwhile.
+        if (KeysFull()) break;
+    }
+    countdown_ = false;
+}
+
 std::string CountdownText(int64_t seconds) {
     const int64_t inDay = seconds % 86400;
     char text[16];

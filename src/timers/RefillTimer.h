@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Registry.h"
+#include "platform/Routine.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 
@@ -33,6 +34,14 @@ class RefillTimer : public platform::Component {
 
     // The key the start text is stored under.
     virtual std::string StartKey() const = 0;
+    // The refill check: keys for the time since the start, and a new interval if any came.
+    virtual void RefilKey() = 0;
+    // The countdown (of the timers that show one): once a second while an
+    // interval runs, the time left of it; when none is left the interval
+    // ends and the refill check runs. One countdown at a time.
+    void RoutineTimer();
+
+    void OnDisable() override { countdown_ = false; }
 
   protected:
     // Seconds from startTime to the device's now.
@@ -49,6 +58,15 @@ class RefillTimer : public platform::Component {
     static void SetText(platform::Label* label, const std::string& text) {
         if (label && label->text != text) label->text = text;
     }
+    // What the countdown counts down from the start, where it shows the time
+    // left, and when the keys are full so it may stop.
+    virtual int64_t CountdownSeconds() const { return 0; }
+    virtual void ShowCountdown(const std::string&) {}
+    virtual bool KeysFull() const { return true; }
+
+  private:
+    platform::Routine Countdown();
+    bool countdown_ = false;
 };
 
 // DayCheck, Time_Load and the fields above, for every timer's registration.
