@@ -16,7 +16,11 @@ constexpr int32_t kSpinAchievement = 7;
 int32_t DailyKeyTimer::Keycount() const { return GetEngine().Prefs().GetInt("KEY_COUNT" + KeyName, 0); }
 void DailyKeyTimer::SetKeycount(int32_t value) { GetEngine().Prefs().SetInt("KEY_COUNT" + KeyName, value); }
 int32_t DailyKeyTimer::Adscount() const { return GetEngine().Prefs().GetInt("ADS_COUNT" + KeyName, 0); }
-void DailyKeyTimer::SetAdscount(int32_t value) { GetEngine().Prefs().SetInt("ADS_COUNT" + KeyName, value); }
+// However it is set (a refill, a key used, a tool), the count on screen follows.
+void DailyKeyTimer::SetAdscount(int32_t value) {
+    GetEngine().Prefs().SetInt("ADS_COUNT" + KeyName, value);
+    RewriteCount();
+}
 
 void DailyKeyTimer::StartKeys() {
     if (GetEngine().Prefs().HasKey("KEY_COUNT" + KeyName)) {
@@ -56,7 +60,6 @@ void DailyKeyTimer::RefilKey() {
             ShowFull();
         }
         SetAdscount(0);
-        RewriteCount();
     }
 }
 
@@ -68,14 +71,13 @@ void BoxMiniAdsTimer_Ctrl::Start() {
     Log("__________BoxMini:" + std::to_string(Keycount()) + " " + std::to_string(Adscount()));
 }
 
-void BoxMiniAdsTimer_Ctrl::Update() {
-    if (slider)
-        slider->value =
-            AdsMaxcount != 0 ? static_cast<float>(Adscount()) / static_cast<float>(AdsMaxcount) : 0;
-}
-
+// The ad count changes only through its property, and every change rewrites
+// the count, so the bar follows here rather than reading the store each frame.
 void BoxMiniAdsTimer_Ctrl::RewriteCount() {
-    SetText(bar_0countText, std::to_string(Adscount()) + "/" + std::to_string(AdsMaxcount));
+    const int32_t used = Adscount();
+    SetText(bar_0countText, std::to_string(used) + "/" + std::to_string(AdsMaxcount));
+    if (slider)
+        slider->value = AdsMaxcount != 0 ? static_cast<float>(used) / static_cast<float>(AdsMaxcount) : 0;
 }
 
 void BoxMiniAdsTimer_Ctrl::OfflineKeyCount() {
@@ -96,7 +98,6 @@ void BoxMiniAdsTimer_Ctrl::KeyUse() {
     }
     SetKeycount(Keycount() - 1);
     SetAdscount(Adscount() + 1);
-    RewriteCount();
     RefilKey();
     SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(4);
 }
@@ -142,7 +143,6 @@ void RouleTimer_Ctrl::KeyUse() {
     SceneServices::Of(GetEngine()).achievements->CurrentPlus(kSpinAchievement, 1);
     SetKeycount(Keycount() - 1);
     SetAdscount(Adscount() + 1);
-    RewriteCount();
     RefilKey();
     roulette.SpinWheel();
 }

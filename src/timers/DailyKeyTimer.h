@@ -58,7 +58,6 @@ class BoxMiniAdsTimer_Ctrl : public DailyKeyTimer {
     void KeyUse();
 
     void Start() override;
-    void Update() override;
 
   protected:
     void ShowFull() override { SetText(TimerText, " "); }
