@@ -39,6 +39,7 @@ void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option 
 void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
 void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
 void BuildPlay01Keys(Play01& scene);  // key refill timers, ad controllers and the reward panel
+void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
 
 // The sound switch in the option window and the click of every button: last,
 // once every builder has made its buttons.

@@ -12,6 +12,7 @@ constexpr int kFamilySize = 10;
 constexpr int kFirstSpecial = 100;
 constexpr int kLastSpecial = 111;
 constexpr int kSlidingTiles = 13;
+constexpr int kStageBackgrounds = 6;
 
 // Each draws level `step` (0..9) of its family into the frame.
 void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step);
@@ -25,6 +26,10 @@ void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index);
 Picture PaintTree(int level);
 Picture PaintSpecialTree(int number);
 Picture PaintSlidingTile(int k);
+// The sliding-tile board's own pieces after "Image_A/": "Cell", "Finger", "Choice".
+Picture PaintSlidePicture(const std::string& name);
+// The background of stage n (0..5), "Stage/BG_" + n.
+Picture PaintStageBackground(int n);
 // "Tile", "TileAlt", "TileGreen", "TileRed"; an empty picture for any other name.
 Picture PaintBoardTile(const std::string& name);
 // By the name after "Icon/", "UI/" or "FX/"; an empty picture for an unknown name.

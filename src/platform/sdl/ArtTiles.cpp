@@ -122,3 +122,108 @@ Picture PaintSlidingTile(int k) {
 }
 
 }  // namespace grovanta::platform::sdl::art
+
+namespace grovanta::platform::sdl::art {
+
+namespace {
+
+// The empty cell of the sliding-tile board: a soft sunken square.
+Picture SlideCell() {
+    constexpr int kSize = 128;
+    Canvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 5, 5, kSize - 10, kSize - 10, 18);
+    Source(cr, Hex(0x6B4E36), 0.35);
+    cairo_fill(cr);
+    RoundedRect(cr, 9, 11, kSize - 18, kSize - 18, 15);
+    Source(cr, Hex(0xFFF6E0), 0.28);
+    cairo_fill(cr);
+    return canvas.Finish();
+}
+
+// The upgrade item's marker on a tile: a white circle with a pointing arrow.
+Picture SlideFinger() {
+    constexpr int kSize = 64;
+    Canvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    cairo_arc(cr, 32, 32, 28, 0, 2 * M_PI);
+    Source(cr, Hex(0xFFFFFF));
+    cairo_fill_preserve(cr);
+    Source(cr, Hex(0x4CB050));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 32, 14);
+    cairo_line_to(cr, 46, 32);
+    cairo_line_to(cr, 37, 32);
+    cairo_line_to(cr, 37, 50);
+    cairo_line_to(cr, 27, 50);
+    cairo_line_to(cr, 27, 32);
+    cairo_line_to(cr, 18, 32);
+    cairo_close_path(cr);
+    Source(cr, Hex(0x4CB050));
+    cairo_fill(cr);
+    return canvas.Finish();
+}
+
+// The frame round the chosen stage.
+Picture SlideChoice() {
+    constexpr int kW = 262, kH = 182;
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    RoundedRect(cr, 4, 4, kW - 8, kH - 8, 20);
+    Source(cr, Hex(0xFFC928));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    return canvas.Finish();
+}
+
+// A stage's background: a sky of its own colours with soft shapes, so each
+// of the six is told apart at a glance.
+Picture StageBackground(int n) {
+    static constexpr uint32_t kTop[6] = {0xFFE7B8, 0xBDEBFF, 0xC9F2C2, 0xF7C8E8, 0x2E3B6E, 0xFFD1A6};
+    static constexpr uint32_t kBottom[6] = {0xF4B97A, 0x5AB4E8, 0x6FC36A, 0xB77BD6, 0x101830, 0xD9663A};
+    constexpr int kW = 360, kH = 640;
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kH);
+    Stop(sky, 0, Hex(kTop[n]));
+    Stop(sky, 1, Hex(kBottom[n]));
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    // Stage by stage: dots, waves, hills, hearts-like bubbles, stars, sun rings.
+    for (int i = 0; i < 14; ++i) {
+        const double x = std::fmod(37.0 * i * (n + 1) + 23 * n, kW), y = std::fmod(53.0 * i + 91 * n, kH);
+        const double r = 8 + (i * 7 + n * 5) % 26;
+        if (n == 4) {
+            cairo_arc(cr, x, y, r / 6, 0, 2 * M_PI);
+            Source(cr, Hex(0xFFFFFF), 0.8);
+        } else {
+            cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+            Source(cr, Hex(0xFFFFFF), 0.16);
+        }
+        cairo_fill(cr);
+    }
+    if (n == 2 || n == 5) {
+        cairo_move_to(cr, 0, kH);
+        for (int x = 0; x <= kW; x += 20) cairo_line_to(cr, x, kH - 90 - 40 * std::sin((x + 60.0 * n) / 60.0));
+        cairo_line_to(cr, kW, kH);
+        cairo_close_path(cr);
+        Source(cr, Darker(Hex(kBottom[n]), 0.2), 0.7);
+        cairo_fill(cr);
+    }
+    return canvas.Finish();
+}
+
+}  // namespace
+
+Picture PaintSlidePicture(const std::string& name) {
+    if (name == "Cell") return SlideCell();
+    if (name == "Finger") return SlideFinger();
+    if (name == "Choice") return SlideChoice();
+    return {};
+}
+
+Picture PaintStageBackground(int n) { return n >= 0 && n < kStageBackgrounds ? StageBackground(n) : Picture{}; }
+
+}  // namespace grovanta::platform::sdl::art

@@ -1,0 +1,169 @@
+// The board controller's items (eraser, upgrade), their payment, and the
+// ticket reward paid at a restart.
+#include <cmath>
+
+#include "core/DataController.h"
+#include "core/Services.h"
+#include "minigames/slidingtile/RB_GameManager.h"
+#include "minigames/slidingtile/RB_Items.h"
+#include "minigames/slidingtile/RB_Tile.h"
+#include "minigames/slidingtile/RB_TileSavePosition.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
+#include "ui/RB_Language_Ctrl.h"
+
+namespace grovanta::slidingtile {
+
+using namespace platform;
+
+namespace {
+constexpr int32_t kItemPrice = 5;       // diamonds per item
+constexpr int32_t kItemRewardCode = 11;  // the rewarded video that pays for an item
+constexpr int32_t kUpgradeBelow = 4096;  // the upgrade never makes an 8192 by itself
+
+void ShowFace(SceneObject* panel, bool paid) {
+    if (!panel) return;
+    panel->SetActive(true);
+    if (SceneObject* choice = panel->GetChild(0)) choice->SetActive(!paid);
+    if (SceneObject* applied = panel->GetChild(1)) applied->SetActive(paid);
+}
+}  // namespace
+
+bool RB_GameManager::ItemLimitReached() {
+    RB_TotalItemCount* items = RB_TotalItemCount::instance;
+    if (!items || items->TotalItem < items->Maxcount) return false;
+    ItemUsePanel_Close();
+    if (itemCtrl) itemCtrl->ShowLimitWarning(items->Maxcount);
+    return true;
+}
+
+void RB_GameManager::ItemUsePanel_On(int32_t num) {
+    if (ItemLimitReached()) return;
+    if (TileDestroyPanel) TileDestroyPanel->SetActive(false);
+    ItemTypeNum = num;
+    ShowFace(ItemUsePanel, false);
+}
+
+void RB_GameManager::ItemUsePanel_Close() {
+    if (!ItemUsePanel) return;
+    for (size_t i = 0; i < 2; ++i)
+        if (SceneObject* child = ItemUsePanel->GetChild(i)) child->SetActive(false);
+    ItemUsePanel->SetActive(false);
+}
+
+void RB_GameManager::ItemUseAds_Call() {
+    if (ItemLimitReached()) return;
+    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kItemRewardCode);
+}
+
+void RB_GameManager::ItemUsePanel_Reward() {
+    AdsRewardbool = true;
+    ShowFace(ItemUsePanel, true);
+}
+
+void RB_GameManager::ItemUse_Ok() {
+    if (!AdsRewardbool) {
+        DataController* data = DataController::Instance();
+        if (!data || data->Dia() < kItemPrice) return;
+        data->SetDia(data->Dia() - kItemPrice);
+    }
+    AdsRewardbool = false;
+    if (ItemTypeNum == 2) {
+        TileUpgrade();
+    } else if (ItemTypeNum == 1) {
+        TileDestroy();
+    } else {
+        return;
+    }
+    ItemTypeNum = 0;
+    ItemUsePanel_Close();
+}
+
+void RB_GameManager::TileDestroy() {
+    RB_TotalItemCount* items = RB_TotalItemCount::instance;
+    if (items && items->RemoveItemint() == 1) return;
+    if (ItemLimitReached()) return;
+    if (items) items->SetRemoveItemint(1);
+    if (tileSavePostion) tileSavePostion->TileListSave();
+    EraserClear();
+    if (items) {
+        items->TotalItem += 1;
+        items->TotalItemSave();
+    }
+}
+
+void RB_GameManager::EraserClear() {
+    DestroyAllTiles();
+    if (TileDestroyPanel) TileDestroyPanel->SetActive(false);
+    if (tileSavePostion) tileSavePostion->TileListLoad();
+    Reset();
+    Invoke([this] { Delay_Clear(); }, 0.2, "Delay_Clear");
+}
+
+void RB_GameManager::Delay_Clear() {
+    if (tileSavePostion) tileSavePostion->Start();
+}
+
+void RB_GameManager::TileUpgrade() {
+    if (ItemLimitReached()) return;
+    Upgradebool = true;
+    if (RB_TotalItemCount* items = RB_TotalItemCount::instance) {
+        items->TotalItem += 1;
+        items->TotalItemSave();
+    }
+    RB_Language_Ctrl* texts = RB_Language_Ctrl::instance;
+    if (itemCtrl) itemCtrl->ShowUpgradeBanner(texts ? texts->Upgradestr_0 : std::string());
+    if (tileSavePostion) tileSavePostion->UpgradeFingerOn();
+}
+
+void RB_GameManager::UpgradeTap(Vec2 canvasPoint) {
+    const Camera* camera = Camera::Main();
+    if (!camera || !TileList) return;
+    // The ray from the main camera meets the board's plane under the point;
+    // each tile's collider is its cell.
+    const Vec3 world = camera->CanvasToWorld(canvasPoint);
+    const float half = tileWidth / 2;
+    for (auto& [id, tile] : spawnedTiles) {
+        const Vec3 at = tile->Object().WorldPosition();
+        if (tile->Object().tag != "Upgrade") continue;
+        if (std::fabs(world.x - at.x) > half || std::fabs(world.y - at.y) > half) continue;
+        if (tile->tileAmount < kUpgradeBelow) {
+            tile->UpgradeTile();
+            board_.Upgrade({tile->currentCol, tile->currentRow});
+            Upgradebool = false;
+            if (itemCtrl) itemCtrl->UpgradeOff();
+            if (tileSavePostion) tileSavePostion->UpgradeFingerOff();
+            StartScoreChek();
+            DelayTilePosition();
+        } else {
+            RB_Language_Ctrl* texts = RB_Language_Ctrl::instance;
+            if (itemCtrl) itemCtrl->ShowUpgradeBanner(texts ? texts->Upgradestr_1 : std::string());
+        }
+        return;
+    }
+}
+
+void RB_GameManager::RewardAds() {
+    if (OverAdsPanel) {
+        if (SceneObject* child = OverAdsPanel->GetChild(1)) child->SetActive(false);
+        OverAdsPanel->SetActive(false);
+    }
+    if (TileDestroyPanel) TileDestroyPanel->SetActive(false);
+    TileDestroy();
+}
+
+void RB_GameManager::TileRewardCheck() {
+    if (RB_TRewardCtrl::TicketsFor(maxtileAmount) > 0 && tRewardCtrl) tRewardCtrl->TileGlowCheck(maxtileAmount);
+}
+
+void RB_GameManager::TileRewardBtn() {
+    if (tRewardCtrl) tRewardCtrl->TileRewardGet(maxtileAmount);
+    tileAmount = 0;
+    maxtileAmount = 0;
+}
+
+void RB_GameManager::ChoiceTileChange() {
+    if (tileSavePostion) tileSavePostion->TileListSave();
+}
+
+}  // namespace grovanta::slidingtile

@@ -1,0 +1,328 @@
+// The sliding-tile minigame beside the forest: the board in the world with its
+// own camera, the board's screen (score, items, stages, panels), the main
+// screen's slide button, and the slide of the main panels. Texts are filled by
+// RB_Language_Ctrl, which finds the labels by their object names.
+#include "core/DataController.h"
+#include "forest/TileSavePosition.h"
+#include "minigames/slidingtile/RB_GameManager.h"
+#include "minigames/slidingtile/RB_Items.h"
+#include "minigames/slidingtile/RB_PanelSlide.h"
+#include "minigames/slidingtile/RB_PlayerState.h"
+#include "minigames/slidingtile/RB_Stage_Ctrl.h"
+#include "minigames/slidingtile/RB_Tile.h"
+#include "minigames/slidingtile/RB_TileSavePosition.h"
+#include "platform/Widgets.h"
+#include "scenes/Play01.h"
+#include "scenes/Play01GmParts.h"
+#include "scenes/Play01Layout.h"
+
+namespace grovanta {
+
+using namespace platform;
+using namespace slidingtile;
+using gmbuild::ButtonOn;
+using gmbuild::kBrown;
+using gmbuild::kWhite;
+using gmbuild::Picture;
+
+namespace {
+
+// Far enough from the forest that neither camera sees the other's board.
+constexpr Vec3 kBoardOrigin{100, 0, 0};
+constexpr float kTileWidth = 1.1f;
+constexpr int32_t kItemsPerGame = 3;  // items a game allows; three keeps them a rescue, not a habit
+const Color kDark = Color::Hex(0x4A3420);
+
+Label* Words(SceneObject* parent, const std::string& name, Rect r, float size, Color color, bool bold = true) {
+    Label* label = Ui(parent, name, r)->AddComponent<Label>();
+    label->fontSize = size;
+    label->color = color;
+    label->bold = bold;
+    label->minFontSize = size * 0.6f;
+    return label;
+}
+
+// A button whose caption is the label object `captionName`, so the texts find it.
+SceneObject* SlotButton(SceneObject* parent, const std::string& name, Rect r, const char* sprite,
+                        const std::string& call, const std::string& captionName, float size = 26) {
+    SceneObject* b = Ui(parent, name, r);
+    Picture(b, sprite, true)->preserveAspect = false;
+    ButtonOn(b, call);
+    Words(b, captionName, {8, 0, r.w - 16, r.h - 2 * gmbuild::kButtonFaceRise}, size, kWhite);
+    return b;
+}
+
+// A hidden panel: a dim over the whole screen and a box in the middle.
+SceneObject* Panel(SceneObject* parent, const std::string& name, Rect box) {
+    SceneObject* dim = Ui(parent, name, {0, 0, 720, 1280});
+    SceneObject* inner = gmbuild::Window(dim, box);
+    dim->SetActive(false);
+    return inner;
+}
+
+SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
+    SceneObject* tile = e.CreateObject("Tile", parent);
+    tile->tag = "Upgrade";
+    auto* sprite = tile->AddComponent<SpriteRenderer>();
+    sprite->sprite = "Image_A/Tile_0";
+    sprite->width = kTileWidth * 0.94f;
+    sprite->sortingOrder = 2;
+    Label* text = e.CreateObject("text", tile)->AddComponent<Label>();
+    text->text = "2";
+    SceneObject* finger = e.CreateObject("fingerroot", tile);
+    auto* mark = finger->AddComponent<SpriteRenderer>();
+    mark->sprite = "Image_A/Finger";
+    mark->width = kTileWidth * 0.5f;
+    mark->sortingOrder = 3;
+    finger->position = {0.25f, -0.25f, 0};
+    finger->SetActive(false);
+    auto* models = tile->AddComponent<RB_TileModels>();
+    models->fingerroot = finger;
+    models->MainImage = sprite;
+    tile->AddComponent<RB_TileBehavior>()->text = text;
+    return tile;
+}
+
+}  // namespace
+
+void BuildPlay01Slide(Play01& s) {
+    Engine& e = *s.engine;
+    DataController* data = DataController::Instance();
+
+    // The board in the world and the camera that shows it.
+    SceneObject* board = e.CreateObject("TileBoard");
+    board->position = kBoardOrigin;
+    SceneObject* cells = e.CreateObject("Cells", board);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            SceneObject* cell = e.CreateObject("Cell", cells);
+            cell->position = {kTileWidth * col, kTileWidth * row, 0};
+            auto* sprite = cell->AddComponent<SpriteRenderer>();
+            sprite->sprite = "Image_A/Cell";
+            sprite->width = kTileWidth * 0.94f;
+        }
+    SceneObject* tileList = e.CreateObject("TileList", board);
+    SceneObject* camObject = e.CreateObject("TileCam");
+    camObject->position = {kBoardOrigin.x + 1.5f * kTileWidth, kBoardOrigin.y + 1.5f * kTileWidth - 0.35f, -100};
+    auto* tileCam = camObject->AddComponent<Camera>();
+    tileCam->isMain = false;
+    tileCam->orthographicSize = 4.6f;
+
+    SceneObject* gmObject = e.CreateObject("RB_GameManager", s.controllers);
+    // The screen of the board, over the canvas while the board is open.
+    SceneObject* ui = Ui(s.canvas, "SlideBoardUI", {0, 0, 720, 1280});
+    ui->SetActive(false);
+    SceneObject* top = Ui(ui, "SlideTop", {20, 24, 680, 230});
+    Picture(top, "UI/Panel", true)->preserveAspect = false;
+    SceneObject* scoreBox = Ui(top, "ScoreBox", {20, 20, 200, 110});
+    Picture(scoreBox, "UI/Inset", false)->preserveAspect = false;
+    Words(scoreBox, "LScoreText", {0, 6, 200, 36}, 22, kBrown);
+    Label* score = Words(scoreBox, "ScoreText", {0, 42, 200, 60}, 40, kDark);
+    SceneObject* bestBox = Ui(top, "BestBox", {240, 20, 200, 110});
+    Picture(bestBox, "UI/Inset", false)->preserveAspect = false;
+    Words(bestBox, "LBestText", {0, 6, 200, 36}, 22, kBrown);
+    Label* best = Words(bestBox, "BestText", {0, 42, 200, 60}, 40, kDark);
+    SceneObject* ticketBox = Ui(top, "TicketBox", {460, 20, 200, 110});
+    Picture(ticketBox, "UI/Inset", false)->preserveAspect = false;
+    Picture(Ui(ticketBox, "TicketIcon", {14, 27, 56, 56}), "Icon/Ticket", false);
+    Label* tickets = Words(ticketBox, "TotalTicketText", {72, 20, 120, 70}, 38, kDark);
+    SlotButton(top, "CloseButton", {20, 146, 150, 70}, "UI/ButtonAmber", "RB_GameManager.Ani_SlideTrue", "CloseText",
+               24)
+        ->Find("CloseText")
+        ->GetComponent<Label>()
+        ->text = "◀";
+    SlotButton(top, "StageButton", {185, 146, 150, 70}, "UI/ButtonAmber", "RB_Stage_Ctrl.StageBtn_On", "StageText", 24)
+        ->Find("StageText")
+        ->GetComponent<Label>()
+        ->text = "Stage";
+    SlotButton(top, "RegameButton", {350, 146, 310, 70}, "UI/ButtonGreen", "RB_GameManager.RegameBtn", "RegameText");
+    Label* dragLog = Words(ui, "DragLogtext", {20, 262, 680, 30}, 18, kWhite, false);
+
+    SceneObject* bottom = Ui(ui, "SlideBottom", {20, 1050, 680, 200});
+    Picture(bottom, "UI/Panel", true)->preserveAspect = false;
+    SlotButton(bottom, "EraserButton", {20, 20, 310, 90}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 1",
+               "EraserText");
+    SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 2",
+               "UpgrageText");
+    Label* itemText = Words(bottom, "ItemText", {20, 124, 640, 50}, 26, kBrown);
+    SceneObject* upgradeOn = Ui(ui, "UpgradeOn", {60, 300, 600, 64});
+    Picture(upgradeOn, "UI/PanelDark", false)->preserveAspect = false;
+    Words(upgradeOn, "UpgradeOnText", {10, 0, 580, 64}, 24, kWhite);
+    upgradeOn->SetActive(false);
+
+    // The panels, last so they cover the board's screen.
+    SceneObject* regame = Panel(ui, "RegamePanel", {90, 440, 540, 360});
+    Words(regame, "RegameLongText", {30, 30, 480, 180}, 26, kDark);
+    SlotButton(regame, "RegameYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes", "YesText")
+        ->Find("YesText")->GetComponent<Label>()->text = "OK";
+    SlotButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No", "NoText")
+        ->Find("NoText")->GetComponent<Label>()->text = "✕";
+    SceneObject* over = Panel(ui, "GameOverPanel", {110, 460, 500, 300});
+    Words(over, "GameOverTitle", {20, 30, 460, 110}, 44, kDark)->text = "GAME OVER";
+    SlotButton(over, "OverAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes",
+               "OPlayAgainText");
+    SceneObject* win = Panel(ui, "WinPanel", {110, 460, 500, 300});
+    Words(win, "WinTitle", {20, 30, 460, 110}, 48, Color::Hex(0xE0A000))->text = "8192!";
+    SlotButton(win, "WinAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.OnLoadLevelWin",
+               "WPlayAgainText");
+    SceneObject* destroy = Panel(ui, "TileDestroyPanel", {90, 440, 540, 360});
+    Words(destroy, "TileDestroyText", {30, 30, 480, 180}, 28, kDark);
+    SlotButton(destroy, "DestroyYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 1",
+               "DestroyYesText")
+        ->Find("DestroyYesText")->GetComponent<Label>()->text = "OK";
+    SlotButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.TileDestroyPanel_Off",
+               "DestroyNoText")
+        ->Find("DestroyNoText")->GetComponent<Label>()->text = "✕";
+    SceneObject* overAds = Panel(ui, "OverAdsPanel", {90, 440, 540, 360});
+    Ui(overAds, "OverAdsChoice", {0, 0, 540, 360});
+    SlotButton(Ui(overAds, "OverAdsVideo", {0, 0, 540, 360}), "OverAdsYes", {160, 240, 220, 84}, "UI/ButtonGreen",
+               "RB_GameManager.RewardAds", "OverAdsText");
+
+    // The item purchase: child 0 the payment choice, child 1 the face after a video.
+    SceneObject* itemUse = Panel(ui, "ItemUsePanel", {90, 420, 540, 420});
+    SceneObject* pay = Ui(itemUse, "Pay", {0, 0, 540, 420});
+    SceneObject* paid = Ui(itemUse, "Paid", {0, 0, 540, 420});
+    SceneObject* dia = SlotButton(pay, "DiaUse", {40, 60, 460, 110}, "UI/ButtonAmber", "RB_GameManager.ItemUse_Ok",
+                                  "diauseText");
+    Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
+    Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite)->text = "5";
+    SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
+                                    "RB_GameManager.ItemUseAds_Call", "adsText");
+    Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
+    SlotButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close",
+               "ItemCloseText")
+        ->Find("ItemCloseText")->GetComponent<Label>()->text = "✕";
+    Words(paid, "AdsClearText", {30, 50, 480, 120}, 30, kDark);
+    SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen", "RB_GameManager.ItemUse_Ok", "ItemUseText");
+    pay->SetActive(false);
+    paid->SetActive(false);
+
+    SceneObject* warning = Panel(ui, "ItemWarningPanel", {90, 480, 540, 300});
+    Label* warningText = Words(warning, "ItemWarningText", {30, 30, 480, 150}, 28, kDark);
+    SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.ItemWarning_Ok", "WarnOkText")
+        ->Find("WarnOkText")->GetComponent<Label>()->text = "OK";
+    SceneObject* tuto = Panel(ui, "TutoPanel", {70, 380, 580, 480});
+    Picture(Ui(tuto, "TutoEraser", {60, 40, 120, 120}), "Icon/Close", false);
+    Picture(Ui(tuto, "TutoUpgrade", {60, 190, 120, 120}), "Icon/Star", false);
+    Words(tuto, "TutoEraserText", {200, 40, 350, 120}, 24, kDark, false)->text = "2, 4 → ✕";
+    Words(tuto, "TutoUpgradeText", {200, 190, 350, 120}, 24, kDark, false)->text = "×2 (< 4096)";
+    SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.TutoPanel_Off", "TutoOkText")
+        ->Find("TutoOkText")->GetComponent<Label>()->text = "OK";
+
+    SceneObject* stagePanel = Panel(ui, "StagePanel", {60, 300, 600, 700});
+    std::vector<SceneObject*> stageList;
+    std::vector<std::string> backgrounds;
+    for (int i = 0; i < RB_Stage_Ctrl::kStages; ++i) {
+        const float x = 40 + (i % 2) * 270, y = 40 + (i / 2) * 190;
+        std::string bg = "Stage/BG_" + std::to_string(i);
+        SceneObject* b = Ui(stagePanel, "Stage_" + std::to_string(i), {x, y, 250, 170});
+        Picture(b, bg.c_str(), true)->preserveAspect = false;
+        ButtonOn(b, "RB_Stage_Ctrl.BtnChoice_" + std::to_string(i));
+        Words(b, "StageNumber", {0, 0, 250, 170}, 44, kWhite)->text = std::to_string(i + 1);
+        SceneObject* choice = Ui(b, "Choice", {-6, -6, 262, 182});
+        Picture(choice, "Image_A/Choice", false)->preserveAspect = false;
+        choice->SetActive(false);
+        gmbuild::Lock(b, "Lock", {0, 0, 250, 170});
+        stageList.push_back(b);
+        backgrounds.push_back(bg);
+    }
+    SlotButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off",
+               "StageCloseText")
+        ->Find("StageCloseText")->GetComponent<Label>()->text = "✕";
+
+    SceneObject* reward = Panel(ui, "TrewardPanel", {90, 420, 540, 420});
+    std::vector<SceneObject*> glow;
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* g = Ui(reward, "glowbar_" + std::to_string(i), {120 + i * 110.0f, 40, 90, 90});
+        Picture(g, ("Image_A/Tile_" + std::to_string(10 + i)).c_str(), false);
+        g->SetActive(false);
+        glow.push_back(g);
+    }
+    Picture(Ui(reward, "RewardTicket", {150, 150, 100, 100}), "Icon/Ticket", false);
+    Label* tcount = Words(reward, "TcountText", {260, 150, 160, 100}, 48, kDark);
+    SlotButton(reward, "TrewardButton", {110, 290, 320, 96}, "UI/ButtonGreen", "RB_GameManager.TileRewardBtn",
+               "TrewardBtnText");
+    SceneObject* exitPanel = Panel(ui, "ExitPanel", {110, 480, 500, 260});
+    SlotButton(exitPanel, "ExitYes", {40, 150, 190, 80}, "UI/ButtonGreen", "RB_GameManager.GameExit_Yes", "ExitYesText")
+        ->Find("ExitYesText")->GetComponent<Label>()->text = "OK";
+    SlotButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No", "ExitNoText")
+        ->Find("ExitNoText")->GetComponent<Label>()->text = "✕";
+
+    // The controllers.
+    auto* counter = e.CreateObject("RB_TotalItemCount", s.controllers)->AddComponent<RB_TotalItemCount>();
+    counter->Maxcount = kItemsPerGame;
+    counter->ItemText = itemText;
+    auto* stage = e.CreateObject("RB_Stage_Ctrl", s.controllers)->AddComponent<RB_Stage_Ctrl>();
+    stage->StagePanel = stagePanel->Parent();
+    stage->StageList = stageList;
+    stage->StageBGSprite = backgrounds;
+    stage->StageBG = tileCam;
+    auto* rewardCtrl = e.CreateObject("RB_TRewardCtrl", s.controllers)->AddComponent<RB_TRewardCtrl>();
+    rewardCtrl->TotalTicketText = tickets;
+    rewardCtrl->TcountText = tcount;
+    rewardCtrl->TrewardPanel = reward->Parent();
+    rewardCtrl->glowbar = glow;
+    auto* items = e.CreateObject("RB_ItemCtrl", s.controllers)->AddComponent<RB_ItemCtrl>();
+    items->TutoPanel = tuto->Parent();
+    items->UpgradeOn = upgradeOn;
+    items->ItemWarningPanel = warning->Parent();
+    items->ItemWarningText = warningText;
+
+    auto* gm = gmObject->AddComponent<RB_GameManager>();
+    gm->tileTemplate = TileTemplate;
+    gm->tileWidth = kTileWidth;
+    gm->DragLogtext = dragLog;
+    gm->ScoreText = score;
+    gm->BestText = best;
+    gm->ExitPanel = exitPanel->Parent();
+    gm->TileDestroyPanel = destroy->Parent();
+    gm->OverAdsPanel = overAds->Parent();
+    gm->RegamePanel = regame->Parent();
+    gm->GameOverPanel = over->Parent();
+    gm->WinPanel = win->Parent();
+    gm->TileList = tileList;
+    gm->ItemUsePanel = itemUse->Parent();
+    gm->BoardUI = ui;
+    gm->TreeCam = s.camera ? s.camera->GetComponent<Camera>() : nullptr;
+    gm->TileCam = tileCam;
+    gm->Cam = tileCam;
+    gm->TreetileSavePosition = e.FindComponent<TileSavePosition>();
+    gm->stage_Ctrl = stage;
+    gm->tRewardCtrl = rewardCtrl;
+    gm->itemCtrl = items;
+    items->GM = gm;
+    stage->GM = gm;
+    auto* store = tileList->AddComponent<RB_TileSavePosition>();
+    store->GM = gm;
+    gm->tileSavePostion = store;
+
+    // The main screen's panels slide away while the board is open: the lists
+    // and the action row down, the top bar and the forest's side buttons up.
+    auto* down = e.CreateObject("PanelAll_anim", s.controllers)->AddComponent<RB_PanelSlide>();
+    down->panels = {s.actionRow, s.tabArea};
+    down->offset = {0, 620};
+    auto* up = e.CreateObject("SpriteSet_anim", s.controllers)->AddComponent<RB_PanelSlide>();
+    up->panels = {s.topBar, s.forestView};
+    up->offset = {0, -720};
+    gm->PanelAll_anim = down;
+    gm->SpriteSet_anim = up;
+
+    // The slide button, in the forest's left column under the others; the
+    // store shows it from tree level 6 on, with its glow the first time.
+    if (SceneObject* column = s.forestView->Find("SideButtonsLeft")) {
+        SceneObject* button = Ui(column, "SlideOnButton", {2, 304, 88, 88});
+        Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
+        ButtonOn(button, "RB_GameManager.Ani_SlideFalse");
+        Picture(Ui(button, "SlideIcon", {14, 10, 60, 60}), "Image_A/Tile_10", false);
+        SceneObject* glowMark = Ui(button, "SlideOnButtonGlow", {-10, -10, 108, 108});
+        Picture(glowMark, "FX/Rays", false)->preserveAspect = false;
+        glowMark->SetActive(false);
+        button->SetActive(false);
+        if (data) {
+            data->SlideOnButton = button;
+            data->SlideOnButtonGlow = glowMark;
+        }
+    }
+}
+
+}  // namespace grovanta
