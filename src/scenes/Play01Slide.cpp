@@ -68,7 +68,6 @@ SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
     sprite->width = kTileWidth * 0.94f;
     sprite->sortingOrder = 2;
     Label* text = e.CreateObject("text", tile)->AddComponent<Label>();
-    text->text = "2";
     SceneObject* finger = e.CreateObject("fingerroot", tile);
     auto* mark = finger->AddComponent<SpriteRenderer>();
     mark->sprite = "Image_A/Finger";

@@ -84,6 +84,9 @@ TEST(TreeInfo, AMergePopsTheSurvivorAndTheBurstGoesAgain) {
 TEST(TreeInfo, WhileTheBoardIsOffScreenMergesHappenWithoutAnimation) {
     Harness game(SavedBoard("3.3.2,5.3.2", 2));
     Settle(game);
+    // The sliding-tile board closes itself a second after the start and so
+    // brings the forest back on screen; the board is taken off screen after that.
+    game.Wait(0.5);
     game.Set("DataController.Optimizebool", "true");
     game.Call("TileSavePosition.AllTreeLeafAni_OnOff");
     Drag(game, {3, 3}, {5, 3});

@@ -58,8 +58,7 @@ TEST_P(SlideMove, SlidesAndMergesOncePerTile) {
     EXPECT_EQ(TextOf(board), c.after);
     EXPECT_EQ(r.totalMoved, c.moved);
     EXPECT_EQ(r.merges, c.merges);
-    EXPECT_EQ(r.count, board.TileCount() + r.merges) << "every tile is visited once";
-    EXPECT_EQ(r.count, BoardOf(c.before).TileCount() * (c.dir != MoveDir::NONE));
+    EXPECT_EQ(r.count, c.dir == MoveDir::NONE ? 0 : BoardOf(c.before).TileCount()) << "every tile is visited once";
 }
 
 const MoveCase kMoves[] = {

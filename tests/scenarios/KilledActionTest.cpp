@@ -136,8 +136,10 @@ const ActionCase kCases[] = {
           game.Frames(1);
           game.Wait(0.5);
       }},
-     // The trees' income arrives once a second, whatever the hand does.
-     {"Gold"},
+     // The trees' income arrives once a second, whatever the hand does, and
+     // the sliding-tile board saves its first tiles when it closes itself a
+     // second after the start.
+     {"Gold", "RB_TileList", "RB_ObjChildCount"},
      {"pref get TileList", "pref get ObjChildCount", "get DataController.TreeLevelInt",
       "get ItemButton[1].isPurchased"}},
 };

@@ -350,10 +350,17 @@ void RB_GameManager::SetMainCamera(Camera* main, Camera* other) {
     }
 }
 
-void RB_GameManager::Ani_SlideTrue() {
+// The forest's leaves follow Optimizebool; they restart only when it changed,
+// so the board's own close a second after the start leaves them be.
+void RB_GameManager::SetForestOffScreen(bool off) {
     DataController* data = DataController::Instance();
-    if (data) data->Optimizebool = false;
+    if (!data || data->Optimizebool == off) return;
+    data->Optimizebool = off;
     if (TreetileSavePosition) TreetileSavePosition->AllTreeLeafAni_OnOff();
+}
+
+void RB_GameManager::Ani_SlideTrue() {
+    SetForestOffScreen(false);
     SetMainCamera(TreeCam, TileCam);
     if (tileSavePostion) tileSavePostion->TileListSave();
     if (PanelAll_anim) PanelAll_anim->SetBool("Slidebool", true);
@@ -366,8 +373,7 @@ void RB_GameManager::Ani_SlideFalse() {
     if (tRewardCtrl) tRewardCtrl->ShowTickets();
     DataController* data = DataController::Instance();
     if (data && data->SlideOnButtonGlow) data->SlideOnButtonGlow->SetActive(false);
-    if (data) data->Optimizebool = true;
-    if (TreetileSavePosition) TreetileSavePosition->AllTreeLeafAni_OnOff();
+    SetForestOffScreen(true);
     SetMainCamera(TileCam, TreeCam);
     if (PanelAll_anim) PanelAll_anim->SetBool("Slidebool", false);
     if (SpriteSet_anim) SpriteSet_anim->SetBool("Slidebool", false);

@@ -175,6 +175,7 @@ class RB_GameManager : public platform::Component {
     RB_TileBehavior* MakeTile(int32_t col, int32_t row, int32_t amount);
     platform::Vec3 PointerWorld() const;
     void SetMainCamera(platform::Camera* main, platform::Camera* other);
+    void SetForestOffScreen(bool off);
     bool ItemLimitReached();
 
     SlideBoardModel board_;

@@ -17,7 +17,7 @@ bool HaveCodec() {
     if (gCodec) return true;
     if (!gNoCodecLogged) {
         gNoCodecLogged = true;
-        LogLine("RB_PlayerState: no record serializer in this game; the best score is not read or written");
+        LogFileLine("RB_PlayerState: no record serializer in this game; the best score is not read or written");
     }
     return false;
 }

@@ -108,6 +108,8 @@ void RB_TileSavePosition::TileListSave() {
     }
     Chcount = static_cast<int32_t>(n);
     PreferenceStore& prefs = GetEngine().Prefs();
+    // The board is saved at every close and move request; an unchanged one is not written again.
+    if (prefs.GetString(kListKey, "") == Tile && prefs.GetInt(kCountKey, 0) == Chcount) return;
     prefs.SetString(kListKey, Tile);
     prefs.SetInt(kCountKey, Chcount);
 }

@@ -1,0 +1,215 @@
+// The sliding-tile board played headless through the driver: opening, moves
+// by key and swipe, spawning, the end of a game, items, tickets, stages and
+// the saved board, on the virtual clock and the seeded random source.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "minigames/slidingtile/RB_GameManager.h"
+#include "minigames/slidingtile/RB_PlayerState.h"
+#include "support/Harness.h"
+
+namespace grovanta::slidingtile {
+namespace {
+
+// A game with the board open and settled.
+struct OpenBoard {
+    explicit OpenBoard(Harness::Options options = {}) : game(std::move(options)) {
+        game.Wait(1.2);
+        EXPECT_EQ(game.Call("RB_GameManager.Ani_SlideFalse"), "ok");
+        game.Wait(0.7);
+    }
+    // Saves a board as the store keeps it, then plays from it after a relaunch.
+    void Load(const std::string& list, int count) {
+        game.Command("pref set RB_TileList string " + list);
+        game.Command("pref set RB_ObjChildCount int " + std::to_string(count));
+        game.Restart();
+        game.Wait(1.2);
+        game.Call("RB_GameManager.Ani_SlideFalse");
+        game.Wait(0.7);
+    }
+    std::string Board() { return game.Get("RB_GameManager.board"); }
+    Harness game;
+};
+
+TEST(SlidingTileGame, ANewGameShowsTwoTilesAndTheBoardOpensOverTheForest) {
+    OpenBoard b;
+    EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2");
+    EXPECT_EQ(b.game.Get("RB_GameManager.TileMoveLockbool"), "false");
+    EXPECT_EQ(b.game.Get("DataController.Optimizebool"), "true");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.BoardUI"), "shown");
+    EXPECT_EQ(b.game.Get("RB_GameManager.ScoreText"), "4");
+    EXPECT_EQ(b.game.Call("RB_GameManager.Ani_SlideTrue"), "ok");
+    b.game.Frames(2);
+    EXPECT_EQ(b.game.Shown("RB_GameManager.BoardUI"), "hidden");
+    EXPECT_EQ(b.game.Get("DataController.Optimizebool"), "false");
+}
+
+TEST(SlidingTileGame, AMoveIsDoneWithinSixTenthsAndOnlyAChangeSpawns) {
+    OpenBoard b;
+    b.Load("0.0.2,1.0.2", 2);
+    b.game.Key("Up");
+    b.game.Wait(0.6);
+    EXPECT_EQ(b.game.Get("RB_GameManager.state"), "WAITING");
+    EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "3");
+    const std::string after = b.Board();
+    b.game.Key("Up");
+    b.game.Wait(0.6);
+    EXPECT_EQ(b.Board(), after) << "a move that changed nothing adds no tile";
+    EXPECT_EQ(b.game.Get("RB_GameManager.DragLogtext"), "Up");
+}
+
+TEST(SlidingTileGame, ASwipeFromTheMiddleMovesByItsLargerAxis) {
+    struct Swipe {
+        float dx, dy;
+        const char* label;
+    };
+    for (Swipe s : {Swipe{300, 40, "Right"}, Swipe{-300, 10, "Left"}, Swipe{20, -300, "Up"}, Swipe{0, 300, "Down"}}) {
+        OpenBoard b;
+        b.game.Down(360, 640);
+        b.game.Frames(1);
+        b.game.Move(360 + s.dx, 640 + s.dy);
+        b.game.Frames(1);
+        b.game.Up(360 + s.dx, 640 + s.dy);
+        b.game.Frames(1);
+        EXPECT_EQ(b.game.Get("RB_GameManager.DragLogtext"), s.label);
+    }
+}
+
+TEST(SlidingTileGame, ASavedBoardComesBackAndBadEntriesAreLeftOut) {
+    struct Saved {
+        const char* list;
+        int count;
+        const char* board;
+    };
+    const Saved cases[] = {
+        {"0.3.2,1.3.4", 2, "2 4 . ./. . . ./. . . ./. . . ."},
+        {"0.3.2,x.1,9.9.4,1.3.3,0.3.8,3.0.8192", 6, "2 . . ./. . . ./. . . ./. . . 8192"},
+        {"0.0.2,0.1.2,0.2.2,0.3.2,1.0.2,1.1.2,1.2.2,1.3.2,2.0.2,2.1.2,2.2.2,2.3.2,3.0.2,3.1.2,3.2.2,3.3.2,3.3.4", 17, ""},
+    };
+    for (const Saved& c : cases) {
+        OpenBoard b;
+        b.Load(c.list, c.count);
+        if (*c.board) {
+            EXPECT_EQ(b.Board(), c.board) << c.list;
+        } else {
+            EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2") << "a board that cannot be starts fresh";
+        }
+    }
+}
+
+TEST(SlidingTileGame, TheWinClearsTheSavedBoardAndTheMovesOwnSaveDoesNotBringItBack) {
+    OpenBoard b;
+    b.Load("0.0.4096,1.0.4096", 2);
+    b.game.Key("Left");
+    b.game.Wait(0.6);
+    EXPECT_EQ(b.game.Get("RB_GameManager.state"), "WIN");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.WinPanel"), "shown");
+    EXPECT_EQ(b.game.Command("pref get RB_TileList"), "");
+    b.game.Wait(1);
+    EXPECT_EQ(b.game.Command("pref get RB_TileList"), "");
+    EXPECT_EQ(b.game.Get("RB_GameManager.maxtileAmount"), "8192");
+    b.game.Key("Right");
+    b.game.Wait(0.6);
+    EXPECT_EQ(b.Board(), ". . . ./. . . ./. . . ./8192 . . .") << "no move is taken after a win";
+    b.game.Call("RB_GameManager.OnLoadLevelWin");
+    EXPECT_EQ(b.game.Shown("RB_TRewardCtrl.TrewardPanel"), "shown");
+    EXPECT_EQ(b.game.Get("RB_TRewardCtrl.TcountText"), "+30");
+    const int before = std::stoi(b.game.Get("DataController.Ticket"));
+    b.game.Call("RB_GameManager.TileRewardBtn");
+    EXPECT_EQ(std::stoi(b.game.Get("DataController.Ticket")), before + 30);
+}
+
+TEST(SlidingTileGame, TicketsArePaidForTheHighestMilestoneAtRestart) {
+    struct Milestone {
+        const char* list;
+        int tickets;
+    };
+    for (Milestone m : {Milestone{"0.0.1024,1.0.1024", 3}, Milestone{"0.0.2048,1.0.2048", 10},
+                        Milestone{"0.0.2048,1.1.2048,0.2.4", 10}}) {
+        OpenBoard b;
+        b.Load(m.list, 3);
+        b.game.Key("Left");
+        b.game.Wait(0.6);
+        b.game.Key("Down");
+        b.game.Wait(0.6);
+        b.game.Call("RB_GameManager.RegameBtn");
+        b.game.Call("RB_GameManager.RegameBtn_Yes");
+        EXPECT_EQ(b.game.Shown("RB_TRewardCtrl.TrewardPanel"), "shown") << m.list;
+        const int before = std::stoi(b.game.Get("DataController.Ticket"));
+        b.game.Call("RB_GameManager.TileRewardBtn");
+        EXPECT_EQ(std::stoi(b.game.Get("DataController.Ticket")), before + m.tickets) << m.list;
+        b.game.Wait(0.4);
+        EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2") << "a restart starts a new game";
+    }
+}
+
+TEST(SlidingTileGame, AStuckBoardOffersTheEraserThenEndsTheGame) {
+    OpenBoard b;
+    b.Load("0.3.2,1.3.4,2.3.2,3.3.4,0.2.4,1.2.2,2.2.4,3.2.2,0.1.2,1.1.4,2.1.2,3.1.4,0.0.4,1.0.2,2.0.4,3.0.2", 16);
+    for (const char* key : {"Left", "Up", "Left"}) {
+        b.game.Key(key);
+        b.game.Wait(0.6);
+    }
+    EXPECT_EQ(b.game.Shown("RB_GameManager.TileDestroyPanel"), "shown");
+    b.game.Call("RB_GameManager.TileDestroyPanel_Off");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.GameOverPanel"), "shown");
+    EXPECT_NE(b.game.Command("pref get RB_TileList"), "") << "a game over keeps the saved board";
+}
+
+TEST(SlidingTileGame, TheEraserTakesTheTwosAndFoursAndTheLimitHolds) {
+    OpenBoard b;
+    b.Load("0.0.2,1.0.4,2.0.8,3.3.16", 4);
+    b.game.Command("pref set DiaCount_ int 12");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 1);
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    b.game.Wait(0.8);
+    EXPECT_EQ(b.Board(), ". . . 16/. . . ./. . . ./. . 8 .");
+    EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "1");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 2);
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "true");
+    EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "2");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 2);
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "2") << "4 diamonds left pay for nothing";
+    b.game.Command("pref set DiaCount_ int 5");
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "3");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 1);
+    EXPECT_EQ(b.game.Shown("RB_ItemCtrl.ItemWarningPanel"), "shown");
+    EXPECT_EQ(b.game.Get("RB_ItemCtrl.ItemWarningText"), "Items available per game3count exceed");
+}
+
+TEST(SlidingTileGame, TheUpgradeDoublesATappedTileBelow4096) {
+    OpenBoard b;
+    b.Load("0.0.2048,3.3.4096", 2);
+    b.game.Command("pref set DiaCount_ int 5");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 2);
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    auto* gm = b.game.Find<RB_GameManager>();
+    const platform::Vec2 high = gm->CellOnCanvas(3, 3), low = gm->CellOnCanvas(0, 0);
+    b.game.Tap(high.x, high.y);
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "true");
+    EXPECT_EQ(b.game.Get("RB_ItemCtrl.UpgradeOn/0"), "Please choose another tile");
+    b.game.Tap(low.x, low.y);
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "false");
+    EXPECT_EQ(b.Board(), ". . . 4096/. . . ./. . . ./4096 . . .");
+}
+
+TEST(SlidingTileGame, StagesChooseTheBackgroundOnlyWhenOpen) {
+    OpenBoard b;
+    EXPECT_EQ(b.game.Get("RB_Stage_Ctrl.StageBG"), "Stage/BG_0");
+    b.game.Call("RB_Stage_Ctrl.BtnChoice_3");
+    EXPECT_EQ(b.game.Get("RB_Stage_Ctrl.StageChoicecount"), "0") << "a locked stage does nothing";
+    b.game.Command("pref set ss_STAGE_SAVE int 5");
+    b.game.Restart();
+    b.game.Frames(2);
+    b.game.Call("RB_Stage_Ctrl.BtnChoice_3");
+    EXPECT_EQ(b.game.Get("RB_Stage_Ctrl.StageBG"), "Stage/BG_3");
+    EXPECT_EQ(b.game.Command("pref get ss_CHOICE_SAVE"), "3");
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile
