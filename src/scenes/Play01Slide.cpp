@@ -2,6 +2,8 @@
 // own camera, the board's screen (score, items, stages, panels), the main
 // screen's slide button, and the slide of the main panels. Texts are filled by
 // RB_Language_Ctrl, which finds the labels by their object names.
+#include <algorithm>
+
 #include "core/DataController.h"
 #include "forest/TileSavePosition.h"
 #include "minigames/slidingtile/RB_GameManager.h"
@@ -49,6 +51,17 @@ SceneObject* SlotButton(SceneObject* parent, const std::string& name, Rect r, co
     Picture(b, sprite, true)->preserveAspect = false;
     ButtonOn(b, call);
     Words(b, captionName, {8, 0, r.w - 16, r.h - 2 * gmbuild::kButtonFaceRise}, size, kWhite);
+    return b;
+}
+
+// A button with a picture on it and no words.
+SceneObject* IconButton(SceneObject* parent, const std::string& name, Rect r, const char* sprite,
+                        const std::string& call, const char* icon) {
+    SceneObject* b = Ui(parent, name, r);
+    Picture(b, sprite, true)->preserveAspect = false;
+    ButtonOn(b, call);
+    const float side = std::min(r.w, r.h) * 0.62f;
+    Picture(Ui(b, "Icon", {(r.w - side) / 2, (r.h - side) / 2 - gmbuild::kButtonFaceRise, side, side}), icon, false);
     return b;
 }
 
@@ -125,15 +138,9 @@ void BuildPlay01Slide(Play01& s) {
     Picture(ticketBox, "UI/Inset", false)->preserveAspect = false;
     Picture(Ui(ticketBox, "TicketIcon", {14, 27, 56, 56}), "Icon/Ticket", false);
     Label* tickets = Words(ticketBox, "TotalTicketText", {72, 20, 120, 70}, 38, kDark);
-    SlotButton(top, "CloseButton", {20, 146, 150, 70}, "UI/ButtonAmber", "RB_GameManager.Ani_SlideTrue", "CloseText",
-               24)
-        ->Find("CloseText")
-        ->GetComponent<Label>()
-        ->text = "◀";
-    SlotButton(top, "StageButton", {185, 146, 150, 70}, "UI/ButtonAmber", "RB_Stage_Ctrl.StageBtn_On", "StageText", 24)
-        ->Find("StageText")
-        ->GetComponent<Label>()
-        ->text = "Stage";
+    IconButton(top, "CloseButton", {20, 146, 150, 70}, "UI/ButtonAmber", "RB_GameManager.Ani_SlideTrue", "Icon/Back");
+    // The stage chooser's button shows a stage picture: no words to translate.
+    IconButton(top, "StageButton", {185, 146, 150, 70}, "UI/ButtonAmber", "RB_Stage_Ctrl.StageBtn_On", "Icon/Framing");
     SlotButton(top, "RegameButton", {350, 146, 310, 70}, "UI/ButtonGreen", "RB_GameManager.RegameBtn", "RegameText");
     Label* dragLog = Words(ui, "DragLogtext", {20, 262, 680, 30}, 18, kWhite, false);
 
@@ -154,10 +161,9 @@ void BuildPlay01Slide(Play01& s) {
     Words(regame, "RegameLongText", {30, 30, 480, 180}, 26, kDark);
     SlotButton(regame, "RegameYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes", "YesText")
         ->Find("YesText")->GetComponent<Label>()->text = "OK";
-    SlotButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No", "NoText")
-        ->Find("NoText")->GetComponent<Label>()->text = "✕";
+    IconButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No", "Icon/Close");
     SceneObject* over = Panel(ui, "GameOverPanel", {110, 460, 500, 300});
-    Words(over, "GameOverTitle", {20, 30, 460, 110}, 44, kDark)->text = "GAME OVER";
+    Picture(Ui(over, "GameOverMark", {190, 30, 120, 120}), "Icon/Alert", false);
     SlotButton(over, "OverAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes",
                "OPlayAgainText");
     SceneObject* win = Panel(ui, "WinPanel", {110, 460, 500, 300});
@@ -169,9 +175,7 @@ void BuildPlay01Slide(Play01& s) {
     SlotButton(destroy, "DestroyYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 1",
                "DestroyYesText")
         ->Find("DestroyYesText")->GetComponent<Label>()->text = "OK";
-    SlotButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.TileDestroyPanel_Off",
-               "DestroyNoText")
-        ->Find("DestroyNoText")->GetComponent<Label>()->text = "✕";
+    IconButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.TileDestroyPanel_Off", "Icon/Close");
     SceneObject* overAds = Panel(ui, "OverAdsPanel", {90, 440, 540, 360});
     Ui(overAds, "OverAdsChoice", {0, 0, 540, 360});
     SlotButton(Ui(overAds, "OverAdsVideo", {0, 0, 540, 360}), "OverAdsYes", {160, 240, 220, 84}, "UI/ButtonGreen",
@@ -188,9 +192,7 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
     Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
-    SlotButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close",
-               "ItemCloseText")
-        ->Find("ItemCloseText")->GetComponent<Label>()->text = "✕";
+    IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close", "Icon/Close");
     Words(paid, "AdsClearText", {30, 50, 480, 120}, 30, kDark);
     SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen", "RB_GameManager.ItemUse_Ok", "ItemUseText");
     pay->SetActive(false);
@@ -201,10 +203,15 @@ void BuildPlay01Slide(Play01& s) {
     SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.ItemWarning_Ok", "WarnOkText")
         ->Find("WarnOkText")->GetComponent<Label>()->text = "OK";
     SceneObject* tuto = Panel(ui, "TutoPanel", {70, 380, 580, 480});
-    Picture(Ui(tuto, "TutoEraser", {60, 40, 120, 120}), "Icon/Close", false);
-    Picture(Ui(tuto, "TutoUpgrade", {60, 190, 120, 120}), "Icon/Star", false);
-    Words(tuto, "TutoEraserText", {200, 40, 350, 120}, 24, kDark, false)->text = "2, 4 → ✕";
-    Words(tuto, "TutoUpgradeText", {200, 190, 350, 120}, 24, kDark, false)->text = "×2 (< 4096)";
+    // Told in pictures, so it reads in every language: the eraser takes the
+    // 2 and 4 tiles, the upgrade doubles one tile.
+    Picture(Ui(tuto, "TutoEraser", {40, 50, 110, 110}), "Icon/Close", false);
+    Picture(Ui(tuto, "TutoTwo", {190, 60, 90, 90}), "Image_A/Tile_0", false);
+    Picture(Ui(tuto, "TutoFour", {290, 60, 90, 90}), "Image_A/Tile_1", false);
+    Picture(Ui(tuto, "TutoUpgrade", {40, 200, 110, 110}), "Icon/Star", false);
+    Picture(Ui(tuto, "TutoFrom", {190, 210, 90, 90}), "Image_A/Tile_9", false);
+    Words(tuto, "TutoArrow", {290, 210, 90, 90}, 44, kDark)->text = "→";
+    Picture(Ui(tuto, "TutoTo", {390, 210, 90, 90}), "Image_A/Tile_10", false);
     SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.TutoPanel_Off", "TutoOkText")
         ->Find("TutoOkText")->GetComponent<Label>()->text = "OK";
 
@@ -225,9 +232,7 @@ void BuildPlay01Slide(Play01& s) {
         stageList.push_back(b);
         backgrounds.push_back(bg);
     }
-    SlotButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off",
-               "StageCloseText")
-        ->Find("StageCloseText")->GetComponent<Label>()->text = "✕";
+    IconButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off", "Icon/Close");
 
     SceneObject* reward = Panel(ui, "TrewardPanel", {90, 420, 540, 420});
     std::vector<SceneObject*> glow;
@@ -244,8 +249,7 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* exitPanel = Panel(ui, "ExitPanel", {110, 480, 500, 260});
     SlotButton(exitPanel, "ExitYes", {40, 150, 190, 80}, "UI/ButtonGreen", "RB_GameManager.GameExit_Yes", "ExitYesText")
         ->Find("ExitYesText")->GetComponent<Label>()->text = "OK";
-    SlotButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No", "ExitNoText")
-        ->Find("ExitNoText")->GetComponent<Label>()->text = "✕";
+    IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No", "Icon/Close");
 
     // The controllers.
     auto* counter = e.CreateObject("RB_TotalItemCount", s.controllers)->AddComponent<RB_TotalItemCount>();
@@ -301,8 +305,8 @@ void BuildPlay01Slide(Play01& s) {
     down->panels = {s.actionRow, s.tabArea};
     down->offset = {0, 620};
     auto* up = e.CreateObject("SpriteSet_anim", s.controllers)->AddComponent<RB_PanelSlide>();
-    up->panels = {s.topBar, s.forestView};
-    up->offset = {0, -720};
+    up->panels = {s.topBar, s.forestView, s.popups};
+    up->offset = {0, -1300};
     gm->PanelAll_anim = down;
     gm->SpriteSet_anim = up;
 
