@@ -6,6 +6,7 @@
 
 #include "core/DataController.h"
 #include "forest/TileSavePosition.h"
+#include "minigames/slidingtile/GameSerializer.h"
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_Items.h"
 #include "minigames/slidingtile/RB_PanelSlide.h"
@@ -73,6 +74,14 @@ SceneObject* Panel(SceneObject* parent, const std::string& name, Rect box) {
     return inner;
 }
 
+// The best-score record is kept as the binary formatter's stream in Base64.
+struct StreamRecordCodec : RecordCodec {
+    std::optional<RB_PlayerData> Read(std::string_view base64, std::string* whyNot) const override {
+        return ReadPlayerData(base64, whyNot);
+    }
+    std::optional<std::string> Write(const RB_PlayerData& data) const override { return WritePlayerData(data); }
+};
+
 SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
     SceneObject* tile = e.CreateObject("Tile", parent);
     tile->tag = "Upgrade";
@@ -100,6 +109,8 @@ SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
 void BuildPlay01Slide(Play01& s) {
     Engine& e = *s.engine;
     DataController* data = DataController::Instance();
+    static const StreamRecordCodec codec;
+    RB_PlayerState::UseCodec(&codec);
 
     // The board in the world and the camera that shows it.
     SceneObject* board = e.CreateObject("TileBoard");
@@ -298,6 +309,7 @@ void BuildPlay01Slide(Play01& s) {
     auto* store = tileList->AddComponent<RB_TileSavePosition>();
     store->GM = gm;
     gm->tileSavePostion = store;
+    s.services->slidingTile.Connect(*gm);
 
     // The main screen's panels slide away while the board is open: the lists
     // and the action row down, the top bar and the forest's side buttons up.

@@ -213,3 +213,45 @@ TEST(SlidingTileGame, StagesChooseTheBackgroundOnlyWhenOpen) {
 
 }  // namespace
 }  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+TEST(SlidingTileRecord, TheBestScoreIsStillThereAfterARelaunch) {
+    OpenBoard b;
+    b.Load("0.0.64,1.0.64", 2);
+    b.game.Key("Left");
+    b.game.Wait(0.6);
+    const std::string best = b.game.Get("RB_GameManager.BestText");
+    EXPECT_GE(std::stoi(best), 130);
+    const std::string stored = b.game.Command("pref get RB_playerData");
+    EXPECT_EQ(stored.substr(0, 4), "AAEA") << "the record is a binary object stream in Base64";
+    b.game.Restart();
+    b.game.Wait(1.5);
+    EXPECT_EQ(b.game.Get("RB_PlayerState.Best"), best);
+    EXPECT_EQ(b.game.Get("RB_GameManager.BestText"), best);
+}
+
+TEST(SlidingTileRecord, ADamagedRecordIsKeptUntilThePlayerSetsANewBest) {
+    for (const char* damaged : {"not base64 at all!", "AAEAAAD/////AQAAAAAAAAA=", "AAEAAAD/////AQAAAAAAAAAMAgAAAP////8="}) {
+        Harness::Options options;
+        options.prefill = [damaged](platform::PreferenceStore& prefs) {
+            prefs.SetString(RB_PlayerState::kKey, damaged);
+            prefs.SetString("RB_TileList", "0.0.2,1.0.2");
+            prefs.SetInt("RB_ObjChildCount", 2);
+        };
+        OpenBoard b(options);
+        b.game.Wait(2);
+        EXPECT_EQ(b.game.Command("pref get RB_playerData"), damaged) << "no default replaces it";
+        EXPECT_EQ(b.game.Get("RB_PlayerState.Damaged"), "true");
+        b.game.Key("Left");
+        b.game.Wait(0.6);
+        EXPECT_NE(b.game.Command("pref get RB_playerData"), damaged);
+        EXPECT_EQ(b.game.Command("pref get RB_playerData_damaged"), damaged);
+        EXPECT_EQ(b.game.Get("RB_PlayerState.Damaged"), "false");
+        EXPECT_EQ(b.game.Get("RB_GameManager.BestText"), "6");
+    }
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile

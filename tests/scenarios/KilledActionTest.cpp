@@ -137,9 +137,9 @@ const ActionCase kCases[] = {
           game.Wait(0.5);
       }},
      // The trees' income arrives once a second, whatever the hand does, and
-     // the sliding-tile board saves its first tiles when it closes itself a
-     // second after the start.
-     {"Gold", "RB_TileList", "RB_ObjChildCount"},
+     // the sliding-tile board saves its first tiles and their score as its
+     // best when it closes itself a second after the start.
+     {"Gold", "RB_TileList", "RB_ObjChildCount", "RB_playerData"},
      {"pref get TileList", "pref get ObjChildCount", "get DataController.TreeLevelInt",
       "get ItemButton[1].isPurchased"}},
 };

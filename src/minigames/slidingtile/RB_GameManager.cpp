@@ -48,7 +48,8 @@ void RB_GameManager::Start() {
 }
 
 void RB_GameManager::OnDestroy() {
-    if (retired_) retired_.reset();
+    retired_.reset();
+    SceneServices::Of(GetEngine()).slidingTile.Disconnect(*this);
 }
 
 void RB_GameManager::Reset() {
@@ -168,6 +169,7 @@ void RB_GameManager::OnMoving() {
         tile->MoveTo(at.x, at.y);
     }
     totalMoved = moved.totalMoved;
+    if (totalMoved > 0) played_ = true;
     timer = kStepDelay;
     BestScoreCheck();
     stateMachine_->ProcessTriggerEvent(T::DONE);
@@ -316,6 +318,9 @@ void RB_GameManager::StartScoreChek() {
 
 void RB_GameManager::BestScoreCheck() {
     RB_PlayerState* record = RB_PlayerState::Instance();
+    // A stored record that did not read is replaced only by a best the
+    // player made, not by the score of the tiles the game starts with.
+    if (record && record->Damaged() && !played_) return;
     if (record && totalScore > record->Best()) record->AddScore(0, totalScore);
 }
 

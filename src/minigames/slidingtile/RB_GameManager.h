@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Services.h"
 #include "minigames/slidingtile/SlideBoardModel.h"
 #include "minigames/slidingtile/StateMachine.h"
 #include "platform/Component.h"
@@ -36,7 +37,7 @@ size_t LiveTiles(const platform::SceneObject& container);
 // The sliding-tile board's controller: its state machine, input, moves,
 // spawning, score, end of game, and opening and closing the board beside the
 // forest. The rules of a move are SlideBoardModel's; this animates them.
-class RB_GameManager : public platform::Component {
+class RB_GameManager : public platform::Component, public SlidingTile {
   public:
     GROVANTA_COMPONENT(RB_GameManager)
     using SceneObject = platform::SceneObject;
@@ -146,7 +147,7 @@ class RB_GameManager : public platform::Component {
     void ItemUsePanel_On(int32_t num);
     void ItemUsePanel_Close();
     void ItemUseAds_Call();
-    void ItemUsePanel_Reward();
+    void ItemUsePanel_Reward() override;
     void ItemUse_Ok();
     void TileDestroy();
     void EraserClear();
@@ -179,6 +180,7 @@ class RB_GameManager : public platform::Component {
     bool ItemLimitReached();
 
     SlideBoardModel board_;
+    bool played_ = false;  // a move of this run changed the board
     std::unique_ptr<StateMachine> stateMachine_;
     // A reset inside a state's callback must not free the machine running it.
     std::unique_ptr<StateMachine> retired_;

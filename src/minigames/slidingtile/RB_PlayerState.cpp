@@ -72,11 +72,12 @@ bool RB_PlayerState::LoadData() {
         damaged_ = true;
         return false;
     }
-    std::optional<RB_PlayerData> read = gCodec->Read(text);
+    std::string whyNot;
+    std::optional<RB_PlayerData> read = gCodec->Read(text, &whyNot);
     if (!read) {
         damaged_ = true;
-        LogLine("RB_PlayerState: the stored best-score record does not read (" + std::to_string(text.size()) +
-            " characters); it is kept until a new best score replaces it");
+        LogLine("RB_PlayerState: the stored best-score record does not read (" + whyNot + ", " +
+                std::to_string(text.size()) + " characters); it is kept until a new best score replaces it");
         return false;
     }
     data = std::move(*read);

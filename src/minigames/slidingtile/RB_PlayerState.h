@@ -15,7 +15,7 @@ namespace grovanta::slidingtile {
 struct RecordCodec {
     virtual ~RecordCodec() = default;
     // None when the text is not a record this game wrote (damaged, truncated, another class).
-    virtual std::optional<RB_PlayerData> Read(std::string_view base64) const = 0;
+    virtual std::optional<RB_PlayerData> Read(std::string_view base64, std::string* whyNot) const = 0;
     // None when there is no serializer to write with.
     virtual std::optional<std::string> Write(const RB_PlayerData& data) const = 0;
 };
