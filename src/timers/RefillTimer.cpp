@@ -30,9 +30,12 @@ void RefillTimer::Time_Load() {
 
 int64_t RefillTimer::SinceStart() {
     const int64_t seconds = platform::DateTime::SecondsBetween(startTime, GetEngine().Clock().Now());
-    if (seconds < 0)
+    // Said once per start text, not at every tick of the countdown.
+    if (seconds < 0 && futureLogged_ != startTimestr) {
+        futureLogged_ = startTimestr;
         platform::LogLine(std::string(ClassName()) + ": the interval began " + std::to_string(-seconds) +
                           " s from now (the device clock went back); no keys until it has passed");
+    }
     return seconds;
 }
 

@@ -67,6 +67,7 @@ class RefillTimer : public platform::Component {
   private:
     platform::Routine Countdown();
     bool countdown_ = false;
+    std::string futureLogged_;  // the start text last said to lie ahead
 };
 
 // DayCheck, Time_Load and the fields above, for every timer's registration.

@@ -7,6 +7,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/Audio.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "services/AdManager.h"
 #include "services/BoxMiniAdManager.h"
@@ -286,9 +287,32 @@ TEST(AdNetworks, AVideoClosedBeforeItsEndIsASkip) {
     ASSERT_TRUE(video->IsLoaded());
     video->Show();
     ads.Advance(1);
-    ads.Close();
+    // The back key closes it early; a tap on the close button before its end does nothing.
+    platform::Input input;
+    input.QueuePointerDown({656, 72});
+    input.Snapshot();
+    input.QueuePointerUp({656, 72});
+    input.Snapshot();
+    EXPECT_TRUE(ads.TakeInput(input)) << "a video takes the frame's input";
+    ASSERT_NE(ads.Showing(), nullptr);
+    input.QueueKey("Escape");
+    input.Snapshot();
+    ads.TakeInput(input);
+    EXPECT_EQ(ads.Showing(), nullptr);
     EXPECT_EQ(rewards, 0);
     EXPECT_EQ(closes, 1);
+
+    // Played to its end, it pays, and the close button closes it.
+    video->LoadAd("unit");
+    ads.Advance(0.016);
+    video->Show();
+    ads.Advance(5);
+    EXPECT_EQ(rewards, 1);
+    input.QueuePointerUp({656, 72});
+    input.Snapshot();
+    ads.TakeInput(input);
+    EXPECT_EQ(ads.Showing(), nullptr);
+    EXPECT_EQ(closes, 2);
 
     std::vector<platform::AdNetworks::ShowResult> results;
     ads.FallbackInitialize("3141592", true);

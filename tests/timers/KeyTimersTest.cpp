@@ -216,10 +216,15 @@ TEST(RouleTimer, ADayAfterTheRefillTheSpinAndTheAdCountComeBack) {
 }
 
 TEST(RouleTimer, AClockOneHourBehindAddsNoSpinAndCountsDown25HoursAsOne) {
+    platform::ScopedLogCapture log;
     Harness game(Stored({{"KEY_COUNTRoulette", 0}}, {{"KEYTimerRoulette", kNow.AddSeconds(3600).ToText()}}));
     game.Frames(1);
     EXPECT_EQ(game.Get("RouleTimer_Ctrl.Keycount"), "0");
     EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), "01:00:00");
+    // Once a second, each tick reading the device clock of its frame.
+    game.Wait(4.5);
+    EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), "00:59:57");
+    EXPECT_EQ(log.CountContaining("RouleTimer_Ctrl: the interval began 3600 s from now"), 1) << "said once";
 }
 
 TEST(GiftboxTimer, TheFirstBoxOfAFullCountStartsTheIntervalAndLaterOnesDoNot) {
