@@ -6,6 +6,7 @@
 #include "core/DataController.h"
 #include "core/Services.h"
 #include "economy/GM.h"
+#include "economy/TreeLevelPopup.h"
 #include "forest/CoolTimer.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/TreeCoolMaker.h"
@@ -100,7 +101,15 @@ void BuildTimers(Play01& s, const DataFile& values, AdManager& ad) {
     mini->TimerText = HeldLabel(miniLabels, "TimerText");
     mini->slider = Ui(miniLabels, "slider", {0, 0, 0, 0})->AddComponent<Slider>();
     mini->slider->interactable = false;
-    mini->Warningbar = Hidden(e, miniLabels, "MiniWarningbar");
+    // The ad limit's notice: a bar over the screen in the warning bar's place,
+    // its text MiniWarningText in the chosen language; it goes by itself.
+    SceneObject* warning = Ui(s.popups, "MiniWarningbar", LayoutRect(*s.layout, "Warningbar"));
+    gmbuild::Picture(warning, "UI/PanelDark", false)->preserveAspect = false;
+    Caption(Ui(warning, "MiniWarningText", {12, 0, warning->rect.w - 24, warning->rect.h}),
+            "", 24, gmbuild::kWhite, true);
+    warning->AddComponent<TreeLevelPopup>()->seconds = 2;
+    warning->SetActive(false);
+    mini->Warningbar = warning;
     ad.boxMiniAdsTimer_Ctrl = mini;
 
     SceneObject* roule = e.CreateObject("RouleTimer_Ctrl", holder);

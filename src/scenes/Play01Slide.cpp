@@ -193,9 +193,12 @@ void BuildPlay01Slide(Play01& s) {
                "RB_GameManager.RewardAds", "OverAdsText");
 
     // The item purchase: child 0 the payment choice, child 1 the face after a video.
-    SceneObject* itemUse = Panel(ui, "ItemUsePanel", {90, 420, 540, 420});
-    SceneObject* pay = Ui(itemUse, "Pay", {0, 0, 540, 420});
-    SceneObject* paid = Ui(itemUse, "Paid", {0, 0, 540, 420});
+    SceneObject* itemUse = Ui(ui, "ItemUsePanel", {0, 0, 720, 1280});
+    Picture(itemUse, "UI/Dim", true)->preserveAspect = false;
+    SceneObject* pay = Ui(itemUse, "Pay", {90, 420, 540, 420});
+    SceneObject* paid = Ui(itemUse, "Paid", {90, 420, 540, 420});
+    for (SceneObject* face : {pay, paid}) Picture(face, "UI/Panel", true)->preserveAspect = false;
+    itemUse->SetActive(false);
     SceneObject* dia = SlotButton(pay, "DiaUse", {40, 60, 460, 110}, "UI/ButtonAmber", "RB_GameManager.ItemUse_Ok",
                                   "diauseText");
     Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
@@ -295,7 +298,7 @@ void BuildPlay01Slide(Play01& s) {
     gm->GameOverPanel = over->Parent();
     gm->WinPanel = win->Parent();
     gm->TileList = tileList;
-    gm->ItemUsePanel = itemUse->Parent();
+    gm->ItemUsePanel = itemUse;
     gm->BoardUI = ui;
     gm->TreeCam = s.camera ? s.camera->GetComponent<Camera>() : nullptr;
     gm->TileCam = tileCam;

@@ -255,3 +255,26 @@ TEST(SlidingTileRecord, ADamagedRecordIsKeptUntilThePlayerSetsANewBest) {
 
 }  // namespace
 }  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+TEST(SlidingTileItems, AWatchedVideoPaysForTheItemInsteadOfDiamonds) {
+    OpenBoard b;
+    b.Load("0.0.2,1.0.4,2.0.8", 3);
+    b.game.Command("pref set DiaCount_ int 0");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 1);
+    b.game.Call("RB_GameManager.ItemUseAds_Call");
+    b.game.Wait(4);
+    EXPECT_EQ(b.game.Get("RB_GameManager.AdsRewardbool"), "true");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel/1"), "shown");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel/0"), "hidden");
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    b.game.Wait(0.8);
+    EXPECT_EQ(b.Board(), ". . . ./. . . ./. . . ./. . 8 .");
+    EXPECT_EQ(b.game.Command("pref get DiaCount_"), "0");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel"), "hidden");
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile
