@@ -162,7 +162,7 @@ void BuildPlay01Slide(Play01& s) {
     SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 2",
                "UpgrageText");
     Label* itemText = Words(bottom, "ItemText", {20, 124, 640, 50}, 26, kBrown);
-    SceneObject* upgradeOn = Ui(ui, "UpgradeOn", {60, 300, 600, 64});
+    SceneObject* upgradeOn = Ui(ui, "UpgradeOn", {60, 964, 600, 64});
     Picture(upgradeOn, "UI/PanelDark", false)->preserveAspect = false;
     Words(upgradeOn, "UpgradeOnText", {10, 0, 580, 64}, 24, kWhite);
     upgradeOn->SetActive(false);

@@ -278,3 +278,30 @@ TEST(SlidingTileItems, AWatchedVideoPaysForTheItemInsteadOfDiamonds) {
 
 }  // namespace
 }  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+TEST(SlidingTileGame, SwipesOnTheOpenBoardLeaveTheForestAsItWas) {
+    OpenBoard b;
+    platform::SceneObject* forestCamera = b.game.Engine().FindObject("Main Camera");
+    ASSERT_NE(forestCamera, nullptr);
+    const platform::Vec3 before = forestCamera->position;
+    const std::string forest = b.game.Command("pref get TileList");
+    for (float dy : {300.0f, -300.0f}) {
+        b.game.Down(360, 500);
+        b.game.Frames(1);
+        b.game.Move(360, 500 + dy / 2);
+        b.game.Frames(1);
+        b.game.Move(360, 500 + dy);
+        b.game.Frames(1);
+        b.game.Up(360, 500 + dy);
+        b.game.Wait(0.6);
+    }
+    EXPECT_EQ(forestCamera->position.x, before.x);
+    EXPECT_EQ(forestCamera->position.y, before.y);
+    EXPECT_EQ(b.game.Command("pref get TileList"), forest);
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile
