@@ -1,5 +1,6 @@
 #include "economy/GM.h"
 
+#include "core/DataController.h"
 #include "core/SceneController.h"
 #include "economy/RedCooltimer.h"
 #include "forest/ForLoopCtrl.h"
@@ -56,6 +57,9 @@ void GM::Start() {
 }
 
 void GM::Update() {
+    // While the sliding-tile board covers the main screen, the board answers the back key.
+    const DataController* data = DataController::Instance();
+    if (data && data->Optimizebool) return;
     if (GetEngine().GetInput().GetKeyDown("Escape")) BackKey();
 }
 

@@ -305,3 +305,24 @@ TEST(SlidingTileGame, SwipesOnTheOpenBoardLeaveTheForestAsItWas) {
 
 }  // namespace
 }  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+TEST(SlidingTileGame, TheBackKeyOnTheOpenBoardAsksThereWhetherToQuit) {
+    OpenBoard b;
+    b.game.Key("Escape");
+    b.game.Frames(1);
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "shown");
+    EXPECT_EQ(b.game.Shown("GM.ExitPanel"), "hidden");
+    b.game.Call("RB_GameManager.GameExit_No");
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "hidden");
+    b.game.Call("RB_GameManager.Ani_SlideTrue");
+    b.game.Key("Escape");
+    b.game.Frames(1);
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "hidden");
+    EXPECT_EQ(b.game.Shown("GM.ExitPanel"), "shown") << "the main screen's back key is back";
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile

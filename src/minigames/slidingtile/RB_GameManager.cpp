@@ -90,8 +90,10 @@ void RB_GameManager::Update() {
     stateMachine_->Update();
     retired_.reset();
     UpdateGUI();
-    if (pause) return;
     const Input& input = GetEngine().GetInput();
+    // The back key asks whether to quit, as it does on the main screen; again, it takes the question back.
+    if (input.GetKeyDown("Escape") && ExitPanel) ExitPanel->SetActive(!ExitPanel->ActiveSelf());
+    if (pause) return;
     if (input.GetMouseButtonDown()) {
         kos_pos = PointerWorld();
         is_push = true;
