@@ -63,7 +63,8 @@ void BM_SlideModelRandomGame(benchmark::State& state) {
     for (auto _ : state) {
         SlideBoardModel board;
         int32_t nextID = 1;
-        for (int i = 0; i < 2; ++i) board.Place(nextID++, board.EmptyCell(random.Range(0, board.EmptyCount())), 2);
+        for (int i = 0; i < 2; ++i)
+            board.Place(nextID++, board.EmptyCell(random.Range(0, board.EmptyCount())), 2);
         while (PlayMove(board, RandomDir(random), random, nextID)) ++moves;
     }
     state.SetItemsProcessed(state.iterations());
@@ -74,7 +75,8 @@ BENCHMARK(BM_SlideModelRandomGame)->Repetitions(3)->ReportAggregatesOnly(true);
 std::unique_ptr<GameSession> OpenBoard() {
     GameSession::Config config;
     config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
-    auto session = std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);
+    auto session =
+        std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);
     session->Wait(1.2);
     session->GetEngine().FindComponent<RB_GameManager>()->Ani_SlideFalse();
     session->Wait(0.7);
@@ -121,7 +123,8 @@ void BM_SlideHeadlessRandomGame(benchmark::State& state) {
         // A stuck board ends the game only after both a vertical and a
         // horizontal request failed, so the player keeps pressing until then.
         while (!gm->Machine().In(GameManagerState::GAMEOVER) && !gm->Machine().In(GameManagerState::WIN)) {
-            if (gm->Machine().In(GameManagerState::WAITING)) engine.GetInput().QueueKey(kKeys[random.Range(0, 4)]);
+            if (gm->Machine().In(GameManagerState::WAITING))
+                engine.GetInput().QueueKey(kKeys[random.Range(0, 4)]);
             if (gm->TileDestroyPanel && gm->TileDestroyPanel->ActiveSelf()) gm->TileDestroyPanel_Off();
             session->Step();
             ++frames;

@@ -36,7 +36,8 @@ constexpr float kTileWidth = 1.1f;
 constexpr int32_t kItemsPerGame = 3;  // items a game allows; three keeps them a rescue, not a habit
 const Color kDark = Color::Hex(0x4A3420);
 
-Label* Words(SceneObject* parent, const std::string& name, Rect r, float size, Color color, bool bold = true) {
+Label* Words(SceneObject* parent, const std::string& name, Rect r, float size, Color color,
+             bool bold = true) {
     Label* label = Ui(parent, name, r)->AddComponent<Label>();
     label->fontSize = size;
     label->color = color;
@@ -62,7 +63,8 @@ SceneObject* IconButton(SceneObject* parent, const std::string& name, Rect r, co
     Picture(b, sprite, true)->preserveAspect = false;
     ButtonOn(b, call);
     const float side = std::min(r.w, r.h) * 0.62f;
-    Picture(Ui(b, "Icon", {(r.w - side) / 2, (r.h - side) / 2 - gmbuild::kButtonFaceRise, side, side}), icon, false);
+    Picture(Ui(b, "Icon", {(r.w - side) / 2, (r.h - side) / 2 - gmbuild::kButtonFaceRise, side, side}), icon,
+            false);
     return b;
 }
 
@@ -79,7 +81,9 @@ struct StreamRecordCodec : RecordCodec {
     std::optional<RB_PlayerData> Read(std::string_view base64, std::string* whyNot) const override {
         return ReadPlayerData(base64, whyNot);
     }
-    std::optional<std::string> Write(const RB_PlayerData& data) const override { return WritePlayerData(data); }
+    std::optional<std::string> Write(const RB_PlayerData& data) const override {
+        return WritePlayerData(data);
+    }
 };
 
 SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
@@ -126,7 +130,8 @@ void BuildPlay01Slide(Play01& s) {
         }
     SceneObject* tileList = e.CreateObject("TileList", board);
     SceneObject* camObject = e.CreateObject("TileCam");
-    camObject->position = {kBoardOrigin.x + 1.5f * kTileWidth, kBoardOrigin.y + 1.5f * kTileWidth - 0.35f, -100};
+    camObject->position = {kBoardOrigin.x + 1.5f * kTileWidth, kBoardOrigin.y + 1.5f * kTileWidth - 0.35f,
+                           -100};
     auto* tileCam = camObject->AddComponent<Camera>();
     tileCam->isMain = false;
     tileCam->orthographicSize = 4.6f;
@@ -149,18 +154,21 @@ void BuildPlay01Slide(Play01& s) {
     Picture(ticketBox, "UI/Inset", false)->preserveAspect = false;
     Picture(Ui(ticketBox, "TicketIcon", {14, 27, 56, 56}), "Icon/Ticket", false);
     Label* tickets = Words(ticketBox, "TotalTicketText", {72, 20, 120, 70}, 38, kDark);
-    IconButton(top, "CloseButton", {20, 146, 150, 70}, "UI/ButtonAmber", "RB_GameManager.Ani_SlideTrue", "Icon/Back");
+    IconButton(top, "CloseButton", {20, 146, 150, 70}, "UI/ButtonAmber", "RB_GameManager.Ani_SlideTrue",
+               "Icon/Back");
     // The stage chooser's button shows a stage picture: no words to translate.
-    IconButton(top, "StageButton", {185, 146, 150, 70}, "UI/ButtonAmber", "RB_Stage_Ctrl.StageBtn_On", "Icon/Framing");
-    SlotButton(top, "RegameButton", {350, 146, 310, 70}, "UI/ButtonGreen", "RB_GameManager.RegameBtn", "RegameText");
+    IconButton(top, "StageButton", {185, 146, 150, 70}, "UI/ButtonAmber", "RB_Stage_Ctrl.StageBtn_On",
+               "Icon/Framing");
+    SlotButton(top, "RegameButton", {350, 146, 310, 70}, "UI/ButtonGreen", "RB_GameManager.RegameBtn",
+               "RegameText");
     Label* dragLog = Words(ui, "DragLogtext", {20, 262, 680, 30}, 18, kWhite, false);
 
     SceneObject* bottom = Ui(ui, "SlideBottom", {20, 1050, 680, 200});
     Picture(bottom, "UI/Panel", true)->preserveAspect = false;
-    SlotButton(bottom, "EraserButton", {20, 20, 310, 90}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 1",
-               "EraserText");
-    SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 2",
-               "UpgrageText");
+    SlotButton(bottom, "EraserButton", {20, 20, 310, 90}, "UI/ButtonGreen",
+               "RB_GameManager.ItemUsePanel_On 1", "EraserText");
+    SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen",
+               "RB_GameManager.ItemUsePanel_On 2", "UpgrageText");
     Label* itemText = Words(bottom, "ItemText", {20, 124, 640, 50}, 26, kBrown);
     SceneObject* upgradeOn = Ui(ui, "UpgradeOn", {60, 964, 600, 64});
     Picture(upgradeOn, "UI/PanelDark", false)->preserveAspect = false;
@@ -170,9 +178,13 @@ void BuildPlay01Slide(Play01& s) {
     // The panels, last so they cover the board's screen.
     SceneObject* regame = Panel(ui, "RegamePanel", {90, 440, 540, 360});
     Words(regame, "RegameLongText", {30, 30, 480, 180}, 26, kDark);
-    SlotButton(regame, "RegameYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes", "YesText")
-        ->Find("YesText")->GetComponent<Label>()->text = "OK";
-    IconButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No", "Icon/Close");
+    SlotButton(regame, "RegameYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes",
+               "YesText")
+        ->Find("YesText")
+        ->GetComponent<Label>()
+        ->text = "OK";
+    IconButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No",
+               "Icon/Close");
     SceneObject* over = Panel(ui, "GameOverPanel", {110, 460, 500, 300});
     Picture(Ui(over, "GameOverMark", {190, 30, 120, 120}), "Icon/Alert", false);
     SlotButton(over, "OverAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes",
@@ -183,14 +195,17 @@ void BuildPlay01Slide(Play01& s) {
                "WPlayAgainText");
     SceneObject* destroy = Panel(ui, "TileDestroyPanel", {90, 440, 540, 360});
     Words(destroy, "TileDestroyText", {30, 30, 480, 180}, 28, kDark);
-    SlotButton(destroy, "DestroyYes", {40, 240, 210, 84}, "UI/ButtonGreen", "RB_GameManager.ItemUsePanel_On 1",
-               "DestroyYesText")
-        ->Find("DestroyYesText")->GetComponent<Label>()->text = "OK";
-    IconButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.TileDestroyPanel_Off", "Icon/Close");
+    SlotButton(destroy, "DestroyYes", {40, 240, 210, 84}, "UI/ButtonGreen",
+               "RB_GameManager.ItemUsePanel_On 1", "DestroyYesText")
+        ->Find("DestroyYesText")
+        ->GetComponent<Label>()
+        ->text = "OK";
+    IconButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey",
+               "RB_GameManager.TileDestroyPanel_Off", "Icon/Close");
     SceneObject* overAds = Panel(ui, "OverAdsPanel", {90, 440, 540, 360});
     Ui(overAds, "OverAdsChoice", {0, 0, 540, 360});
-    SlotButton(Ui(overAds, "OverAdsVideo", {0, 0, 540, 360}), "OverAdsYes", {160, 240, 220, 84}, "UI/ButtonGreen",
-               "RB_GameManager.RewardAds", "OverAdsText");
+    SlotButton(Ui(overAds, "OverAdsVideo", {0, 0, 540, 360}), "OverAdsYes", {160, 240, 220, 84},
+               "UI/ButtonGreen", "RB_GameManager.RewardAds", "OverAdsText");
 
     // The item purchase: child 0 the payment choice, child 1 the face after a video.
     SceneObject* itemUse = Ui(ui, "ItemUsePanel", {0, 0, 720, 1280});
@@ -199,23 +214,28 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* paid = Ui(itemUse, "Paid", {90, 420, 540, 420});
     for (SceneObject* face : {pay, paid}) Picture(face, "UI/Panel", true)->preserveAspect = false;
     itemUse->SetActive(false);
-    SceneObject* dia = SlotButton(pay, "DiaUse", {40, 60, 460, 110}, "UI/ButtonAmber", "RB_GameManager.ItemUse_Ok",
-                                  "diauseText");
+    SceneObject* dia = SlotButton(pay, "DiaUse", {40, 60, 460, 110}, "UI/ButtonAmber",
+                                  "RB_GameManager.ItemUse_Ok", "diauseText");
     Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
     Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite)->text = "5";
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
     Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
-    IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close", "Icon/Close");
+    IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close",
+               "Icon/Close");
     Words(paid, "AdsClearText", {30, 50, 480, 120}, 30, kDark);
-    SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen", "RB_GameManager.ItemUse_Ok", "ItemUseText");
+    SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen", "RB_GameManager.ItemUse_Ok",
+               "ItemUseText");
     pay->SetActive(false);
     paid->SetActive(false);
 
     SceneObject* warning = Panel(ui, "ItemWarningPanel", {90, 480, 540, 300});
     Label* warningText = Words(warning, "ItemWarningText", {30, 30, 480, 150}, 28, kDark);
-    SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.ItemWarning_Ok", "WarnOkText")
-        ->Find("WarnOkText")->GetComponent<Label>()->text = "OK";
+    SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.ItemWarning_Ok",
+               "WarnOkText")
+        ->Find("WarnOkText")
+        ->GetComponent<Label>()
+        ->text = "OK";
     SceneObject* tuto = Panel(ui, "TutoPanel", {70, 380, 580, 480});
     // Told in pictures, so it reads in every language: the eraser takes the
     // 2 and 4 tiles, the upgrade doubles one tile.
@@ -226,8 +246,11 @@ void BuildPlay01Slide(Play01& s) {
     Picture(Ui(tuto, "TutoFrom", {190, 210, 90, 90}), "Image_A/Tile_9", false);
     Words(tuto, "TutoArrow", {290, 210, 90, 90}, 44, kDark)->text = "→";
     Picture(Ui(tuto, "TutoTo", {390, 210, 90, 90}), "Image_A/Tile_10", false);
-    SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.TutoPanel_Off", "TutoOkText")
-        ->Find("TutoOkText")->GetComponent<Label>()->text = "OK";
+    SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.TutoPanel_Off",
+               "TutoOkText")
+        ->Find("TutoOkText")
+        ->GetComponent<Label>()
+        ->text = "OK";
 
     SceneObject* stagePanel = Panel(ui, "StagePanel", {60, 300, 600, 700});
     std::vector<SceneObject*> stageList;
@@ -246,7 +269,8 @@ void BuildPlay01Slide(Play01& s) {
         stageList.push_back(b);
         backgrounds.push_back(bg);
     }
-    IconButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off", "Icon/Close");
+    IconButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off",
+               "Icon/Close");
 
     SceneObject* reward = Panel(ui, "TrewardPanel", {90, 420, 540, 420});
     std::vector<SceneObject*> glow;
@@ -261,9 +285,13 @@ void BuildPlay01Slide(Play01& s) {
     SlotButton(reward, "TrewardButton", {110, 290, 320, 96}, "UI/ButtonGreen", "RB_GameManager.TileRewardBtn",
                "TrewardBtnText");
     SceneObject* exitPanel = Panel(ui, "ExitPanel", {110, 480, 500, 260});
-    SlotButton(exitPanel, "ExitYes", {40, 150, 190, 80}, "UI/ButtonGreen", "RB_GameManager.GameExit_Yes", "ExitYesText")
-        ->Find("ExitYesText")->GetComponent<Label>()->text = "OK";
-    IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No", "Icon/Close");
+    SlotButton(exitPanel, "ExitYes", {40, 150, 190, 80}, "UI/ButtonGreen", "RB_GameManager.GameExit_Yes",
+               "ExitYesText")
+        ->Find("ExitYesText")
+        ->GetComponent<Label>()
+        ->text = "OK";
+    IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No",
+               "Icon/Close");
 
     // The controllers.
     auto* counter = e.CreateObject("RB_TotalItemCount", s.controllers)->AddComponent<RB_TotalItemCount>();

@@ -58,26 +58,41 @@ TEST_P(SlideMove, SlidesAndMergesOncePerTile) {
     EXPECT_EQ(TextOf(board), c.after);
     EXPECT_EQ(r.totalMoved, c.moved);
     EXPECT_EQ(r.merges, c.merges);
-    EXPECT_EQ(r.count, c.dir == MoveDir::NONE ? 0 : BoardOf(c.before).TileCount()) << "every tile is visited once";
+    EXPECT_EQ(r.count, c.dir == MoveDir::NONE ? 0 : BoardOf(c.before).TileCount())
+        << "every tile is visited once";
 }
 
 const MoveCase kMoves[] = {
-    {"four twos left", "2 2 2 2 / . . . . / . . . . / . . . .", MoveDir::LEFT, "4 4 . . / . . . . / . . . . / . . . .", 3, 2},
-    {"four twos right", "2 2 2 2 / . . . . / . . . . / . . . .", MoveDir::RIGHT, ". . 4 4 / . . . . / . . . . / . . . .", 3, 2},
-    {"three twos left", "2 2 2 . / . . . . / . . . . / . . . .", MoveDir::LEFT, "4 2 . . / . . . . / . . . . / . . . .", 2, 1},
-    {"two two four left", "2 2 4 . / . . . . / . . . . / . . . .", MoveDir::LEFT, "4 4 . . / . . . . / . . . . / . . . .", 2, 1},
-    {"four four eight eight left", "4 4 8 8 / . . . . / . . . . / . . . .", MoveDir::LEFT, "8 16 . . / . . . . / . . . . / . . . .", 3, 2},
-    {"gap between fours left", "4 . 4 8 / . . . . / . . . . / . . . .", MoveDir::LEFT, "8 8 . . / . . . . / . . . . / . . . .", 2, 1},
-    {"column up", ". . . . / 2 . . . / 2 . . . / 4 . . .", MoveDir::UP, "4 . . . / 4 . . . / . . . . / . . . .", 3, 1},
-    {"column down", "2 . . . / 2 . . . / 2 . . . / 2 . . .", MoveDir::DOWN, ". . . . / . . . . / 4 . . . / 4 . . .", 3, 2},
-    {"blocked row stays", "2 4 8 16 / . . . . / . . . . / . . . .", MoveDir::LEFT, "2 4 8 16 / . . . . / . . . . / . . . .", 0, 0},
-    {"nothing moves down", ". . . . / . . . . / . . . . / 2 4 2 4", MoveDir::DOWN, ". . . . / . . . . / . . . . / 2 4 2 4", 0, 0},
-    {"two 4096 make the winning tile", "4096 4096 . . / . . . . / . . . . / . . . .", MoveDir::LEFT, "8192 . . . / . . . . / . . . . / . . . .", 1, 1},
-    {"none moves nothing", "2 2 . . / . . . . / . . . . / . . . .", MoveDir::NONE, "2 2 . . / . . . . / . . . . / . . . .", 0, 0},
+    {"four twos left", "2 2 2 2 / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "4 4 . . / . . . . / . . . . / . . . .", 3, 2},
+    {"four twos right", "2 2 2 2 / . . . . / . . . . / . . . .", MoveDir::RIGHT,
+     ". . 4 4 / . . . . / . . . . / . . . .", 3, 2},
+    {"three twos left", "2 2 2 . / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "4 2 . . / . . . . / . . . . / . . . .", 2, 1},
+    {"two two four left", "2 2 4 . / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "4 4 . . / . . . . / . . . . / . . . .", 2, 1},
+    {"four four eight eight left", "4 4 8 8 / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "8 16 . . / . . . . / . . . . / . . . .", 3, 2},
+    {"gap between fours left", "4 . 4 8 / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "8 8 . . / . . . . / . . . . / . . . .", 2, 1},
+    {"column up", ". . . . / 2 . . . / 2 . . . / 4 . . .", MoveDir::UP,
+     "4 . . . / 4 . . . / . . . . / . . . .", 3, 1},
+    {"column down", "2 . . . / 2 . . . / 2 . . . / 2 . . .", MoveDir::DOWN,
+     ". . . . / . . . . / 4 . . . / 4 . . .", 3, 2},
+    {"blocked row stays", "2 4 8 16 / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "2 4 8 16 / . . . . / . . . . / . . . .", 0, 0},
+    {"nothing moves down", ". . . . / . . . . / . . . . / 2 4 2 4", MoveDir::DOWN,
+     ". . . . / . . . . / . . . . / 2 4 2 4", 0, 0},
+    {"two 4096 make the winning tile", "4096 4096 . . / . . . . / . . . . / . . . .", MoveDir::LEFT,
+     "8192 . . . / . . . . / . . . . / . . . .", 1, 1},
+    {"none moves nothing", "2 2 . . / . . . . / . . . . / . . . .", MoveDir::NONE,
+     "2 2 . . / . . . . / . . . . / . . . .", 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, SlideMove, testing::ValuesIn(kMoves),
-                         [](const testing::TestParamInfo<MoveCase>& info) { return CaseName(info.param.name); });
+                         [](const testing::TestParamInfo<MoveCase>& info) {
+                             return CaseName(info.param.name);
+                         });
 
 TEST(SlideBoardModel, MergedTileKeepsTheMovingTilesID) {
     SlideBoardModel board = BoardOf("2 2 . . / . . . . / . . . . / . . . .");

@@ -8,6 +8,9 @@
 
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_PlayerState.h"
+#include "minigames/slidingtile/RB_Tile.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 #include "support/Harness.h"
 
 namespace grovanta::slidingtile {
@@ -65,7 +68,8 @@ TEST(SlidingTileGame, ASwipeFromTheMiddleMovesByItsLargerAxis) {
         float dx, dy;
         const char* label;
     };
-    for (Swipe s : {Swipe{300, 40, "Right"}, Swipe{-300, 10, "Left"}, Swipe{20, -300, "Up"}, Swipe{0, 300, "Down"}}) {
+    for (Swipe s :
+         {Swipe{300, 40, "Right"}, Swipe{-300, 10, "Left"}, Swipe{20, -300, "Up"}, Swipe{0, 300, "Down"}}) {
         OpenBoard b;
         b.game.Down(360, 640);
         b.game.Frames(1);
@@ -86,7 +90,9 @@ TEST(SlidingTileGame, ASavedBoardComesBackAndBadEntriesAreLeftOut) {
     const Saved cases[] = {
         {"0.3.2,1.3.4", 2, "2 4 . ./. . . ./. . . ./. . . ."},
         {"0.3.2,x.1,9.9.4,1.3.3,0.3.8,3.0.8192", 6, "2 . . ./. . . ./. . . ./. . . 8192"},
-        {"0.0.2,0.1.2,0.2.2,0.3.2,1.0.2,1.1.2,1.2.2,1.3.2,2.0.2,2.1.2,2.2.2,2.3.2,3.0.2,3.1.2,3.2.2,3.3.2,3.3.4", 17, ""},
+        {"0.0.2,0.1.2,0.2.2,0.3.2,1.0.2,1.1.2,1.2.2,1.3.2,2.0.2,2.1.2,2.2.2,2.3.2,3.0.2,3.1.2,3.2.2,3.3.2,3."
+         "3.4",
+         17, ""},
     };
     for (const Saved& c : cases) {
         OpenBoard b;
@@ -94,7 +100,8 @@ TEST(SlidingTileGame, ASavedBoardComesBackAndBadEntriesAreLeftOut) {
         if (*c.board) {
             EXPECT_EQ(b.Board(), c.board) << c.list;
         } else {
-            EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2") << "a board that cannot be starts fresh";
+            EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2")
+                << "a board that cannot be starts fresh";
         }
     }
 }
@@ -119,6 +126,9 @@ TEST(SlidingTileGame, TheWinClearsTheSavedBoardAndTheMovesOwnSaveDoesNotBringItB
     const int before = std::stoi(b.game.Get("DataController.Ticket"));
     b.game.Call("RB_GameManager.TileRewardBtn");
     EXPECT_EQ(std::stoi(b.game.Get("DataController.Ticket")), before + 30);
+    EXPECT_EQ(b.game.Command("pref get ss_STAGE_SAVE"), "1") << "a ticket reward opens the next stage";
+    b.game.Call("RB_Stage_Ctrl.BtnChoice_1");
+    EXPECT_EQ(b.game.Get("RB_Stage_Ctrl.StageBG"), "Stage/BG_1");
 }
 
 TEST(SlidingTileGame, TicketsArePaidForTheHighestMilestoneAtRestart) {
@@ -147,7 +157,8 @@ TEST(SlidingTileGame, TicketsArePaidForTheHighestMilestoneAtRestart) {
 
 TEST(SlidingTileGame, AStuckBoardOffersTheEraserThenEndsTheGame) {
     OpenBoard b;
-    b.Load("0.3.2,1.3.4,2.3.2,3.3.4,0.2.4,1.2.2,2.2.4,3.2.2,0.1.2,1.1.4,2.1.2,3.1.4,0.0.4,1.0.2,2.0.4,3.0.2", 16);
+    b.Load("0.3.2,1.3.4,2.3.2,3.3.4,0.2.4,1.2.2,2.2.4,3.2.2,0.1.2,1.1.4,2.1.2,3.1.4,0.0.4,1.0.2,2.0.4,3.0.2",
+           16);
     for (const char* key : {"Left", "Up", "Left"}) {
         b.game.Key(key);
         b.game.Wait(0.6);
@@ -198,6 +209,27 @@ TEST(SlidingTileGame, TheUpgradeDoublesATappedTileBelow4096) {
     EXPECT_EQ(b.Board(), ". . . 4096/. . . ./. . . ./4096 . . .");
 }
 
+TEST(SlidingTileGame, AMergedTileShowsItsNewNumberOnEveryStage) {
+    for (const char* stage : {"0", "4"}) {
+        Harness::Options options;
+        options.prefill = [stage](platform::PreferenceStore& prefs) {
+            prefs.SetInt("ss_STAGE_SAVE", 5);
+            prefs.SetInt("ss_CHOICE_SAVE", std::stoi(stage));
+            prefs.SetString("RB_TileList", "0.0.2,1.0.2");
+            prefs.SetInt("RB_ObjChildCount", 2);
+        };
+        OpenBoard b(options);
+        b.game.Key("Left");
+        b.game.Wait(0.6);
+        auto* gm = b.game.Find<RB_GameManager>();
+        RB_TileBehavior* merged = gm->GetTile(0, 0);
+        ASSERT_NE(merged, nullptr);
+        EXPECT_EQ(merged->tileAmount, 4);
+        EXPECT_EQ(merged->Object().GetComponent<RB_TileModels>()->MainImage->sprite, "Image_A/Tile_1")
+            << stage;
+    }
+}
+
 TEST(SlidingTileGame, StagesChooseTheBackgroundOnlyWhenOpen) {
     OpenBoard b;
     EXPECT_EQ(b.game.Get("RB_Stage_Ctrl.StageBG"), "Stage/BG_0");
@@ -233,7 +265,8 @@ TEST(SlidingTileRecord, TheBestScoreIsStillThereAfterARelaunch) {
 }
 
 TEST(SlidingTileRecord, ADamagedRecordIsKeptUntilThePlayerSetsANewBest) {
-    for (const char* damaged : {"not base64 at all!", "AAEAAAD/////AQAAAAAAAAA=", "AAEAAAD/////AQAAAAAAAAAMAgAAAP////8="}) {
+    for (const char* damaged :
+         {"not base64 at all!", "AAEAAAD/////AQAAAAAAAAA=", "AAEAAAD/////AQAAAAAAAAAMAgAAAP////8="}) {
         Harness::Options options;
         options.prefill = [damaged](platform::PreferenceStore& prefs) {
             prefs.SetString(RB_PlayerState::kKey, damaged);

@@ -14,7 +14,8 @@ TEST(StateMachine, ATriggerRunsEveryMatchingTransitionOfTheStateItCameIn) {
     m.CreateState("A", [&] { log += "a"; });
     m.CreateState("B", [&] { log += "b"; });
     m.CreateState("C", [&] { log += "c"; });
-    m.CreateTransition("A", "B", "GO", [&] { log += "[out1]"; }, [&] { log += "[in1]"; });
+    m.CreateTransition(
+        "A", "B", "GO", [&] { log += "[out1]"; }, [&] { log += "[in1]"; });
     m.CreateTransition("A", "C", "GO", [&] { log += "[out2]"; });
     m.CreateTransition("B", "A", "GO", [&] { log += "[never]"; });
     m.SetCurrentState("A");
@@ -32,8 +33,9 @@ TEST(StateMachine, ABuilderFaultIsAnError) {
     StateMachine m;
     m.CreateState(GameManagerState::STARTING, {});
     EXPECT_THROW(m.CreateState("STARTING", {}), std::logic_error);
-    EXPECT_THROW(m.CreateTransition(GameManagerState::STARTING, GameManagerState::WAITING, GameManagerStateTran::DONE),
-                 std::logic_error);
+    EXPECT_THROW(
+        m.CreateTransition(GameManagerState::STARTING, GameManagerState::WAITING, GameManagerStateTran::DONE),
+        std::logic_error);
 }
 
 TEST(StateMachine, TheEnumerationsKeepTheirValuesAndNames) {

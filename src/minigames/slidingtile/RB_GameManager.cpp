@@ -183,14 +183,16 @@ void RB_GameManager::MergeTile(int32_t aid, int32_t bid) {
     if (a == spawnedTiles.end() || b == spawnedTiles.end() || a->second->hasMerged) return;
     a->second->hasMerged = true;
     b->second->UpgradeTile();
-    SceneObject* gone = &a->second->Object();
+    const uint64_t gone = a->second->Object().Id();
     spawnedTiles.erase(a);
-    Invoke([gone, this] {
-        // The container may have been emptied by a restart in the meantime.
-        if (TileList)
-            for (size_t i = 0; i < TileList->ChildCount(); ++i)
-                if (TileList->GetChild(i) == gone) gone->Destroy();
-    }, 0.1);
+    Invoke(
+        [gone, this] {
+            // Looked up by its id: a restart in the meantime may have destroyed it already.
+            if (TileList)
+                for (size_t i = 0; i < TileList->ChildCount(); ++i)
+                    if (TileList->GetChild(i)->Id() == gone) TileList->GetChild(i)->Destroy();
+        },
+        0.1);
 }
 
 void RB_GameManager::OnMerging() {
@@ -339,11 +341,13 @@ void RB_GameManager::UpdateGUI() {
 }
 
 void RB_GameManager::DelayTilePosition() {
-    Invoke([this] {
-        if (!tileSavePostion) return;
-        tileSavePostion->CheckTileList();
-        tileSavePostion->TileListSave();
-    }, 0.2, kSaveCall);
+    Invoke(
+        [this] {
+            if (!tileSavePostion) return;
+            tileSavePostion->CheckTileList();
+            tileSavePostion->TileListSave();
+        },
+        0.2, kSaveCall);
 }
 
 void RB_GameManager::SetMainCamera(Camera* main, Camera* other) {

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_Items.h"
+#include "minigames/slidingtile/RB_Stage_Ctrl.h"
 #include "minigames/slidingtile/RB_Tile.h"
 #include "minigames/slidingtile/RB_TileSavePosition.h"
 #include "platform/SceneObject.h"
@@ -17,7 +18,7 @@ namespace grovanta::slidingtile {
 using namespace platform;
 
 namespace {
-constexpr int32_t kItemPrice = 5;       // diamonds per item
+constexpr int32_t kItemPrice = 5;        // diamonds per item
 constexpr int32_t kItemRewardCode = 11;  // the rewarded video that pays for an item
 constexpr int32_t kUpgradeBelow = 4096;  // the upgrade never makes an 8192 by itself
 
@@ -153,11 +154,14 @@ void RB_GameManager::RewardAds() {
 }
 
 void RB_GameManager::TileRewardCheck() {
-    if (RB_TRewardCtrl::TicketsFor(maxtileAmount) > 0 && tRewardCtrl) tRewardCtrl->TileGlowCheck(maxtileAmount);
+    if (RB_TRewardCtrl::TicketsFor(maxtileAmount) > 0 && tRewardCtrl)
+        tRewardCtrl->TileGlowCheck(maxtileAmount);
 }
 
 void RB_GameManager::TileRewardBtn() {
     if (tRewardCtrl) tRewardCtrl->TileRewardGet(maxtileAmount);
+    // Every ticket reward taken opens the next stage.
+    if (stage_Ctrl && RB_TRewardCtrl::TicketsFor(maxtileAmount) > 0) stage_Ctrl->UnlockNext();
     tileAmount = 0;
     maxtileAmount = 0;
 }

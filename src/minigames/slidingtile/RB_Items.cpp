@@ -34,8 +34,8 @@ void RB_TotalItemCount::SetRemoveItemint(int32_t value) { GetEngine().Prefs().Se
 void RB_TotalItemCount::ShowItems() {
     if (!ItemText) return;
     RB_Language_Ctrl* texts = RB_Language_Ctrl::instance;
-    ItemText->text =
-        (texts ? texts->ItemUsestr : std::string()) + std::to_string(TotalItem) + "/" + std::to_string(Maxcount);
+    ItemText->text = (texts ? texts->ItemUsestr : std::string()) + std::to_string(TotalItem) + "/" +
+                     std::to_string(Maxcount);
 }
 
 void RB_TotalItemCount::TotalItemLoad() {

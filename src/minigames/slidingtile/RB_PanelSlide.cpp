@@ -34,7 +34,8 @@ void RB_PanelSlide::Slide(bool in) {
         for (size_t i = 0; i < panels.size(); ++i) {
             if (!panels[i]) continue;
             const Vec2 to = in ? rest_[i] : Vec2{rest_[i].x + offset.x, rest_[i].y + offset.y};
-            SetPlanePosition(*panels[i], {from[i].x + (to.x - from[i].x) * e, from[i].y + (to.y - from[i].y) * e});
+            SetPlanePosition(*panels[i],
+                             {from[i].x + (to.x - from[i].x) * e, from[i].y + (to.y - from[i].y) * e});
         }
     });
 }

@@ -17,7 +17,8 @@ bool HaveCodec() {
     if (gCodec) return true;
     if (!gNoCodecLogged) {
         gNoCodecLogged = true;
-        LogFileLine("RB_PlayerState: no record serializer in this game; the best score is not read or written");
+        LogFileLine(
+            "RB_PlayerState: no record serializer in this game; the best score is not read or written");
     }
     return false;
 }
@@ -92,9 +93,10 @@ void RB_PlayerState::SaveData() {
     if (damaged_) {
         const std::string old = prefs.GetString(kKey, "");
         prefs.SetString(kBackupKey, old);
-        LogLine(std::string("RB_PlayerState: a new best score replaces the record that did not read; the old text is "
-                        "kept under ") +
-            kBackupKey);
+        LogLine(std::string(
+                    "RB_PlayerState: a new best score replaces the record that did not read; the old text is "
+                    "kept under ") +
+                kBackupKey);
         damaged_ = false;
     }
     prefs.SetString(kKey, *text);

@@ -32,6 +32,12 @@ void RB_Stage_Ctrl::StageLoad() {
 
 void RB_Stage_Ctrl::StageSave() { GetEngine().Prefs().SetInt(kStageKey, Stagecount); }
 
+void RB_Stage_Ctrl::UnlockNext() {
+    if (Stagecount >= kStages - 1) return;
+    Stagecount += 1;
+    StageSave();
+}
+
 void RB_Stage_Ctrl::StageChoiceSave() { GetEngine().Prefs().SetInt(kChoiceKey, StageChoicecount); }
 
 SceneObject* RB_Stage_Ctrl::ChildOf(int32_t stage, const char* name) const {
@@ -89,7 +95,8 @@ GROVANTA_REGISTER(RB_Stage_Ctrl) {
     r.Field("Stagecount", &RB_Stage_Ctrl::Stagecount);
     r.Field("StageChoicecount", &RB_Stage_Ctrl::StageChoicecount);
     r.Field("A", &RB_Stage_Ctrl::A);
-    r.Computed("StageBG", [](RB_Stage_Ctrl& s) { return Value(s.StageBG ? s.StageBG->backgroundSprite : ""); });
+    r.Computed("StageBG",
+               [](RB_Stage_Ctrl& s) { return Value(s.StageBG ? s.StageBG->backgroundSprite : ""); });
     r.Op("StageLoad", &RB_Stage_Ctrl::StageLoad);
     r.Op("StageSave", &RB_Stage_Ctrl::StageSave);
     r.Op("StageChoiceSave", &RB_Stage_Ctrl::StageChoiceSave);

@@ -38,6 +38,8 @@ class RB_Stage_Ctrl : public platform::Component {
     void OnDestroy() override;
     void StageLoad();
     void StageSave();
+    // The next stage opens (up to the sixth), and is stored.
+    void UnlockNext();
     void StageChoiceSave();
     void StageChoiceCheck();
     void StagecountCheck();

@@ -19,9 +19,12 @@ void RB_TileModels::Awake() {
     if (!MainImage) MainImage = Object().GetComponent<SpriteRenderer>();
 }
 
-void RB_TileModels::TileImagePlacement(int32_t number) {
+// The pictures carry the tile's number (a label is not drawn on the board), so
+// every stage shows the numbered set: a stage of its own pictures would show
+// a merged or upgraded tile with its old number.
+void RB_TileModels::TileImagePlacement(int32_t /*number*/) {
     auto* tile = Object().GetComponent<RB_TileBehavior>();
-    if (number != 0 || !tile || !MainImage) return;
+    if (!tile || !MainImage) return;
     int32_t k = 0;
     while (k + 1 < kImages && (2 << k) < tile->tileAmount) ++k;
     MainImage->sprite = tileImages_A[static_cast<size_t>(k)];
@@ -83,6 +86,7 @@ GROVANTA_REGISTER(RB_TileModels) {
     r.Field("fingerroot", &RB_TileModels::fingerroot);
     r.Field("tileImages_A", &RB_TileModels::tileImages_A);
     r.Op("TileImagePlacement", &RB_TileModels::TileImagePlacement);
+    r.Computed("MainImage", [](RB_TileModels& m) { return Value(m.MainImage ? m.MainImage->sprite : ""); });
 }
 
 GROVANTA_REGISTER(RB_TileBehavior) {

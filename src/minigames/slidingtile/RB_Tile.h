@@ -29,7 +29,7 @@ class RB_TileModels : public platform::Component {
     platform::SpriteRenderer* MainImage = nullptr;
 
     void Awake() override;
-    // Stage 0 shows the picture of the tile's value (2 → 0 … 8192 → 12).
+    // The picture of the tile's value (2 → 0 … 8192 → 12), on every stage.
     void TileImagePlacement(int32_t number);
 };
 

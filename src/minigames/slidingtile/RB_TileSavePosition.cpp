@@ -41,7 +41,8 @@ SavedBoard ReadSavedBoard(std::string_view text, int32_t count) {
     std::vector<std::string_view> entries;
     for (size_t start = 0;;) {
         const size_t comma = text.find(',', start);
-        entries.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        entries.push_back(
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
         if (comma == std::string_view::npos) break;
         start = comma + 1;
         if (entries.size() > static_cast<size_t>(SlideBoardModel::kCells)) break;
@@ -51,7 +52,8 @@ SavedBoard ReadSavedBoard(std::string_view text, int32_t count) {
         return board;
     }
     if (static_cast<size_t>(count) > entries.size())
-        board.problem = std::to_string(count) + " entries counted but " + std::to_string(entries.size()) + " saved";
+        board.problem =
+            std::to_string(count) + " entries counted but " + std::to_string(entries.size()) + " saved";
     entries.resize(std::min(entries.size(), static_cast<size_t>(count)));
     bool taken[SlideBoardModel::kCells] = {};
     for (std::string_view entry : entries) {
@@ -72,7 +74,8 @@ SavedBoard ReadSavedBoard(std::string_view text, int32_t count) {
             continue;
         }
         taken[p[1] * SlideBoardModel::kSize + p[0]] = true;
-        board.tiles.push_back({static_cast<int32_t>(p[0]), static_cast<int32_t>(p[1]), static_cast<int32_t>(p[2])});
+        board.tiles.push_back(
+            {static_cast<int32_t>(p[0]), static_cast<int32_t>(p[1]), static_cast<int32_t>(p[2])});
     }
     return board;
 }
@@ -122,8 +125,8 @@ void RB_TileSavePosition::TileListLoad() {
     if (text.empty()) return;
     SavedBoard board = ReadSavedBoard(text, Chcount);
     if (!board.problem.empty())
-        LogLine("RB_TileSavePosition: the saved board " + board.problem + "; " + std::to_string(board.tiles.size()) +
-                " tiles kept");
+        LogLine("RB_TileSavePosition: the saved board " + board.problem + "; " +
+                std::to_string(board.tiles.size()) + " tiles kept");
     loaded_ = std::move(board.tiles);
     Chcount = static_cast<int32_t>(loaded_.size());
     std::fill(strList.begin(), strList.end(), std::string());

@@ -68,7 +68,8 @@ SlideBoardModel::MoveResult SlideBoardModel::Move(MoveDir dir) {
             // The nearest tile beyond, skipping empty cells.
             Cell dest = from;
             int32_t removed = -1;
-            for (Cell next{from.col + dc, from.row + dr}; OnBoard(next); next = {next.col + dc, next.row + dr}) {
+            for (Cell next{from.col + dc, from.row + dr}; OnBoard(next);
+                 next = {next.col + dc, next.row + dr}) {
                 const Slot& other = cells_[Index(next)];
                 if (other.id < 0) {
                     dest = next;

@@ -32,7 +32,8 @@ void StateMachine::CreateTransition(const std::string& source, const std::string
     if (from == states_.end() || to == states_.end())
         throw std::logic_error("StateMachine: a transition " + source + " -> " + target + " names no state");
     transitions_[from->second.get()].push_back(Transition{std::move(onTransiteIn), std::move(onTransiteOut),
-                                                          triggerEvent, from->second.get(), to->second.get()});
+                                                          triggerEvent, from->second.get(),
+                                                          to->second.get()});
 }
 
 void StateMachine::SetCurrentState(const std::string& name) {
@@ -40,7 +41,9 @@ void StateMachine::SetCurrentState(const std::string& name) {
     currentState_ = it == states_.end() ? nullptr : it->second.get();
 }
 
-bool StateMachine::In(GameManagerState s) const { return currentState_ && currentState_->name == EnumName(s); }
+bool StateMachine::In(GameManagerState s) const {
+    return currentState_ && currentState_->name == EnumName(s);
+}
 
 void StateMachine::ProcessTriggerEvent(const std::string& triggerName) {
     if (!currentState_) return;

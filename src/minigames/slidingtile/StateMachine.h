@@ -22,7 +22,15 @@ enum class GameManagerState : int32_t {
     GAMEOVER = 7,
 };
 // CHECK and MERGE exist but no transition uses them.
-enum class GameManagerStateTran : int32_t { DONE = 0, MOVE = 1, SPAWN = 2, CHECK = 3, MERGE = 4, WIN = 5, LOSE = 6 };
+enum class GameManagerStateTran : int32_t {
+    DONE = 0,
+    MOVE = 1,
+    SPAWN = 2,
+    CHECK = 3,
+    MERGE = 4,
+    WIN = 5,
+    LOSE = 6
+};
 
 const char* EnumName(GameManagerState s);
 const char* EnumName(GameManagerStateTran t);
@@ -32,10 +40,7 @@ class SMDelegate {
   public:
     SMDelegate() = default;
     template <class F>
-        requires std::is_invocable_v<F>
-    SMDelegate(F call) {
-        Add(std::function<void()>(std::move(call)));
-    }
+    requires std::is_invocable_v<F> SMDelegate(F call) { Add(std::function<void()>(std::move(call))); }
     void Add(std::function<void()> call) {
         if (call) calls_.push_back(std::move(call));
     }
@@ -75,9 +80,12 @@ class StateMachine {
     // A second state of the same name, or a transition between states that do
     // not exist, is a fault of the builder: it throws std::logic_error.
     State& CreateState(const std::string& name, SMDelegate onUpdate);
-    State& CreateState(GameManagerState s, SMDelegate onUpdate) { return CreateState(EnumName(s), std::move(onUpdate)); }
-    void CreateTransition(const std::string& source, const std::string& target, const std::string& triggerEvent,
-                          SMDelegate onTransiteOut = {}, SMDelegate onTransiteIn = {});
+    State& CreateState(GameManagerState s, SMDelegate onUpdate) {
+        return CreateState(EnumName(s), std::move(onUpdate));
+    }
+    void CreateTransition(const std::string& source, const std::string& target,
+                          const std::string& triggerEvent, SMDelegate onTransiteOut = {},
+                          SMDelegate onTransiteIn = {});
     void CreateTransition(GameManagerState source, GameManagerState target, GameManagerStateTran trigger,
                           SMDelegate onTransiteOut = {}, SMDelegate onTransiteIn = {}) {
         CreateTransition(EnumName(source), EnumName(target), EnumName(trigger), std::move(onTransiteOut),
