@@ -329,15 +329,15 @@ void RB_GameManager::BestScoreCheck() {
 }
 
 void RB_GameManager::UpdateGUI() {
-    // Labels are rewritten only when their number changed.
-    auto show = [](Label* label, float value) {
-        if (!label) return;
-        std::string text = std::to_string(static_cast<int64_t>(value));
-        if (label->text != text) label->text = std::move(text);
+    // A label's text is made only when its number changed, not every frame.
+    auto show = [](Label* label, float value, float& shown) {
+        if (!label || value == shown) return;
+        shown = value;
+        label->text = std::to_string(static_cast<int64_t>(value));
     };
-    show(ScoreText, totalScore);
+    show(ScoreText, totalScore, shownScore_);
     RB_PlayerState* record = RB_PlayerState::instance;
-    if (record && !record->data.scores.empty()) show(BestText, record->Best());
+    if (record && !record->data.scores.empty()) show(BestText, record->Best(), shownBest_);
 }
 
 void RB_GameManager::DelayTilePosition() {

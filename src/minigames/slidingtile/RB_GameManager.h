@@ -181,6 +181,7 @@ class RB_GameManager : public platform::Component, public SlidingTile {
 
     SlideBoardModel board_;
     bool played_ = false;  // a move of this run changed the board
+    float shownScore_ = -1, shownBest_ = -1;  // what the score labels show
     std::unique_ptr<StateMachine> stateMachine_;
     // A reset inside a state's callback must not free the machine running it.
     std::unique_ptr<StateMachine> retired_;
