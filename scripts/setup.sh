@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   fonts-noto-cjk fonts-noto-core libfontconfig-dev libcairo2-dev
   libbox2d-dev libgmp-dev libsqlite3-dev libtomlplusplus-dev
-  libtweeny-dev libspdlog-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libtweeny-dev libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 missing=()

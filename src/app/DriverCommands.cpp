@@ -1,10 +1,12 @@
 // The driver's standard command table (docs/driver.md).
+#include <algorithm>
 #include <cmath>
 
 #include "app/Driver.h"
 #include "app/DriverTarget.h"
 #include "app/GameSession.h"
 #include "forest/TileMapCtrl.h"
+#include "platform/HttpClient.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -209,6 +211,23 @@ bool Wheel(Driver& d, const Args& args, std::string& answer) {
     return answer = "ok", true;
 }
 
+// Web requests answer in real time while headless frames run much faster, so
+// a tool or a test that needs the answers first waits for them here; the
+// frame after this one hands them to the game.
+bool Http(Driver& d, const Args& args, std::string& answer) {
+    const char* usage = "http wait [SECONDS] | http started";
+    HttpClient& http = d.Session().Http();
+    if (args.size() == 1 && args[0] == "started") return answer = std::to_string(http.Started()), true;
+    if (args.empty() || args.size() > 2 || args[0] != "wait") return answer = std::string("usage: ") + usage, false;
+    // Long enough for a request's whole timeout; never longer than a minute.
+    double seconds = std::min(http.GetLimits().timeoutSeconds + 5, 60.0);
+    if (args.size() == 2 && !ReadSeconds(args[1], true, seconds, answer)) return false;
+    if (!http.WaitIdle(seconds))
+        return answer = std::to_string(http.InFlight()) + " requests still out after " + FormatDouble(seconds) + " s",
+               false;
+    return answer = "ok", true;
+}
+
 bool Restart(Driver& d, const Args& args, std::string& answer) {
     if (!Expect(args, 0, "restart", answer)) return false;
     d.Session().Restart();
@@ -259,6 +278,7 @@ void AddStandardDriverCommands() {
     Driver::AddCommand("key", Key);
     Driver::AddCommand("wheel", Wheel);
     Driver::AddCommand("tile", TilePoint);
+    Driver::AddCommand("http", Http);
     Driver::AddCommand("restart", Restart);
     Driver::AddCommand("scene", Scene);
     Driver::AddCommand("screenshot", Screenshot);

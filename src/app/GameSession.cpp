@@ -1,11 +1,13 @@
 #include "app/GameSession.h"
 
+#include <cmath>
 #include <filesystem>
 #include <random>
 
 #include "app/SettingsFile.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/Value.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scenes/Scenes.h"
 
@@ -27,8 +29,9 @@ GameSession::GameSession(std::unique_ptr<PreferenceStore> store, Config config)
 }
 
 GameSession::~GameSession() {
-    // The scene goes before the store and the clock it uses.
+    // The scene goes before the store, the clock and the web client it uses.
     engine_.reset();
+    http_.reset();
     store_.reset();
     if (ownsLogFile_) Log::CloseFile();
 }
@@ -86,7 +89,19 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
 void GameSession::Start() {
     // Game code reads the settings of this run, and no other run's.
     Settings::Replace(config_.settings);
+    HttpClient::Limits limits;
+    double timeout = 0;
+    if (std::string text = Setting(kHttpTimeoutSetting); !text.empty()) {
+        if (ParseDouble(text, timeout) && std::isfinite(timeout) && timeout > 0 && timeout <= 600)
+            limits.timeoutSeconds = timeout;
+        else
+            LogLine("setting " + std::string(kHttpTimeoutSetting) + " = " + text +
+                    " is not a number of seconds above 0 and up to 600; using " + FormatDouble(limits.timeoutSeconds));
+    }
+    if (!http_) http_ = std::make_unique<HttpClient>(limits);
+    http_->SetLimits(limits);
     EngineServices services;
+    services.http = http_.get();
     services.prefs = store_.get();
     services.deviceClock = clock_.get();
     services.seed = config_.seed;

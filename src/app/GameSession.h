@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/HttpClient.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemLanguage.h"
 #include "scenes/Scenes.h"
@@ -48,6 +49,8 @@ class GameSession {
     // The preferences file inside a data folder.
     static constexpr const char* kStoreFileName = "prefs.sqlite3";
     static constexpr double kFrameTime = 1.0 / 60;
+    // Seconds a web request may take before the game gives up on it (default 5).
+    static constexpr const char* kHttpTimeoutSetting = "httpTimeout";
 
     // Builds the engine from the store and loads "Play_01". Called by the constructor.
     void Start();
@@ -63,6 +66,9 @@ class GameSession {
     platform::Engine& GetEngine() { return *engine_; }
     platform::PreferenceStore& Prefs() { return *store_; }
     platform::DeviceClock& Clock() { return *clock_; }
+    // The web requests of this run; it outlives restarts, so an answer still
+    // on its way when the game restarts is simply dropped.
+    platform::HttpClient& Http() { return *http_; }
     // Null when the device clock is the system's.
     platform::VirtualDeviceClock* VirtualClock() { return virtualClock_; }
     const Config& GetConfig() const { return config_; }
@@ -82,6 +88,7 @@ class GameSession {
     std::unique_ptr<platform::DeviceClock> clock_;
     platform::VirtualDeviceClock* virtualClock_ = nullptr;
     std::unique_ptr<platform::AdNetworks> ads_;  // made anew with the settings at every start
+    std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::Engine> engine_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/Audio.h"
 #include "platform/EventSystem.h"
+#include "platform/HttpClient.h"
 #include "platform/Iso.h"
 #include "platform/Log.h"
 
@@ -33,6 +34,12 @@ Engine::~Engine() {
 }
 
 Engine* Engine::Current() { return current; }
+
+HttpClient& Engine::Http() {
+    if (services_.http) return *services_.http;
+    if (!ownHttp_) ownHttp_ = std::make_unique<HttpClient>();
+    return *ownHttp_;
+}
 
 AudioOutput& Engine::Audio() {
     if (audio_) return *audio_;

@@ -22,6 +22,7 @@ class IsoWorld;
 class EventSystem;
 class AudioOutput;
 class AdNetworks;
+class HttpClient;
 
 // The services a running game is given at start. Game code asks these and
 // never the wall clock, the file system or an unseeded random source.
@@ -31,6 +32,8 @@ struct EngineServices {
     uint64_t seed = 1;
     // The advertising networks; null: the engine makes its own from the settings.
     AdNetworks* ads = nullptr;
+    // Web requests; null: one of the engine's own with the default limits.
+    HttpClient* http = nullptr;
 };
 
 // What a scene's builder hands to the scene's components (the game's own
@@ -134,6 +137,7 @@ class Engine {
     void NoteFieldSet() { ++fieldSets_; }
     ChangeStamp Changes() const { return {services_.prefs ? services_.prefs->Revision() : 0, fieldSets_}; }
     DeviceClock& Clock() { return *services_.deviceClock; }
+    HttpClient& Http();
     Random& Rand() { return random_; }
     Input& GetInput() { return input_; }
     IsoWorld& Iso() { return *iso_; }
@@ -214,6 +218,7 @@ private:
     std::unique_ptr<AudioOutput> silentAudio_;
     std::unique_ptr<AdNetworks> ownAds_;
     bool soundPausedForAd_ = false;
+    std::unique_ptr<HttpClient> ownHttp_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
     // The components with a per-frame step of their own, in creation order.

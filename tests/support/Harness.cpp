@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/Registry.h"
+#include "timers/DailyRewardCtrl.h"
 
 namespace grovanta {
 
@@ -18,7 +19,12 @@ Harness::Harness(Options options) {
     config.seed = options.seed;
     config.virtualStart = options.now;
     config.language = options.language;
-    config.connectServices = std::move(options.connectServices);
+    config.connectServices = [connect = std::move(options.connectServices),
+                              dailyPanel = options.dailyPanel](SceneServices& services) {
+        if (!dailyPanel)
+            if (platform::Engine* engine = platform::Engine::Current()) DailyRunFlag::Of(*engine).firstcheck = 1;
+        if (connect) connect(services);
+    };
     config.settings = std::move(options.settings);
     session_ = std::make_unique<GameSession>(std::move(store), std::move(config));
     driver_ = std::make_unique<Driver>(*session_);
@@ -29,6 +35,20 @@ std::string Harness::CallWords(const std::string& target, const std::vector<std:
     std::string error;
     if (!platform::Registry::Call(Engine(), target, args, result, error)) return "error: " + error;
     return Driver::Answer(result);
+}
+
+bool Harness::SettleRequests() {
+    // A chain of requests is short (the time, then the start of the day); the
+    // bound only keeps a broken chain from running forever.
+    for (int round = 0; round < 20; ++round) {
+        if (Command("http wait") != "ok") return false;
+        Frames(1);
+        if (Session().Http().InFlight() == 0 && Session().Http().WaitIdle(0)) {
+            Frames(1);
+            if (Session().Http().InFlight() == 0) return true;
+        }
+    }
+    return false;
 }
 
 void Harness::Down(float x, float y) { Engine().GetInput().QueuePointerDown({x, y}); }

@@ -42,8 +42,11 @@ class Harness {
         std::function<void(platform::PreferenceStore&)> prefill;
         // Answers of the test's own for some of the scene's services, at every (re)start.
         ConnectServices connectServices;
-        // Settings of this run, as --set gives them ("adsPrimary" = "empty", ...).
+        // Settings of this run, as --set gives them (timeServerUrl, httpTimeout, ...).
         std::map<std::string, std::string> settings;
+        // The daily panel opens by itself a second into a run, over whatever a
+        // test presses; most tests play past it as if it had opened already.
+        bool dailyPanel = false;
     };
 
     Harness();
@@ -55,6 +58,10 @@ class Harness {
     void Wait(double seconds) { session_->Wait(seconds); }
     // Ends the game and starts it again on the same store, as a relaunch does.
     void Restart() { session_->Restart(); }
+    // Runs frames until no web request is out any more: each round blocks until
+    // the answers are in (bounded), then one frame hands them to the game,
+    // which may send the next. False when an answer did not come in time.
+    bool SettleRequests();
 
     // "Class.Operation" (or "Class[i].Operation") with arguments of any printable type.
     template <class... A>

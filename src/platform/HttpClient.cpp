@@ -1,0 +1,207 @@
+#include "platform/HttpClient.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace grovanta::platform {
+
+using Clock = std::chrono::steady_clock;
+
+struct HttpRequest::Shared {
+    std::mutex mutex;
+    bool finished = false;
+    // The game stopped waiting (timeout, or the client is going): a late answer is dropped.
+    bool abandoned = false;
+    HttpAnswer answer;
+    httplib::Client* client = nullptr;
+    Clock::time_point deadline;
+    double timeoutSeconds = 0;
+
+    // Breaks off the worker's connection, if it has one open.
+    void Abandon() {
+        std::lock_guard lock(mutex);
+        abandoned = true;
+        if (client) client->stop();
+    }
+};
+
+struct HttpClient::Worker {
+    std::thread thread;
+    std::shared_ptr<HttpRequest::Shared> shared;
+    std::atomic<bool> finished{false};
+};
+
+namespace {
+
+std::string TimeoutText(double seconds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "no answer within %g s", seconds);
+    return text;
+}
+
+HttpAnswer Fetch(const std::string& origin, const std::string& path, const HttpClient::Limits& limits,
+                 HttpRequest::Shared& shared) {
+    httplib::Client client(origin);
+    const double timeout = std::max(limits.timeoutSeconds, 0.001);
+    const auto sec = static_cast<time_t>(timeout);
+    const auto usec = static_cast<time_t>((timeout - static_cast<double>(sec)) * 1e6);
+    client.set_connection_timeout(sec, usec);
+    client.set_read_timeout(sec, usec);
+    client.set_write_timeout(sec, usec);
+    client.set_follow_location(false);
+    client.set_keep_alive(false);
+    {
+        std::lock_guard lock(shared.mutex);
+        if (shared.abandoned) return {};
+        shared.client = &client;
+    }
+    HttpAnswer answer;
+    bool tooLarge = false;
+    auto result = client.Get(
+        path, [](const httplib::Response&) { return true; },
+        [&](const char* data, size_t length) {
+            if (answer.body.size() + length > limits.maxBodyBytes) return tooLarge = true, false;
+            answer.body.append(data, length);
+            return true;
+        });
+    {
+        std::lock_guard lock(shared.mutex);
+        shared.client = nullptr;
+    }
+    if (tooLarge) {
+        answer.body.clear();
+        answer.error = "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
+    } else if (!result) {
+        answer.body.clear();
+        answer.error = result.error() == httplib::Error::Read || result.error() == httplib::Error::Connection
+                           ? httplib::to_string(result.error()) + " (" + TimeoutText(timeout) + "?)"
+                           : httplib::to_string(result.error());
+    } else {
+        answer.status = result->status;
+        if (result->status == 200) {
+            answer.ok = true;
+        } else {
+            answer.error = "status " + std::to_string(result->status);
+            answer.body.clear();
+        }
+    }
+    return answer;
+}
+
+}  // namespace
+
+bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path) {
+    size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos) return false;
+    std::string scheme = url.substr(0, schemeEnd);
+    if (scheme != "http" && scheme != "https") return false;
+    size_t hostStart = schemeEnd + 3;
+    size_t pathStart = url.find_first_of("/?", hostStart);
+    std::string host =
+        url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
+    if (host.empty() || host.find_first_of(" \t\r\n@") != std::string::npos) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) return false;
+    origin = scheme + "://" + host;
+    path = pathStart == std::string::npos ? "/" : url.substr(pathStart);
+    if (path[0] == '?') path = "/" + path;
+    return true;
+}
+
+bool HttpRequest::Done() {
+    if (taken_) return true;
+    std::lock_guard lock(shared_->mutex);
+    if (shared_->finished) {
+        answer_ = std::move(shared_->answer);
+        taken_ = true;
+    } else if (Clock::now() >= shared_->deadline) {
+        shared_->abandoned = true;
+        if (shared_->client) shared_->client->stop();
+        answer_.error = TimeoutText(shared_->timeoutSeconds);
+        taken_ = true;
+    }
+    return taken_;
+}
+
+HttpClient::HttpClient() : HttpClient(Limits{}) {}
+HttpClient::HttpClient(Limits limits) : limits_(limits) {}
+
+HttpClient::~HttpClient() {
+    std::vector<std::unique_ptr<Worker>> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (auto& w : workers) w->shared->Abandon();
+    for (auto& w : workers) w->thread.join();
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
+    ++started_;
+    Reap();
+    auto request = std::make_shared<HttpRequest>();
+    auto shared = std::make_shared<HttpRequest::Shared>();
+    request->shared_ = shared;
+    const double timeout = std::isfinite(limits_.timeoutSeconds) && limits_.timeoutSeconds > 0
+                               ? std::min(limits_.timeoutSeconds, 3600.0)
+                               : Limits{}.timeoutSeconds;
+    shared->timeoutSeconds = timeout;
+    shared->deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    std::string origin, path;
+    if (!SplitHttpUrl(url, origin, path)) {
+        shared->finished = true;
+        shared->answer.error = "not an http address: " + url;
+        return request;
+    }
+    Limits limits = limits_;
+    limits.timeoutSeconds = timeout;
+    auto worker = std::make_unique<Worker>();
+    worker->shared = shared;
+    Worker* w = worker.get();
+    std::lock_guard lock(mutex_);
+    ++running_;
+    w->thread = std::thread([this, w, origin, path, limits] {
+        HttpAnswer answer = Fetch(origin, path, limits, *w->shared);
+        {
+            std::lock_guard sharedLock(w->shared->mutex);
+            if (!w->shared->abandoned) {
+                w->shared->answer = std::move(answer);
+                w->shared->finished = true;
+            }
+        }
+        std::lock_guard clientLock(mutex_);
+        w->finished = true;
+        --running_;
+        idle_.notify_all();
+    });
+    workers_.push_back(std::move(worker));
+    return request;
+}
+
+void HttpClient::Reap() {
+    std::vector<std::unique_ptr<Worker>> done;
+    {
+        std::lock_guard lock(mutex_);
+        auto split =
+            std::partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->finished; });
+        for (auto it = split; it != workers_.end(); ++it) done.push_back(std::move(*it));
+        workers_.erase(split, workers_.end());
+    }
+    for (auto& w : done) w->thread.join();
+}
+
+size_t HttpClient::InFlight() const {
+    std::lock_guard lock(mutex_);
+    return running_;
+}
+
+bool HttpClient::WaitIdle(double seconds) {
+    std::unique_lock lock(mutex_);
+    return idle_.wait_for(lock, std::chrono::duration<double>(std::max(seconds, 0.0)),
+                          [this] { return running_ == 0; });
+}
+
+}  // namespace grovanta::platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace grovanta::platform {
+
+// What a GET brought back. Only a 200 with a body within the size limit is
+// ok; a redirect, a 500, a body too large, a refused connection or no answer
+// within the timeout are all failures, with a reason for the log.
+struct HttpAnswer {
+    bool ok = false;
+    int status = 0;
+    std::string body;
+    std::string error;
+};
+
+// One GET on its way. The main thread asks Done() (a routine waits on it) and
+// then reads the answer; the worker thread that fetches it never touches the
+// game.
+class HttpRequest {
+  public:
+    // The answer is in, or the timeout has passed (the request then counts as
+    // failed, whatever the worker brings later).
+    bool Done();
+    // Valid once Done() said so.
+    const HttpAnswer& Answer() const { return answer_; }
+
+    // What the worker thread and the game share, behind a lock.
+    struct Shared;
+
+  private:
+    friend class HttpClient;
+    std::shared_ptr<Shared> shared_;
+    HttpAnswer answer_;
+    bool taken_ = false;
+};
+
+// GETs off the main thread. Each request runs on a thread of its own, so a
+// server that answers slowly holds up no frame and no other request; the
+// game sees a failure at the timeout at the latest. The client stops and
+// joins every worker when it goes.
+class HttpClient {
+  public:
+    struct Limits {
+        double timeoutSeconds = 5;
+        // The time server answers 19 bytes; anything much larger is not it.
+        size_t maxBodyBytes = 64 * 1024;
+    };
+
+    HttpClient();
+    explicit HttpClient(Limits limits);
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Starts a GET of url ("http://host:port/path" or https). An address that
+    // is not one fails at once, without a thread.
+    std::shared_ptr<HttpRequest> Get(const std::string& url);
+
+    // Requests whose worker has not finished.
+    size_t InFlight() const;
+    // Blocks until every worker has finished, at most `seconds`: tests and
+    // the driver use it so that the frame after it sees the answers. False
+    // when some are still out.
+    bool WaitIdle(double seconds);
+    // How many GETs were started (every Get call).
+    size_t Started() const { return started_; }
+
+    const Limits& GetLimits() const { return limits_; }
+    void SetLimits(Limits limits) { limits_ = limits; }
+
+  private:
+    struct Worker;
+    void Reap();
+
+    Limits limits_;
+    mutable std::mutex mutex_;
+    std::condition_variable idle_;
+    std::vector<std::unique_ptr<Worker>> workers_;
+    size_t running_ = 0;
+    std::atomic<size_t> started_{0};
+};
+
+// Splits "http://host:port/path?query" into "http://host:port" and "/path?query".
+// False for anything that is not an absolute http or https address with a host.
+bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path);
+
+}  // namespace grovanta::platform

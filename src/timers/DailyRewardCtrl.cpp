@@ -1,0 +1,191 @@
+#include "timers/DailyRewardCtrl.h"
+
+#include "core/DataController.h"
+#include "core/Services.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "timers/DailybarInfo.h"
+#include "timers/PHPTimeLoad.h"
+#include "ui/Texts.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+// The gift of each day counter, without the video; the video doubles it.
+// The bars only show their amount; this table is what is granted.
+struct Gift {
+    int32_t amount;
+    bool diamonds;
+};
+constexpr Gift kGifts[DailyRewardCtrl::kLastDay + 1] = {{5, false},  {10, false}, {15, false}, {20, false},
+                                                        {25, false}, {30, false}, {40, false}, {100, true}};
+
+constexpr double kPanelDelaySeconds = 1;
+
+}  // namespace
+
+DailyRewardCtrl* DailyRewardCtrl::instance = nullptr;
+
+DailyRunFlag& DailyRunFlag::Of(Engine& engine) {
+    if (auto* flag = engine.FindComponent<DailyRunFlag>()) return *flag;
+    SceneObject* holder = engine.CreateObject("DailyRunFlag");
+    holder->CarryOver();
+    return *holder->AddComponent<DailyRunFlag>();
+}
+
+int32_t DailyRewardCtrl::GetDailyReward() const { return GetEngine().Prefs().GetInt(kDayKey, 0); }
+void DailyRewardCtrl::SetGetDailyReward(int32_t value) { GetEngine().Prefs().SetInt(kDayKey, value); }
+
+void DailyRewardCtrl::Awake() {
+    instance = this;
+    if (!parentbar) return;
+    barList.resize(parentbar->ChildCount());
+    for (size_t i = 0; i < barList.size(); ++i) barList[i] = parentbar->GetChild(i);
+}
+
+void DailyRewardCtrl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+DailybarInfo* DailyRewardCtrl::Bar(int32_t day) const {
+    if (day < 0 || static_cast<size_t>(day) >= barList.size() || !barList[day]) return nullptr;
+    return barList[day]->GetComponent<DailybarInfo>();
+}
+
+PHPTimeLoad* DailyRewardCtrl::Clock() const { return Object().GetComponent<PHPTimeLoad>(); }
+
+void DailyRewardCtrl::StartStep() {
+    if (GetDailyReward() > kLastDay) {
+        CloseBtn_Close();
+        return;
+    }
+    DailyRunFlag& flag = DailyRunFlag::Of(GetEngine());
+    if (flag.firstcheck == 0) {
+        Invoke([this] { MainPanelOn(); }, kPanelDelaySeconds, "MainPanelOn");
+        flag.firstcheck = 1;
+    }
+    LogFileLine("Daily Start: " + std::to_string(GetDailyReward()));
+}
+
+void DailyRewardCtrl::MainPanelOn() {
+    // The ladder may have closed between the start step and this call (a day
+    // advance to 8): the panel stays hidden then.
+    if (GetDailyReward() > kLastDay) return;
+    if (DailyMainPanel) DailyMainPanel->SetActive(true);
+    RewardListButtonCheck();
+}
+
+void DailyRewardCtrl::CloseBtn_Close() {
+    if (DailyMainPanel) DailyMainPanel->SetActive(false);
+}
+
+void DailyRewardCtrl::RewardListButtonCheck() {
+    const int32_t today = GetDailyReward();
+    if (today > kLastDay) return;
+    for (int32_t day = 0; day <= today; ++day)
+        if (DailybarInfo* bar = Bar(day))
+            if (auto* image = bar->Object().GetComponent<Image>()) image->color = bar->RewardColor;
+    DailybarInfo* current = Bar(today);
+    const bool claimed = current && current->rewardType == DailybarInfo::RewardType::Clear;
+    if (CloseBtn) CloseBtn->SetActive(claimed);
+    if (RewardBtn) RewardBtn->SetActive(!claimed);
+    if (GetrewardText) GetrewardText->text = Text("daily", "getText");
+}
+
+void DailyRewardCtrl::RewardBtn_On() {
+    DailybarInfo* current = Bar(GetDailyReward());
+    if (!current) return;
+    if (RewardPanel) RewardPanel->SetActive(true);
+    if (RewardText)
+        RewardText->text = "x " + std::to_string(Adsbool ? 2 * current->rewardcount : current->rewardcount);
+    for (SceneObject* icon : RewardIcon)
+        if (icon) icon->SetActive(false);
+    const size_t shown = current->itemType == DailybarInfo::ItemType::Blue ? 0 : 1;
+    if (shown < RewardIcon.size() && RewardIcon[shown]) RewardIcon[shown]->SetActive(true);
+}
+
+void DailyRewardCtrl::DailyAdsBtn() {
+    if (GetDailyReward() > kLastDay) return;
+    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
+}
+
+void DailyRewardCtrl::VideoRewarded() {
+    Adsbool = true;
+    RewardBtn_On();
+}
+
+void DailyRewardCtrl::AdsViewCheck() {
+    const int32_t today = GetDailyReward();
+    if (today < 0 || today > kLastDay) return;
+    const Gift gift = kGifts[today];
+    const int32_t amount = Adsbool ? 2 * gift.amount : gift.amount;
+    DataController* data = DataController::Instance();
+    if (gift.diamonds)
+        data->SetDia(data->Dia() + amount);
+    else
+        data->SetItemBlue(data->ItemBlue() + amount);
+}
+
+void DailyRewardCtrl::RewardPanelBtn_OK() {
+    const int32_t today = GetDailyReward();
+    if (today > kLastDay) return;
+    DailybarInfo* current = Bar(today);
+    // A day's gift is taken once: the panel hides its claim button then, and
+    // a video finished after that must not pay the day again.
+    if (current && current->rewardType == DailybarInfo::RewardType::Clear) {
+        if (RewardPanel) RewardPanel->SetActive(false);
+        Adsbool = false;
+        return;
+    }
+    LogFileLine("GetDailyReward: " + std::to_string(today));
+    AdsViewCheck();
+    Adsbool = false;
+    DataController::Instance()->ItemTextInput();
+    if (current) {
+        current->ClearDailybar();
+        current->LoadDailybar();
+    }
+    if (RewardPanel) RewardPanel->SetActive(false);
+    StartStep();
+    RewardListButtonCheck();
+    if (PHPTimeLoad* clock = Clock()) {
+        clock->ResetTimebool = true;
+        clock->DayTimerStart();
+    }
+    if (GetDailyReward() == kLastDay) {
+        SetGetDailyReward(kLastDay + 1);
+        DataController::Instance()->ReviewWindow_Open();
+    }
+}
+
+GROVANTA_REGISTER(DailyRunFlag) { r.Field("firstcheck", &DailyRunFlag::firstcheck); }
+
+GROVANTA_REGISTER(DailyRewardCtrl) {
+    using D = DailyRewardCtrl;
+    r.Field("parentbar", &D::parentbar);
+    r.Field("barList", &D::barList);
+    r.Field("CloseBtn", &D::CloseBtn);
+    r.Field("RewardBtn", &D::RewardBtn);
+    r.Field("DailyMainPanel", &D::DailyMainPanel);
+    r.Field("RewardPanel", &D::RewardPanel);
+    r.Field("RewardText", &D::RewardText);
+    r.Field("RewardIcon", &D::RewardIcon);
+    r.Field("GetrewardText", &D::GetrewardText);
+    r.Field("Adsbool", &D::Adsbool);
+    r.Property("GetDailyReward", &D::GetDailyReward, &D::SetGetDailyReward);
+    r.Op("MainPanelOn", &D::MainPanelOn);
+    r.Op("CloseBtn_Close", &D::CloseBtn_Close);
+    r.Op("RewardListButtonCheck", &D::RewardListButtonCheck);
+    r.Op("RewardBtn_On", &D::RewardBtn_On);
+    r.Op("DailyAdsBtn", &D::DailyAdsBtn);
+    r.Op("RewardPanelBtn_OK", &D::RewardPanelBtn_OK);
+    r.Op("AdsViewCheck", &D::AdsViewCheck);
+    r.Op("VideoRewarded", &D::VideoRewarded);
+    r.Op("Start", &D::StartStep);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,199 @@
+#include "timers/PHPTimeLoad.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "platform/Settings.h"
+#include "timers/DailyRewardCtrl.h"
+#include "ui/Texts.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+// At most this much of a bad answer goes into the log line about it.
+constexpr size_t kQuotedAnswerBytes = 40;
+
+std::string TwoDigits(int64_t v) {
+    std::string text = std::to_string(v);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+void PHPTimeLoad::Awake() { url = Settings::Get(kUrlSetting, kDefaultUrl); }
+
+DailyRewardCtrl* PHPTimeLoad::Daily() const { return Object().GetComponent<DailyRewardCtrl>(); }
+
+void PHPTimeLoad::Start() {
+    DailyRewardCtrl* daily = Daily();
+    if (daily && daily->GetDailyReward() <= DailyRewardCtrl::kLastDay) CurrentTimeLoad();
+}
+
+void PHPTimeLoad::CurrentTimeLoad() { StartRoutine(CurrentTimeRoutine()); }
+void PHPTimeLoad::StartTime_Load() { StartRoutine(StartTimeRoutine()); }
+void PHPTimeLoad::DayTimerStart() { StartTime_Load(); }
+
+Routine PHPTimeLoad::CurrentTimeRoutine() {
+    std::shared_ptr<HttpRequest> request = GetEngine().Http().Get(url);
+    co_await Until([request] { return request->Done(); });
+    CurrentTimeAnswered(request->Answer());
+}
+
+Routine PHPTimeLoad::StartTimeRoutine() {
+    std::shared_ptr<HttpRequest> request = GetEngine().Http().Get(url);
+    co_await Until([request] { return request->Done(); });
+    StartTimeAnswered(request->Answer());
+}
+
+std::optional<DateTime> PHPTimeLoad::ReadAnswer(const HttpAnswer& answer, const char* what) const {
+    if (!answer.ok) {
+        LogLine(std::string(what) + ": no time from " + url + ": " + answer.error);
+        return std::nullopt;
+    }
+    auto moment = DateTime::Parse(answer.body);
+    if (!moment) {
+        std::string quoted = answer.body.substr(0, kQuotedAnswerBytes);
+        for (char& c : quoted)
+            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+        LogLine(std::string(what) + ": the answer of " + url + " is not a date-time: \"" + quoted +
+                (answer.body.size() > kQuotedAnswerBytes ? "...\"" : "\""));
+    }
+    return moment;
+}
+
+void PHPTimeLoad::CurrentTimeAnswered(const HttpAnswer& answer) {
+    // A failed or unreadable answer ends the check: nothing changes until the next start.
+    auto moment = ReadAnswer(answer, "CurrentTimeLoad");
+    if (!moment) return;
+    currentTimestr = answer.body;
+    currentTime = *moment;
+    LoadStart();
+}
+
+void PHPTimeLoad::StartTimeAnswered(const HttpAnswer& answer) {
+    // Every later check reads the stored start first, so only a text that
+    // parses is ever stored; a bad answer keeps the previous one.
+    auto moment = ReadAnswer(answer, "StartTime_Load");
+    if (!moment) return;
+    startTimestr = answer.body;
+    GetEngine().Prefs().SetString(kStartKey, startTimestr);
+    if (ResetTimebool) {
+        startTime = *moment;
+        currentTime = *moment;
+        ResetTimebool = false;
+        KeyTimer_Play = true;
+        StartRoutine(RoutineTimer());
+    }
+    LogFileLine("StartTime_Load");
+}
+
+void PHPTimeLoad::PopupTime_Load() {
+    PreferenceStore& prefs = GetEngine().Prefs();
+    std::optional<DateTime> stored;
+    if (prefs.HasKey(kStartKey)) {
+        std::string text = prefs.GetString(kStartKey, "");
+        stored = DateTime::Parse(text);
+        if (stored)
+            startTimestr = text;
+        else
+            LogLine(std::string(kStartKey) + " holds \"" + text.substr(0, kQuotedAnswerBytes) +
+                    "\", not a date-time; the day starts again from the time server's answer");
+    }
+    if (!stored) {
+        // No start yet: the device's clock stands in until the server's answer is stored.
+        stored = GetEngine().Clock().Now();
+        startTimestr = stored->ToText();
+        StartTime_Load();
+    }
+    startTime = *stored;
+}
+
+void PHPTimeLoad::LoadStart() {
+    PopupTime_Load();
+    ts = DateTime::SecondsBetween(startTime, currentTime);
+    if (ts >= kDaySeconds) {
+        StartTime_Load();
+        DailyRewardCtrl* daily = Daily();
+        if (daily) {
+            daily->SetGetDailyReward(daily->GetDailyReward() + 1);
+            daily->StartStep();
+        }
+        LogFileLine(std::to_string(ts) + " A");
+        if (timerText) timerText->text = Text("daily", "newDayText");
+        return;
+    }
+    LogFileLine(std::to_string(ts) + " B");
+    KeyTimer_Play = true;
+    StartRoutine(RoutineTimer());
+}
+
+void PHPTimeLoad::RemainTimeLoad() {
+    KeyTimer_Play = true;
+    StartRoutine(RoutineTimer());
+}
+
+Routine PHPTimeLoad::RoutineTimer() {
+    if (!KeyTimer_Play) co_return;
+    ts = DateTime::SecondsBetween(startTime, currentTime);
+    int64_t remaining = kCountdownSeconds - ts;
+    if (remaining <= 0) {
+        LogFileLine("TimerStop");
+        KeyTimer_Play = false;
+        // The check runs again only when a newer start has been stored since
+        // this one was read (a claim or a day advance was answered); with the
+        // same start and the same server time it would come straight back here.
+        std::string stored = GetEngine().Prefs().GetString(kStartKey, "");
+        if (!stored.empty() && stored != startTimestr && DateTime::Parse(stored)) {
+            LoadStart();
+            co_return;
+        }
+        // The new-day text is up already.
+        if (ts >= kDaySeconds) co_return;
+        // The last minute of the day: under a minute is left and the day is not
+        // due yet, so the label says 00 and 00 until the next check.
+        remaining = 0;
+    }
+    co_await Seconds(kTextDelaySeconds);
+    if (timerText) timerText->text = WaitingText(remaining);
+    LogFileLine("TimerLoop");
+    KeyTimer_Play = false;
+}
+
+std::string PHPTimeLoad::WaitingText(int64_t remaining) {
+    // Whole days are not shown, nor seconds: a remaining 25 h 10 min reads 01 and 10.
+    const int64_t hours = (remaining / 3600) % 24;
+    const int64_t minutes = (remaining / 60) % 60;
+    std::string text = Text("daily", "waitingText");
+    ReplaceAll(text, "{0:D2}", TwoDigits(hours));
+    ReplaceAll(text, "{1:D2}", TwoDigits(minutes));
+    return text;
+}
+
+GROVANTA_REGISTER(PHPTimeLoad) {
+    using P = PHPTimeLoad;
+    r.Field("url", &P::url);
+    r.Computed("startTime", [](P& p) { return Value(p.startTime.ToText()); });
+    r.Field("startTimestr", &P::startTimestr);
+    r.Computed("currentTime", [](P& p) { return Value(p.currentTime.ToText()); });
+    r.Field("currentTimestr", &P::currentTimestr);
+    r.Field("ResetTimebool", &P::ResetTimebool);
+    r.Field("timerText", &P::timerText);
+    r.Field("ts", &P::ts);
+    r.Field("KeyTimer_Play", &P::KeyTimer_Play);
+    r.Op("CurrentTimeLoad", &P::CurrentTimeLoad);
+    r.Op("StartTime_Load", &P::StartTime_Load);
+    r.Op("DayTimerStart", &P::DayTimerStart);
+    r.Op("PopupTime_Load", &P::PopupTime_Load);
+    r.Op("LoadStart", &P::LoadStart);
+    r.Op("RemainTimeLoad", &P::RemainTimeLoad);
+}
+
+}  // namespace grovanta

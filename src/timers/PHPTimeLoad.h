@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/HttpClient.h"
+#include "platform/Widgets.h"
+
+namespace grovanta {
+
+class DailyRewardCtrl;
+
+// The server clock of the daily reward: asks the time server for the time,
+// compares it with the stored start of the current day, and either advances
+// the ladder by one day or writes how long the player still has to wait.
+// It sits on the daily reward's object.
+class PHPTimeLoad : public platform::Component {
+  public:
+    GROVANTA_COMPONENT(PHPTimeLoad)
+    using DateTime = platform::DateTime;
+
+    static constexpr const char* kStartKey = "WEBSever_Time";
+    static constexpr const char* kUrlSetting = "timeServerUrl";
+    static constexpr const char* kDefaultUrl = "http://127.0.0.1:8642/Load_Time.php";
+    static constexpr int64_t kDaySeconds = 86400;
+    // The countdown starts at 23 h 59 min, not 24 h.
+    static constexpr int64_t kCountdownSeconds = 23 * 3600 + 59 * 60;
+    static constexpr double kTextDelaySeconds = 0.2;
+
+    std::string url;
+    DateTime startTime;
+    std::string startTimestr;
+    DateTime currentTime;
+    std::string currentTimestr;
+    bool ResetTimebool = false;
+    platform::Label* timerText = nullptr;
+    int64_t ts = 0;  // currentTime - startTime, in seconds
+    bool KeyTimer_Play = false;
+
+    void Awake() override;
+    void Start() override;
+
+    void CurrentTimeLoad();
+    void StartTime_Load();
+    void DayTimerStart();
+    void PopupTime_Load();
+    void LoadStart();
+    void RemainTimeLoad();
+
+    // What the routines do once an answer is in, on the main thread.
+    void CurrentTimeAnswered(const platform::HttpAnswer& answer);
+    void StartTimeAnswered(const platform::HttpAnswer& answer);
+    // The countdown text for `remaining` seconds in the language shown now.
+    static std::string WaitingText(int64_t remaining);
+
+  private:
+    platform::Routine CurrentTimeRoutine();
+    platform::Routine StartTimeRoutine();
+    platform::Routine RoutineTimer();
+    DailyRewardCtrl* Daily() const;
+    // The answer's date-time, or nothing with one log line naming `what`.
+    std::optional<DateTime> ReadAnswer(const platform::HttpAnswer& answer, const char* what) const;
+};
+
+}  // namespace grovanta

@@ -1,0 +1,48 @@
+#pragma once
+
+// A game whose time server is a FakeTimeServer inside the test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/DateTime.h"
+#include "support/FakeTimeServer.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+
+inline const platform::DateTime kDeviceNow{2024, 3, 1, 12, 0, 0};
+
+struct DailyGame {
+    FakeTimeServer server;
+    std::unique_ptr<Harness> game;
+
+    // `prefill` is the store of the run before; the server answers `serverNow`.
+    explicit DailyGame(const platform::DateTime& serverNow,
+                       std::function<void(platform::PreferenceStore&)> prefill = {}, double timeout = 5) {
+        server.Time(serverNow);
+        Harness::Options options;
+        options.now = kDeviceNow;
+        options.prefill = std::move(prefill);
+        options.dailyPanel = true;
+        options.settings = {{"timeServerUrl", server.Url()}, {"httpTimeout", std::to_string(timeout)}};
+        game = std::make_unique<Harness>(std::move(options));
+    }
+    // The start's check and what follows it, answered, and the countdown written.
+    void Settle() {
+        game->Frames(1);
+        ASSERT_TRUE(game->SettleRequests());
+        game->Wait(0.3);
+    }
+    std::string Label() { return game->Get("PHPTimeLoad.timerText"); }
+    std::string Stored() { return game->Command("pref get WEBSever_Time"); }
+    std::string Day() { return game->Get("DailyRewardCtrl.GetDailyReward"); }
+};
+
+// `seconds` after `from`.
+inline platform::DateTime After(const platform::DateTime& from, int64_t seconds) {
+    return from.AddSeconds(seconds);
+}
+
+}  // namespace grovanta

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "platform/Log.h"
+#include "support/CaseName.h"
+#include "timers/DailyClockSupport.h"
+
+namespace grovanta {
+namespace {
+
+using platform::DateTime;
+
+const DateTime kStart{2024, 2, 29, 9, 30, 0};
+
+auto StartedAt(const DateTime& start, int32_t day = 0) {
+    return [start, day](platform::PreferenceStore& prefs) {
+        prefs.SetString("WEBSever_Time", start.ToText());
+        prefs.SetInt("GetDaily_Grovanta", day);
+    };
+}
+
+TEST(PHPTimeLoad, FirstCheckCountsDownFromTheDeviceClockAndStoresTheServersStart) {
+    DailyGame daily(kDeviceNow);
+    daily.Settle();
+    EXPECT_EQ(daily.Label(), "23H 59M remain...");
+    EXPECT_EQ(daily.Stored(), kDeviceNow.ToText());
+    EXPECT_EQ(daily.Day(), "0");
+    EXPECT_EQ(daily.server.Count(), 2);  // the time, then the start of the first day
+}
+
+// Seconds since the stored start -> what the check does.
+struct DayCase {
+    const char* name;
+    int64_t elapsed;
+    const char* label;
+    int32_t dayAfter;
+};
+
+class DayCheck : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(DayCheck, AdvancesOnlyAfterAWholeDay) {
+    const DayCase& c = GetParam();
+    platform::ScopedLogCapture log;
+    DailyGame daily(After(kStart, c.elapsed), StartedAt(kStart, 2));
+    daily.Settle();
+    EXPECT_EQ(daily.Label(), c.label);
+    EXPECT_EQ(daily.Day(), std::to_string(c.dayAfter));
+    const bool advanced = c.dayAfter == 3;
+    EXPECT_EQ(log.CountContaining(std::to_string(c.elapsed) + (advanced ? " A" : " B")), 1);
+    // An advance stores the time of the check as the new day's start.
+    EXPECT_EQ(daily.Stored(), (advanced ? After(kStart, c.elapsed) : kStart).ToText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Elapsed, DayCheck,
+    ::testing::Values(DayCase{"ten hours", 36000, "13H 59M remain...", 2},
+                      DayCase{"one second of the countdown left", 86339, "00H 00M remain...", 2},
+                      DayCase{"the last minute of the day begins", 86340, "00H 00M remain...", 2},
+                      DayCase{"one second before the day", 86399, "00H 00M remain...", 2},
+                      DayCase{"exactly a day", 86400, "Get Reward Button", 3},
+                      DayCase{"three days away advance one day", 3 * 86400 + 5000, "Get Reward Button", 3},
+                      DayCase{"the server clock went back 1 h 11 min", -4260, "01H 10M remain...", 2}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(PHPTimeLoad, TheLastMinuteDoesNotLoop) {
+    platform::ScopedLogCapture log;
+    DailyGame daily(After(kStart, 86370), StartedAt(kStart));
+    daily.Settle();
+    daily.game->Wait(2);
+    EXPECT_EQ(log.CountContaining("TimerStop"), 1);
+    EXPECT_EQ(log.CountContaining("86370 B"), 1);
+    EXPECT_EQ(daily.server.Count(), 1);
+}
+
+TEST(PHPTimeLoad, DayCounterEightSendsNoRequest) {
+    DailyGame daily(After(kStart, 3 * 86400), StartedAt(kStart, 8));
+    daily.Settle();
+    daily.game->Wait(2);
+    EXPECT_EQ(daily.server.Count(), 0);
+    EXPECT_EQ(daily.Label(), "");
+    EXPECT_EQ(daily.game->Shown("DailyRewardCtrl.DailyMainPanel"), "hidden");
+}
+
+// A bad answer to the time request: nothing changes, one line says why.
+struct BadAnswer {
+    const char* name;
+    FakeTimeServer::Reply reply;
+};
+
+class BadTimeAnswer : public ::testing::TestWithParam<BadAnswer> {};
+
+TEST_P(BadTimeAnswer, ChangesNothing) {
+    platform::ScopedLogCapture log;
+    DailyGame daily(kDeviceNow, StartedAt(kStart, 3), 0.3);
+    daily.server.Always(GetParam().reply);
+    daily.Settle();
+    daily.game->Wait(1);
+    EXPECT_EQ(daily.Day(), "3");
+    EXPECT_EQ(daily.Stored(), kStart.ToText());
+    EXPECT_EQ(daily.Label(), "");
+    EXPECT_EQ(log.CountContaining("CurrentTimeLoad: "), 1);
+    EXPECT_EQ(daily.server.Count(), 1);
+}
+
+const std::string kValid = After(kStart, 2 * 86400).ToText();
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BadTimeAnswer,
+    ::testing::Values(BadAnswer{"garbage", {"hello, world"}}, BadAnswer{"an empty body", {""}},
+                      BadAnswer{"a date with a line break after it", {kValid + "\n"}},
+                      BadAnswer{"a 500 with a valid time", {kValid, 500}},
+                      BadAnswer{"a redirect with a valid time", {kValid, 302, false, "http://127.0.0.1:1/"}},
+                      BadAnswer{"a huge body", {std::string(1 << 20, '7')}},
+                      BadAnswer{"no answer within the timeout", {kValid, 200, true}}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(PHPTimeLoad, AnUnreadableStartAnswerIsNeverStored) {
+    platform::ScopedLogCapture log;
+    DailyGame daily(kDeviceNow);
+    daily.server.Always({kDeviceNow.ToText()});
+    daily.server.Answer({"not a time"});
+    daily.Settle();
+    EXPECT_EQ(daily.Stored(), "<none>");
+    EXPECT_EQ(log.CountContaining("StartTime_Load: "), 1);
+    EXPECT_EQ(daily.Label(), "23H 59M remain...");
+}
+
+TEST(PHPTimeLoad, AStoredStartThatDoesNotParseStartsTheDayAgain) {
+    platform::ScopedLogCapture log;
+    DailyGame daily(kDeviceNow,
+                    [](platform::PreferenceStore& prefs) { prefs.SetString("WEBSever_Time", "yesterday"); });
+    daily.Settle();
+    EXPECT_EQ(log.CountContaining("WEBSever_Time holds \"yesterday\""), 1);
+    EXPECT_EQ(daily.Stored(), kDeviceNow.ToText());
+    EXPECT_EQ(daily.Label(), "23H 59M remain...");
+}
+
+TEST(PHPTimeLoad, ADeviceClockFarInThePastAdvancesOneDayOnly) {
+    // The first check compares the server's time with the device's own.
+    FakeTimeServer server;
+    server.Time(kDeviceNow);
+    Harness::Options options;
+    options.now = DateTime{1, 1, 1, 0, 0, 0};
+    options.settings = {{"timeServerUrl", server.Url()}};
+    Harness game(options);
+    game.Frames(1);
+    ASSERT_TRUE(game.SettleRequests());
+    EXPECT_EQ(game.Get("DailyRewardCtrl.GetDailyReward"), "1");
+    EXPECT_EQ(game.Command("pref get WEBSever_Time"), kDeviceNow.ToText());
+}
+
+}  // namespace
+}  // namespace grovanta
