@@ -12,6 +12,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -60,12 +61,17 @@ int main(int argc, char** argv) {
     }
     Say("listening on " + bind + ":" + std::to_string(bound));
 
+    std::atomic<bool> listening{true};
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
+        // stop() reaches only a server that has begun to listen: a signal
+        // that came first waits for it.
+        while (listening && !server.is_running()) std::this_thread::yield();
         server.stop();
     });
     bool ok = server.listen_after_bind();
+    listening = false;
     // Listening ended without a signal (a socket fault): wake the waiting thread.
     if (!ok) pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();

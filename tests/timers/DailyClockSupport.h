@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/DateTime.h"
 #include "support/FakeTimeServer.h"
@@ -20,8 +21,13 @@ struct DailyGame {
 
     // `prefill` is the store of the run before; the server answers `serverNow`.
     explicit DailyGame(const platform::DateTime& serverNow,
-                       std::function<void(platform::PreferenceStore&)> prefill = {}, double timeout = 5) {
-        server.Time(serverNow);
+                       std::function<void(platform::PreferenceStore&)> prefill = {}, double timeout = 5)
+        : DailyGame(std::vector<FakeTimeServer::Reply>{{serverNow.ToText()}}, std::move(prefill), timeout) {}
+    // The server's answers in turn, the last one repeated. They are in place
+    // before the game starts: its first request goes out as the scene starts.
+    DailyGame(const std::vector<FakeTimeServer::Reply>& replies,
+              std::function<void(platform::PreferenceStore&)> prefill, double timeout = 5) {
+        for (const auto& reply : replies) server.Answer(reply);
         Harness::Options options;
         options.now = kDeviceNow;
         options.prefill = std::move(prefill);

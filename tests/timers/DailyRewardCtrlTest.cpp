@@ -172,8 +172,7 @@ TEST(DailyRewardCtrl, ThePanelOpensByItselfOncePerRun) {
 
 TEST(DailyRewardCtrl, WithoutAServerTheDaysGiftCanStillBeTaken) {
     platform::ScopedLogCapture log;
-    DailyGame daily(kDeviceNow, OnDay(4), 0.2);
-    daily.server.Always({"", 503});
+    DailyGame daily({{"", 503}}, OnDay(4), 0.2);
     Harness& game = *daily.game;
     daily.Settle();
     game.Wait(1);

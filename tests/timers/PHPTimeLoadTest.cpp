@@ -90,8 +90,7 @@ class BadTimeAnswer : public ::testing::TestWithParam<BadAnswer> {};
 
 TEST_P(BadTimeAnswer, ChangesNothing) {
     platform::ScopedLogCapture log;
-    DailyGame daily(kDeviceNow, StartedAt(kStart, 3), 0.3);
-    daily.server.Always(GetParam().reply);
+    DailyGame daily({GetParam().reply}, StartedAt(kStart, 3), 0.3);
     daily.Settle();
     daily.game->Wait(1);
     EXPECT_EQ(daily.Day(), "3");
@@ -115,9 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PHPTimeLoad, AnUnreadableStartAnswerIsNeverStored) {
     platform::ScopedLogCapture log;
-    DailyGame daily(kDeviceNow);
-    daily.server.Always({kDeviceNow.ToText()});
-    daily.server.Answer({"not a time"});
+    DailyGame daily({{kDeviceNow.ToText()}, {"not a time"}}, {});
     daily.Settle();
     EXPECT_EQ(daily.Stored(), "<none>");
     EXPECT_EQ(log.CountContaining("StartTime_Load: "), 1);
