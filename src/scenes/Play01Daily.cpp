@@ -111,6 +111,7 @@ void BuildPlay01Daily(Play01& s) {
     daily->RewardText = amount;
     daily->RewardIcon = {blue, dia};
     daily->GetrewardText = get->Find("Text")->GetComponent<Label>();
+    s.services->dailyReward.Connect(*daily);
     auto* clock = holder->AddComponent<PHPTimeLoad>();
     clock->timerText = timer;
     panel->SetActive(false);

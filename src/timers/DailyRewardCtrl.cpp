@@ -49,6 +49,7 @@ void DailyRewardCtrl::Awake() {
 
 void DailyRewardCtrl::OnDestroy() {
     if (instance == this) instance = nullptr;
+    SceneServices::Of(GetEngine()).dailyReward.Disconnect(*this);
 }
 
 DailybarInfo* DailyRewardCtrl::Bar(int32_t day) const {
@@ -113,7 +114,7 @@ void DailyRewardCtrl::DailyAdsBtn() {
     SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
 }
 
-void DailyRewardCtrl::VideoRewarded() {
+void DailyRewardCtrl::AdsReward() {
     Adsbool = true;
     RewardBtn_On();
 }
@@ -184,7 +185,7 @@ GROVANTA_REGISTER(DailyRewardCtrl) {
     r.Op("DailyAdsBtn", &D::DailyAdsBtn);
     r.Op("RewardPanelBtn_OK", &D::RewardPanelBtn_OK);
     r.Op("AdsViewCheck", &D::AdsViewCheck);
-    r.Op("VideoRewarded", &D::VideoRewarded);
+    r.Op("AdsReward", &D::AdsReward);
     r.Op("Start", &D::StartStep);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Services.h"
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
@@ -26,7 +27,7 @@ class DailyRunFlag : public platform::Component {
 // The eight-day ladder of gifts: the day counter, the main panel with its day
 // bars, the reward panel, and the claim that asks the server clock to record
 // its moment.
-class DailyRewardCtrl : public platform::Component {
+class DailyRewardCtrl : public platform::Component, public DailyReward {
   public:
     GROVANTA_COMPONENT(DailyRewardCtrl)
     using SceneObject = platform::SceneObject;
@@ -66,7 +67,7 @@ class DailyRewardCtrl : public platform::Component {
     void RewardPanelBtn_OK();
     void AdsViewCheck();
     // The code-8 video was watched: the gift being claimed is doubled.
-    void VideoRewarded();
+    void AdsReward() override;
 
   private:
     DailybarInfo* Bar(int32_t day) const;

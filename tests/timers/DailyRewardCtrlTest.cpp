@@ -63,7 +63,7 @@ TEST_P(Claim, GrantsTheDaysGiftAndRestartsTheCountdown) {
     const int32_t blueBefore = std::stoi(game.Get("DataController.ItemBlue"));
     const int32_t diaBefore = std::stoi(game.Get("DataController.Dia"));
     if (c.video)
-        game.Call("DailyRewardCtrl.VideoRewarded");
+        game.Call("DailyRewardCtrl.AdsReward");
     else
         game.Call("DailyRewardCtrl.RewardBtn_On");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardPanel"), "shown");
@@ -99,7 +99,7 @@ TEST(DailyRewardCtrl, TheLastClaimClosesTheLadderAndOpensTheReview) {
     Harness& game = *daily.game;
     daily.Settle();
     game.Wait(1);
-    game.Call("DailyRewardCtrl.VideoRewarded");
+    game.Call("DailyRewardCtrl.AdsReward");
     EXPECT_EQ(game.Get("DailyRewardCtrl.RewardText"), "x 200");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardIcon[1]"), "shown");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardIcon[0]"), "hidden");
@@ -124,7 +124,7 @@ TEST(DailyRewardCtrl, ADayIsPaidOnce) {
     EXPECT_EQ(game.Get("DataController.ItemBlue"), "10");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardBtn"), "hidden");
     // A video finished afterwards opens the reward panel, but its OK pays nothing.
-    game.Call("DailyRewardCtrl.VideoRewarded");
+    game.Call("DailyRewardCtrl.AdsReward");
     game.Call("DailyRewardCtrl.RewardPanelBtn_OK");
     EXPECT_EQ(game.Get("DataController.ItemBlue"), "10");
 }
@@ -182,6 +182,26 @@ TEST(DailyRewardCtrl, WithoutAServerTheDaysGiftCanStillBeTaken) {
     EXPECT_EQ(game.Get("DataController.ItemBlue"), "25");
     EXPECT_EQ(daily.Day(), "4");
     EXPECT_EQ(daily.Stored(), kStart.ToText());
+}
+
+}  // namespace
+}  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+TEST(DailyRewardCtrl, TheVideoButtonsWatchedVideoDoublesTheGift) {
+    DailyGame daily(After(kStart, 36000), OnDay(0));
+    Harness& game = *daily.game;
+    daily.Settle();
+    game.Wait(1);
+    game.Call("DailyRewardCtrl.DailyAdsBtn");
+    // The video plays three seconds of game time; its reward comes the frame after.
+    game.Wait(3.5);
+    EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardPanel"), "shown");
+    EXPECT_EQ(game.Get("DailyRewardCtrl.RewardText"), "x 10");
+    game.Call("DailyRewardCtrl.RewardPanelBtn_OK");
+    EXPECT_EQ(game.Get("DataController.ItemBlue"), "10");
 }
 
 }  // namespace
