@@ -1,5 +1,6 @@
 #include "core/DataController.h"
 
+#include "core/SceneController.h"
 #include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -13,16 +14,7 @@ using platform::Engine;
 DataController* DataController::instance = nullptr;
 
 DataController* DataController::Instance() {
-    if (instance) return instance;
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<DataController>(); found && !found->Object().Destroying()) {
-        instance = found;
-        return instance;
-    }
-    SceneObject* holder = engine->CreateObject("DataCountroller");
-    instance = holder->AddComponent<DataController>();
-    return instance;
+    return instance = SceneControllerOrNew(instance, "DataCountroller");
 }
 
 namespace {

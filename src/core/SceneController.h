@@ -4,16 +4,25 @@
 
 namespace grovanta {
 
-// The scene's controller of type T: `remembered` while it stands, else the
-// scene's own, else a new object named after the class holding one; null
-// while no game runs.
+// `remembered` if it belongs to `engine`, else null. A controller kept in a
+// static is the last game's to set it: while a second game runs beside the
+// first, the first must never take the second's controller for its own (nor
+// move it into its scene, where the other game's teardown would free it).
 template <class T>
-T* SceneControllerOrNew(T* remembered) {
-    if (remembered && !remembered->Object().Destroying()) return remembered;
+T* OfEngine(T* remembered, const platform::Engine* engine) {
+    return remembered && engine && &remembered->GetEngine() == engine ? remembered : nullptr;
+}
+
+// The running game's controller of type T: `remembered` while it stands in
+// that game, else the scene's own, else a new object (named after the class
+// unless `objectName` is given) holding one; null while no game runs.
+template <class T>
+T* SceneControllerOrNew(T* remembered, const char* objectName = T::kClassName) {
     platform::Engine* engine = platform::Engine::Current();
     if (!engine) return nullptr;
+    if (T* own = OfEngine(remembered, engine); own && !own->Object().Destroying()) return own;
     if (auto* found = engine->FindComponent<T>(); found && !found->Object().Destroying()) return found;
-    return engine->CreateObject(T::kClassName)->template AddComponent<T>();
+    return engine->CreateObject(objectName)->template AddComponent<T>();
 }
 
 }  // namespace grovanta

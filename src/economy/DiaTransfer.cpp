@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "core/SceneController.h"
 #include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -22,15 +23,7 @@ void ShowLock(const std::vector<platform::SceneObject*>& locks, size_t i, bool s
 
 }  // namespace
 
-DiaTransfer* DiaTransfer::Instance() {
-    platform::Engine* engine = platform::Engine::Current();
-    if (!engine) return nullptr;
-    // The one found last, if it still belongs to the running game.
-    if (instance && &instance->GetEngine() == engine && !instance->Object().Destroying()) return instance;
-    if (auto* found = engine->FindComponent<DiaTransfer>(); found && !found->Object().Destroying())
-        return instance = found;
-    return instance = engine->CreateObject("DiaTransfer")->AddComponent<DiaTransfer>();
-}
+DiaTransfer* DiaTransfer::Instance() { return instance = SceneControllerOrNew(instance); }
 
 // A component whose scene failed to build before it woke gets no OnDestroy:
 // the shared pointer must not outlive it all the same.

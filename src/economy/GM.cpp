@@ -63,6 +63,12 @@ void GM::Update() {
     if (GetEngine().GetInput().GetKeyDown("Escape")) BackKey();
 }
 
+// Instance() remembers a GM made during a scene's build, before it wakes: one
+// whose scene failed to build gets no OnDestroy, and the pointer must go all the same.
+GM::~GM() {
+    if (instance == this) instance = nullptr;
+}
+
 void GM::OnDestroy() {
     if (instance == this) instance = nullptr;
     SceneServices::Of(GetEngine()).mainScreen.Disconnect(*this);

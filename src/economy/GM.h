@@ -25,6 +25,7 @@ class GM : public platform::Component, public MainScreen {
 
     // The scene's GM, or a new object "GM" with one.
     static GM* Instance();
+    ~GM() override;
 
     // ---- potions, fever and item prompt ----
     RedCooltimer* redCooltimer = nullptr;

@@ -1,6 +1,7 @@
 #include "economy/IncomeLedger.h"
 
 #include "core/DataController.h"
+#include "core/SceneController.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -49,8 +50,8 @@ void IncomeLedger::WriteTo(DataController* store) {
 // Stopping the ledger ends its routine: what it holds is written at once
 // instead, to the store that is still registered (a scene being unloaded
 // must not create a new one).
-void IncomeLedger::OnDisable() { WriteTo(DataController::instance); }
-void IncomeLedger::OnDestroy() { WriteTo(DataController::instance); }
+void IncomeLedger::OnDisable() { WriteTo(OfEngine(DataController::instance, &GetEngine())); }
+void IncomeLedger::OnDestroy() { WriteTo(OfEngine(DataController::instance, &GetEngine())); }
 
 GROVANTA_REGISTER(IncomeLedger) {
     r.ReadOnly("Pending", &IncomeLedger::Pending);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DataController.h"
+#include "core/SceneController.h"
 #include "forest/BoardModel.h"
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
@@ -44,15 +45,7 @@ Vec3 IsoPositionOf(SceneObject* tree) {
 
 DragAndDrop* DragAndDrop::instance = nullptr;
 
-DragAndDrop* DragAndDrop::Instance() {
-    if (instance) return instance;
-    Engine* engine = Engine::Current();
-    if (!engine) return nullptr;
-    if (auto* found = engine->FindComponent<DragAndDrop>(); found && !found->Object().Destroying())
-        return instance = found;
-    SceneObject* holder = engine->CreateObject(kClassName);
-    return instance = holder->AddComponent<DragAndDrop>();
-}
+DragAndDrop* DragAndDrop::Instance() { return instance = SceneControllerOrNew(instance); }
 
 void DragAndDrop::Awake() { instance = this; }
 
@@ -269,9 +262,9 @@ GROVANTA_REGISTER(DragAndDrop) {
     r.Op("TileNotEdit", &DragAndDrop::TileNotEdit);
     r.Op("MouseUpCheck", &DragAndDrop::MouseUpCheck);
     platform::ClassInfo::Field shared;
-    shared.get = [](platform::Component&) {
-        return platform::Value(DragAndDrop::instance ? &DragAndDrop::instance->Object()
-                                                     : static_cast<SceneObject*>(nullptr));
+    shared.get = [](platform::Component& asked) {
+        DragAndDrop* own = OfEngine(DragAndDrop::instance, &asked.GetEngine());
+        return platform::Value(own ? &own->Object() : static_cast<SceneObject*>(nullptr));
     };
     platform::Registry::Get().Class(DragAndDrop::kClassName).fields["instance"] = std::move(shared);
 }

@@ -1,6 +1,7 @@
 #include "forest/TreeInfo.h"
 
 #include "core/DataController.h"
+#include "core/SceneController.h"
 #include "forest/BoardLinks.h"
 #include "forest/BoardModel.h"
 #include "forest/TileDestroy.h"
@@ -105,7 +106,7 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
     if (auto* loop = GetEngine().FindComponent<AutoMergeLink>()) loop->TreesMerged();
     if (drag) drag->TreesMerged();
     if (!BoardOffScreen()) PlayLevelUp();
-    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
+    if (auto* sound = OfEngine(BGSoundCtrl::instance, &GetEngine())) sound->TreeMergeSound_On();
 }
 
 void TreeInfo::Merge(TreeInfo& b, int32_t number) {
@@ -145,7 +146,7 @@ void TreeInfo::TreeLvupItem() {
     SetUp();
     PlayLevelUp();
     data->SetTreeLvDia(data->TreeLvDia() + kLevelUpSurchargeStep);
-    if (BGSoundCtrl::instance) BGSoundCtrl::instance->TreeMergeSound_On();
+    if (auto* sound = OfEngine(BGSoundCtrl::instance, &GetEngine())) sound->TreeMergeSound_On();
 }
 
 GROVANTA_REGISTER(TreeInfo) {

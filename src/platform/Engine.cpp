@@ -13,14 +13,20 @@
 namespace grovanta::platform {
 
 namespace {
-Engine* current = nullptr;
+// Every engine alive, oldest first; the newest is the running game. A relaunch
+// destroys the old one before it builds the next, but a tool or a test may
+// keep a second game beside a first: when the second goes, the first runs on.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 Engine::Engine(EngineServices services)
     : services_(services), random_(services.seed), iso_(std::make_unique<IsoWorld>()),
       events_(std::make_unique<EventSystem>(*this)) {
-    current = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
@@ -30,10 +36,10 @@ Engine::~Engine() {
         DestroyAllRoots(true);
     }
     routines_.clear();
-    if (current == this) current = nullptr;
+    std::erase(LiveEngines(), this);
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 HttpClient& Engine::Http() {
     if (services_.http) return *services_.http;

@@ -45,7 +45,8 @@ public:
 };
 
 // The run time: the scene graph, the frame loop, routines, delayed calls,
-// the iso layer and scene loading. One engine runs at a time (Current()).
+// the iso layer and scene loading. The running game is the newest engine
+// alive (Current()).
 //
 // Frame order: input snapshot -> before-first-frame steps of components
 // created since the last frame -> per-frame steps (creation order, of the

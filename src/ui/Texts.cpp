@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "core/SceneController.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -285,16 +286,18 @@ const std::string& TextIn(TextSet set, std::string_view section, std::string_vie
 }
 
 int32_t ActiveLanguageCode() {
-    if (Language_Ctrl::instance && Language_Ctrl::instance->LanguageCode != 0)
-        return Language_Ctrl::instance->LanguageCode;
+    if (auto* language = OfEngine(Language_Ctrl::instance, Engine::Current());
+        language && language->LanguageCode != 0)
+        return language->LanguageCode;
     return PrefOrSystem(Language_Ctrl::kCodeKey);
 }
 
 TextSet ActiveTextSet() { return TextSetForCode(ActiveLanguageCode()); }
 
 int32_t MinigameLanguageCode() {
-    if (RB_Language_Ctrl::instance && RB_Language_Ctrl::instance->LanguageCode != 0)
-        return RB_Language_Ctrl::instance->LanguageCode;
+    if (auto* language = OfEngine(RB_Language_Ctrl::instance, Engine::Current());
+        language && language->LanguageCode != 0)
+        return language->LanguageCode;
     return PrefOrSystem(RB_Language_Ctrl::kCodeKey);
 }
 
