@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the game and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer under build-asan/ and runs every test there.
+# Not part of the quick start or CI: a slower sweep for memory faults (a use
+# after free, a leak of our own objects, an overflow) and undefined behaviour
+# that a Release run passes by luck. Needs the packages scripts/setup.sh
+# installs; arguments go to ctest (e.g. -R TreeInfo).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVANTA_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+cmake --build build-asan -j"$(nproc)"
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
+cd build-asan
+# Sanitized code runs several times slower: a longer timeout than the quick start's.
+ctest --output-on-failure -j"$(nproc)" --timeout 900 "$@"
