@@ -1,5 +1,6 @@
 #include "core/BigIntegerCtrl_global.h"
 
+#include "core/SceneController.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 
@@ -63,7 +64,8 @@ std::string BigIntegerCtrl_global::Label(std::string_view haveGold) {
 std::string BigIntegerCtrl_global::ChangeMoney(std::string haveGold) { return Format(haveGold); }
 
 void BigIntegerCtrl_global::Awake() {
-    if (bigInteger && bigInteger != this) {
+    // Only a copy of this game's yields: another game's is no reason to go.
+    if (OfEngine(bigInteger, &GetEngine()) && bigInteger != this) {
         // The engine removes whole objects: drop the holder if this copy is
         // all it carries, else only switch this copy off.
         platform::SceneObject& holder = Object();
@@ -83,8 +85,8 @@ void BigIntegerCtrl_global::OnDestroy() {
 GROVANTA_REGISTER(BigIntegerCtrl_global) {
     r.Op("ChangeMoney", &BigIntegerCtrl_global::ChangeMoney);
     platform::ClassInfo::Field shared;
-    shared.get = [](platform::Component&) {
-        auto* b = BigIntegerCtrl_global::bigInteger;
+    shared.get = [](platform::Component& asked) {
+        auto* b = OfEngine(BigIntegerCtrl_global::bigInteger, &asked.GetEngine());
         return platform::Value(b ? &b->Object() : static_cast<platform::SceneObject*>(nullptr));
     };
     platform::Registry::Get().Class(BigIntegerCtrl_global::kClassName).fields["bigInteger"] =

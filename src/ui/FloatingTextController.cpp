@@ -10,7 +10,6 @@ namespace grovanta {
 
 using platform::SceneObject;
 
-SceneObject* FloatingTextController::canvas = nullptr;
 platform::Engine::Template FloatingTextController::popupText;
 
 void FloatingText::Start() {
@@ -33,12 +32,9 @@ void FloatingText::Start() {
 }
 
 void FloatingTextController::Start() {
-    // Looked up at every start: a scene load replaces the old canvas.
     canvas = GetEngine().FindObject("CanvasText");
     if (!canvas) platform::LogLine("FloatingTextController: no \"CanvasText\" in this scene");
 }
-
-void FloatingTextController::OnDestroy() { canvas = nullptr; }
 
 void FloatingTextController::Btn_PopupText_Dia(int32_t value) {
     std::string text = "+";

@@ -37,8 +37,10 @@ class FloatingTextController : public platform::Component {
 
     // The point the texts rise from.
     SceneObject* Target = nullptr;
-    // The text canvas ("CanvasText") of the scene, found again at every start.
-    static SceneObject* canvas;
+    // The text canvas ("CanvasText") of this controller's scene, found at its
+    // start. Each controller keeps its own: a second game's canvas must never
+    // take the texts of the first.
+    SceneObject* canvas = nullptr;
     // The floating text template; set once.
     static platform::Engine::Template popupText;
 
@@ -47,12 +49,11 @@ class FloatingTextController : public platform::Component {
     void Btn_PopupText_Red(int32_t value);
     // A copy of the template at `location`, lifted a little, with `text` and icon `icon` (1..3).
     void CreateFloatingText(const std::string& text, SceneObject* location, int32_t icon);
-    // The shared canvas and whether the template is there, for tools.
+    // The canvas and whether the template is there, for tools.
     SceneObject* Canvas() const { return canvas; }
     bool PopupTextLoaded() const { return static_cast<bool>(popupText); }
 
     void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace grovanta

@@ -2,19 +2,22 @@
 
 #include <memory>
 
+#include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "economy/DiaTransfer.h"
 #include "economy/GM.h"
 #include "forest/DragAndDrop.h"
 #include "platform/Engine.h"
 #include "support/Harness.h"
+#include "ui/FloatingTextController.h"
 #include "ui/Language_Ctrl.h"
 
 namespace grovanta {
 namespace {
 
-// The controllers a game finds through their Instance(): while `game` is the
-// running one, each is `game`'s own and stands in its scene.
+// The controllers a game finds through their Instance() or a shared pointer:
+// while `game` is the running one, each is `game`'s own and stands in its
+// scene, and a reward's rising text goes up in its own screen.
 void ExpectOwnControllers(Harness& game) {
     platform::Engine* engine = &game.Engine();
     ASSERT_EQ(platform::Engine::Current(), engine);
@@ -25,6 +28,12 @@ void ExpectOwnControllers(Harness& game) {
     EXPECT_EQ(&DiaTransfer::Instance()->GetEngine(), engine);
     for (platform::SceneObject* o = &GM::Instance()->Object(); o; o = o->Parent())
         EXPECT_EQ(o->GetEngine(), engine) << o->name;
+    auto* numbers = game.Find<BigIntegerCtrl_global>();
+    ASSERT_NE(numbers, nullptr);
+    EXPECT_TRUE(numbers->IsActiveAndEnabled());
+    const size_t texts = game.Engine().FindComponents<FloatingText>().size();
+    EXPECT_EQ(game.Call("FloatingTextController.Btn_PopupText_Dia", 5), "ok");
+    EXPECT_EQ(game.Engine().FindComponents<FloatingText>().size(), texts + 1);
 }
 
 // A game started while another still runs (a tool's second game, a relaunch
