@@ -84,13 +84,7 @@ void BigIntegerCtrl_global::OnDestroy() {
 
 GROVANTA_REGISTER(BigIntegerCtrl_global) {
     r.Op("ChangeMoney", &BigIntegerCtrl_global::ChangeMoney);
-    platform::ClassInfo::Field shared;
-    shared.get = [](platform::Component& asked) {
-        auto* b = OfEngine(BigIntegerCtrl_global::bigInteger, &asked.GetEngine());
-        return platform::Value(b ? &b->Object() : static_cast<platform::SceneObject*>(nullptr));
-    };
-    platform::Registry::Get().Class(BigIntegerCtrl_global::kClassName).fields["bigInteger"] =
-        std::move(shared);
+    RegisterSharedField("bigInteger", &BigIntegerCtrl_global::bigInteger);
 }
 
 }  // namespace grovanta

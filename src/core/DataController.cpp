@@ -171,12 +171,7 @@ GROVANTA_REGISTER(DataController) {
         }
     }
 
-    platform::ClassInfo::Field shared;
-    shared.get = [](platform::Component&) {
-        return platform::Value(D::instance ? &D::instance->Object()
-                                           : static_cast<platform::SceneObject*>(nullptr));
-    };
-    platform::Registry::Get().Class(D::kClassName).fields["instance"] = std::move(shared);
+    RegisterSharedField("instance", &D::instance);
     // The component pointers of later subsystems are registered where their classes are defined.
     r.Field("TreeMaxLevelcount", &D::TreeMaxLevelcount);
     r.Field("AutoRutinebool", &D::AutoRutinebool);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "platform/SceneObject.h"
 
 namespace grovanta {
 
@@ -23,6 +25,18 @@ T* SceneControllerOrNew(T* remembered, const char* objectName = T::kClassName) {
     if (T* own = OfEngine(remembered, engine); own && !own->Object().Destroying()) return own;
     if (auto* found = engine->FindComponent<T>(); found && !found->Object().Destroying()) return found;
     return engine->CreateObject(objectName)->template AddComponent<T>();
+}
+
+// Registers the driver field `field` of class T: the object of the controller
+// kept in `*shared`, when it belongs to the asking game; else none.
+template <class T>
+void RegisterSharedField(const char* field, T* const* shared) {
+    platform::ClassInfo::Field f;
+    f.get = [shared](platform::Component& asked) {
+        T* own = OfEngine(*shared, &asked.GetEngine());
+        return platform::Value(own ? &own->Object() : static_cast<platform::SceneObject*>(nullptr));
+    };
+    platform::Registry::Get().Class(T::kClassName).fields[field] = std::move(f);
 }
 
 }  // namespace grovanta

@@ -261,12 +261,7 @@ GROVANTA_REGISTER(DragAndDrop) {
     r.Op("EditMode_On_Delay", &DragAndDrop::EditMode_On_Delay);
     r.Op("TileNotEdit", &DragAndDrop::TileNotEdit);
     r.Op("MouseUpCheck", &DragAndDrop::MouseUpCheck);
-    platform::ClassInfo::Field shared;
-    shared.get = [](platform::Component& asked) {
-        DragAndDrop* own = OfEngine(DragAndDrop::instance, &asked.GetEngine());
-        return platform::Value(own ? &own->Object() : static_cast<SceneObject*>(nullptr));
-    };
-    platform::Registry::Get().Class(DragAndDrop::kClassName).fields["instance"] = std::move(shared);
+    RegisterSharedField("instance", &DragAndDrop::instance);
 }
 
 }  // namespace grovanta
