@@ -37,8 +37,19 @@ void PHPTimeLoad::Start() {
     if (daily && daily->GetDailyReward() <= DailyRewardCtrl::kLastDay) CurrentTimeLoad();
 }
 
-void PHPTimeLoad::CurrentTimeLoad() { StartRoutine(CurrentTimeRoutine()); }
-void PHPTimeLoad::StartTime_Load() { StartRoutine(StartTimeRoutine()); }
+bool PHPTimeLoad::ServerSet() const {
+    // An empty address turns the server clock off: the ladder waits, as
+    // without a network, and no request is sent.
+    if (url.empty()) LogFileLine("PHPTimeLoad: timeServerUrl is empty; no time is asked");
+    return !url.empty();
+}
+
+void PHPTimeLoad::CurrentTimeLoad() {
+    if (ServerSet()) StartRoutine(CurrentTimeRoutine());
+}
+void PHPTimeLoad::StartTime_Load() {
+    if (ServerSet()) StartRoutine(StartTimeRoutine());
+}
 void PHPTimeLoad::DayTimerStart() { StartTime_Load(); }
 
 Routine PHPTimeLoad::CurrentTimeRoutine() {

@@ -26,6 +26,10 @@ Harness::Harness(Options options) {
         if (connect) connect(services);
     };
     config.settings = std::move(options.settings);
+    // A test talks to a time server only when it starts one: a server some
+    // program runs on the default address must not answer in the middle of a
+    // test at a moment no test chose.
+    config.settings.emplace("timeServerUrl", "");
     session_ = std::make_unique<GameSession>(std::move(store), std::move(config));
     driver_ = std::make_unique<Driver>(*session_);
 }

@@ -43,6 +43,7 @@ class Harness {
         // Answers of the test's own for some of the scene's services, at every (re)start.
         ConnectServices connectServices;
         // Settings of this run, as --set gives them (timeServerUrl, httpTimeout, ...).
+        // timeServerUrl is empty unless set here: no time server is asked.
         std::map<std::string, std::string> settings;
         // The daily panel opens by itself a second into a run, over whatever a
         // test presses; most tests play past it as if it had opened already.
