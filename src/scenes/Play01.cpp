@@ -27,6 +27,7 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         BuildPlay01Keys(scene);
         BuildPlay01Slide(scene);
         BuildPlay01Daily(scene);
+        BuildPlay01Level(scene);
         BuildPlay01SoundFinish(scene);
         BuildPlay01Motion(scene);
         if (connect) connect(services);

@@ -117,7 +117,7 @@ void BuildPlay01Daily(Play01& s) {
     panel->SetActive(false);
 
     // Opens the panel again after it was closed.
-    if (SceneObject* column = s.forestView->Find("SideButtonsLeft")) {
+    if (SceneObject* column = s.engine->FindObject("SideButtonsLeft")) {
         SceneObject* button = Ui(column, "DailyButton", LayoutRect(layout, "DailyButton"));
         Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
         Picture(Ui(button, "Icon", {14, 10, 60, 60}), "Icon/GiftBox", false);

@@ -98,10 +98,14 @@ inline Harness::Options Returning() {
 }
 
 // A press on the create button, and the moment the new tree takes to settle
-// on its tile (presses while it settles plant nothing).
+// on its tile (presses while it settles plant nothing). A tree that brings a
+// level-up opens its popup over the screen, and the player takes its
+// diamonds before playing on.
 inline void Plant(Harness& game) {
     Press(game, "Canvas/ActionRow/TreeCoolMakeButton");
     game.Wait(0.3);
+    if (game.Shown("MyLevelCtrl.TLvUpPanel") == "shown") game.Call("MyLevelCtrl.LvUpReward_OkBtn");
+    if (game.Shown("MyLevelCtrl.ShareReviewPanel") == "shown") game.Call("MyLevelCtrl.ShareReview_No");
 }
 
 // The game just started and settled: the start-up popup has closed by itself.
