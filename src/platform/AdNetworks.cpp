@@ -158,6 +158,7 @@ void AdNetworks::Start(std::unique_ptr<Show> show) {
     show->view.tagline = s.tagline;
     show->view.colour = s.colour;
     show->view.duration = config_.videoSeconds;
+    show->view.pays = show->handle || config_.fallback == FallbackFill::Finished;
     playing_ = std::move(show);
 }
 
@@ -212,7 +213,7 @@ void AdNetworks::Close() {
     }
     if (!show->result) return;
     ShowResult result = ShowResult::Skipped;
-    if (show->view.finished && config_.fallback == FallbackFill::Finished) result = ShowResult::Finished;
+    if (show->view.finished && show->view.pays) result = ShowResult::Finished;
     show->result(result);
 }
 

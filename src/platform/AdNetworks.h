@@ -111,7 +111,10 @@ class AdNetworks {
         double elapsed = 0;
         double duration = 0;
         bool finished = false;  // played to its end: the close button shows
-        uint32_t colour = 0;    // the sponsor's colour, 0xRRGGBB
+        // Watched to its end it earns the reward; a fallback that reports every
+        // video as skipped earns nothing, and its clip must not promise a reward.
+        bool pays = true;
+        uint32_t colour = 0;  // the sponsor's colour, 0xRRGGBB
     };
     const Playing* Showing() const;
     // The close button of a shown video, in canvas pixels; the back key does the same.

@@ -173,11 +173,16 @@ TEST(AdManager, TwoRewardsInOneFrameDispatchOnce) {
     EXPECT_EQ(owed.asks, (std::vector<std::string>{"TreeLv2_UP", "CurrentPlus 0 1"}));
 }
 
+// The clip on screen promises a reward only where the video will pay one.
 TEST(AdManager, TheFallbackPaysOnlyAFinishedVideo) {
     const struct {
         const char* fallback;
         bool paid;
-    } cases[] = {{"finished", true}, {"skipped", false}, {"failed", false}, {"empty", false}};
+        bool shown;
+    } cases[] = {{"finished", true, true},
+                 {"skipped", false, true},
+                 {"failed", false, false},
+                 {"empty", false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fallback);
         Harness::Options o = TutorialDone();
@@ -185,6 +190,12 @@ TEST(AdManager, TheFallbackPaysOnlyAFinishedVideo) {
         Harness game(o);
         FirstFrameWithPopupClosed(game);
         game.Call("AdManager.RewardVideo_1");
+        game.Frames(1);
+        const platform::AdNetworks::Playing* video = game.Engine().Ads().Showing();
+        ASSERT_EQ(video != nullptr, c.shown);
+        if (video) {
+            EXPECT_EQ(video->pays, c.paid) << "what the clip promises";
+        }
         game.Wait(3.5);
         EXPECT_EQ(game.Shown("AdManager.VideoRewardPanel"), c.paid ? "shown" : "hidden");
         EXPECT_EQ(game.Get("AdManager.Rewardint"), "0");
@@ -287,6 +298,8 @@ TEST(AdNetworks, AVideoClosedBeforeItsEndIsASkip) {
     ASSERT_TRUE(video->IsLoaded());
     video->Show();
     ads.Advance(1);
+    ASSERT_NE(ads.Showing(), nullptr);
+    EXPECT_TRUE(ads.Showing()->pays) << "the primary's video pays when watched";
     // The back key closes it early; a tap on the close button before its end does nothing.
     platform::Input input;
     input.QueuePointerDown({656, 72});

@@ -88,7 +88,11 @@ void SceneRenderer::DrawAdVideo(const AdNetworks::Playing& video) {
     const int left = static_cast<int>(std::ceil(std::max(0.0, video.duration - video.elapsed)));
     TextStyle status = small;
     status.pixelSize = 28;
-    centred(video.finished ? "Reward earned!" : "Reward in " + std::to_string(left) + " s", status, 1110);
+    const std::string seconds = std::to_string(left) + " s";
+    if (video.pays)
+        centred(video.finished ? "Reward earned!" : "Reward in " + seconds, status, 1110);
+    else
+        centred(video.finished ? "No reward for this video" : "Ends in " + seconds, status, 1110);
 
     if (video.finished) {
         const Rect& r = AdNetworks::kCloseButton;
