@@ -28,6 +28,7 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         BuildPlay01Slide(scene);
         BuildPlay01Daily(scene);
         BuildPlay01Level(scene);
+        BuildPlay01Offline(scene);
         BuildPlay01SoundFinish(scene);
         BuildPlay01Motion(scene);
         if (connect) connect(services);

@@ -42,6 +42,7 @@ void BuildPlay01Keys(Play01& scene);  // key refill timers, ad controllers and t
 void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
 void BuildPlay01Daily(Play01& scene);  // the daily reward and its server clock
 void BuildPlay01Level(Play01& scene);  // the player level, its popup and prompts
+void BuildPlay01Offline(Play01& scene);  // the offer of the leaves earned while away
 
 // The sound switch in the option window and the click of every button: last,
 // once every builder has made its buttons.

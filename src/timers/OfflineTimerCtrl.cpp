@@ -1,0 +1,140 @@
+#include "timers/OfflineTimerCtrl.h"
+
+#include "core/BigIntegerCtrl_global.h"
+#include "core/DataController.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Registry.h"
+#include "ui/Texts.h"
+#include "ui/UIManager.h"
+
+namespace grovanta {
+
+using namespace platform;
+
+namespace {
+
+std::string Money(const BigInteger& amount) { return BigIntegerCtrl_global::Format(amount.ToString()); }
+
+}  // namespace
+
+void OfflineTimerCtrl::Start() {
+    if (!uiManager) uiManager = GetEngine().FindComponent<UIManager>();
+    PreferenceStore& prefs = GetEngine().Prefs();
+    // An offer the last run left open comes back as it was: its period has
+    // restarted already, so it does not restart again here.
+    if (prefs.HasKey(kPendingKey)) {
+        const std::string text = prefs.GetString(kPendingKey, "");
+        auto pending = BigInteger::Parse(text);
+        if (pending && pending->Sign() >= 0) {
+            Fullbool = true;
+            BigB = *pending;
+            BigA = BigB / BigInteger(kIncomeSeconds);
+            Show(Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr, true);
+            ShowAmounts();
+            Log("the offer of the last run, " + text);
+            return;
+        }
+        LogLine(std::string(kPendingKey) + " holds \"" + text + "\", not an amount of leaves; it is dropped");
+        prefs.DeleteKey(kPendingKey);
+    }
+    if (prefs.HasKey(kStartKey))
+        RefilKey();
+    else
+        DayCheck();
+}
+
+void OfflineTimerCtrl::OnDestroy() { SceneServices::Of(GetEngine()).offlineReward.Disconnect(*this); }
+
+void OfflineTimerCtrl::RefilKey() {
+    Time_Load();
+    ts = SinceStart();
+    if (static_cast<double>(ts) >= static_cast<double>(MaxTime)) {
+        DayCheck();
+        LogFileLine("OfflineTimer + " + std::to_string(ts));
+        OfflineKeyCount();
+        Fullbool = true;
+        return;
+    }
+    Fullbool = false;
+    LogFileLine("OfflineTimer + " + std::to_string(ts));
+}
+
+void OfflineTimerCtrl::OfflineKeyCount() {
+    if (Object().ChildCount() > 0) Object().GetChild(0)->SetActive(true);
+    amountsSet_ = false;
+    for (Button* b : takeButtons)
+        if (b) b->interactable = false;
+    StartRoutine(OfflineKeyCount_Delay());
+}
+
+Routine OfflineTimerCtrl::OfflineKeyCount_Delay() {
+    // The tree list has loaded its rows and the income is current by then.
+    co_await Seconds(kAmountDelaySeconds);
+    BigA = DataController::Instance()->GetGoldPerSec();
+    BigB = BigA * BigInteger(kIncomeSeconds);
+    // Kept until taken: a game ended with the offer open shows it again.
+    GetEngine().Prefs().SetString(kPendingKey, BigB.ToString());
+    ShowAmounts();
+}
+
+void OfflineTimerCtrl::ShowAmounts() {
+    const std::string perSec =
+        uiManager && !uiManager->OffgoldPerSecStr.empty() ? uiManager->OffgoldPerSecStr : Money(BigA);
+    if (offText_0) offText_0->text = Text("offline", "total") + perSec + Text("offline", "times");
+    if (offText_1) offText_1->text = Money(BigB);
+    amountsSet_ = true;
+    for (Button* b : takeButtons)
+        if (b) b->interactable = true;
+}
+
+void OfflineTimerCtrl::Take(const BigInteger& amount, bool bothPanels) {
+    // Before the amounts are set there is nothing to take; the buttons wait too.
+    if (!amountsSet_) return;
+    DataController* data = DataController::Instance();
+    data->SetGold(data->gold() + amount);
+    DayCheck();
+    GetEngine().Prefs().DeleteKey(kPendingKey);
+    amountsSet_ = false;
+    for (size_t i = 0; i < Object().ChildCount() && i < (bothPanels ? 2u : 1u); ++i)
+        Object().GetChild(i)->SetActive(false);
+}
+
+void OfflineTimerCtrl::OffPanel_Off() { Take(BigB, false); }
+
+void OfflineTimerCtrl::OffAdsBtn() {
+    if (amountsSet_) SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
+}
+
+void OfflineTimerCtrl::AdsRewardPanel_On() {
+    if (!amountsSet_) return;
+    BigC = BigB * BigInteger(kVideoTimes);
+    if (offText_2) offText_2->text = Money(BigC);
+    if (Object().ChildCount() > 1) Object().GetChild(1)->SetActive(true);
+}
+
+void OfflineTimerCtrl::AdsRewardPanel_Off() { Take(BigC, true); }
+
+GROVANTA_REGISTER(OfflineTimerCtrl) {
+    using O = OfflineTimerCtrl;
+    r.Base<RefillTimer>();
+    // Its object, whose children 0 and 1 are the two panels.
+    r.Computed("gameObject", [](O& o) { return Value(&o.Object()); });
+    r.Field("MaxTime", &O::MaxTime);
+    r.Field("offText_0", &O::offText_0);
+    r.Field("offText_1", &O::offText_1);
+    r.Field("offText_2", &O::offText_2);
+    r.Field("Fullbool", &O::Fullbool);
+    r.Field("BigA", &O::BigA);
+    r.Field("BigB", &O::BigB);
+    r.Field("BigC", &O::BigC);
+    r.ReadOnly("AmountsSet", &O::AmountsSet);
+    r.Op("RefilKey", &O::RefilKey);
+    r.Op("OfflineKeyCount", &O::OfflineKeyCount);
+    r.Op("OffPanel_Off", &O::OffPanel_Off);
+    r.Op("OffAdsBtn", &O::OffAdsBtn);
+    r.Op("AdsRewardPanel_On", &O::AdsRewardPanel_On);
+    r.Op("AdsRewardPanel_Off", &O::AdsRewardPanel_Off);
+}
+
+}  // namespace grovanta
