@@ -25,6 +25,13 @@ void OfflineTimerCtrl::Start() {
     // restarted already, so it does not restart again here.
     if (prefs.HasKey(kPendingKey)) {
         const std::string text = prefs.GetString(kPendingKey, "");
+        if (text.empty()) {
+            // The last run ended in the second before its amount was set: it is worked out now.
+            Fullbool = true;
+            Log("the offer of the last run, its amount still to come");
+            OfflineKeyCount();
+            return;
+        }
         auto pending = BigInteger::Parse(text);
         if (pending && pending->Sign() >= 0) {
             Fullbool = true;
@@ -51,6 +58,9 @@ void OfflineTimerCtrl::RefilKey() {
     ts = SinceStart();
     if (static_cast<double>(ts) >= static_cast<double>(MaxTime)) {
         DayCheck();
+        // The period has restarted: from here on the offer is kept until taken,
+        // its amount once it is known.
+        GetEngine().Prefs().SetString(kPendingKey, "");
         LogFileLine("OfflineTimer + " + std::to_string(ts));
         OfflineKeyCount();
         Fullbool = true;

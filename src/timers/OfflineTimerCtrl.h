@@ -22,7 +22,8 @@ class OfflineTimerCtrl : public RefillTimer, public OfflineReward {
     using BigInteger = platform::BigInteger;
 
     static constexpr const char* kStartKey = "OfflineTimerStr";
-    // The amount of an offer not taken yet, in decimal.
+    // The amount of an offer not taken yet, in decimal; empty in the second
+    // before the amount is known.
     static constexpr const char* kPendingKey = "OfflineRewardPending";
     static constexpr int32_t kIncomeSeconds = 1200;
     static constexpr int32_t kVideoTimes = 3;

@@ -137,6 +137,20 @@ TEST(OfflineTimerCtrl, AnOfferLeftOpenIsKeptAcrossARestartUntilTaken) {
     EXPECT_EQ(game.Shown("OfflineTimerCtrl.gameObject/0"), "hidden");
 }
 
+TEST(OfflineTimerCtrl, AGameEndedBeforeTheAmountWasSetOffersItAgain) {
+    Harness game(AwayWithIncome());
+    game.Frames(1);
+    const std::string periodStart = game.Command("pref get OfflineTimerStr");
+    EXPECT_EQ(game.Command("pref get OfflineRewardPending"), "");
+    game.Restart();
+    game.Frames(1);
+    EXPECT_EQ(game.Shown("OfflineTimerCtrl.gameObject/0"), "shown");
+    game.Wait(1.1);
+    EXPECT_NE(game.Get("OfflineTimerCtrl.BigB"), "0");
+    EXPECT_EQ(game.Command("pref get OfflineRewardPending"), game.Get("OfflineTimerCtrl.BigB"));
+    EXPECT_EQ(game.Command("pref get OfflineTimerStr"), periodStart);
+}
+
 TEST(OfflineTimerCtrl, AStoredStartThatDoesNotParseStartsAPeriodWithoutAnOffer) {
     platform::ScopedLogCapture log;
     Harness game(Away(0, [](platform::PreferenceStore& p) { p.SetString("OfflineTimerStr", "last week"); }));
