@@ -98,7 +98,7 @@ void BM_LongestFrameWith100RequestsInFlight(benchmark::State& state) {
         auto game = Game(url);
         game->Frames(2);
         HttpClient& http = game->Http();
-        double longest = 0, sendFrame = 0;
+        double longest = 0, sendFrame = 0, longestWaiting = 0;
         size_t frames = 0, mostInFlight = 0;
         std::vector<std::shared_ptr<HttpRequest>> requests;
         const auto giveUp = Clock::now() + std::chrono::seconds(10);
@@ -111,7 +111,10 @@ void BM_LongestFrameWith100RequestsInFlight(benchmark::State& state) {
             }
             game->Step(1.0 / 60);
             const double micros = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-            if (frames == 0) sendFrame = micros;
+            if (frames == 0)
+                sendFrame = micros;
+            else
+                longestWaiting = std::max(longestWaiting, micros);
             longest = std::max(longest, micros);
             ++frames;
             mostInFlight = std::max(mostInFlight, http.InFlight());
@@ -119,6 +122,7 @@ void BM_LongestFrameWith100RequestsInFlight(benchmark::State& state) {
         }
         state.counters["longest_frame_us"] = longest;
         state.counters["sending_frame_us"] = sendFrame;
+        state.counters["longest_waiting_frame_us"] = longestWaiting;
         state.counters["frames_while_waiting"] = static_cast<double>(frames);
         state.counters["most_in_flight"] = static_cast<double>(mostInFlight);
         state.counters["answered_ok"] = static_cast<double>(

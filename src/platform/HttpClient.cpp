@@ -161,8 +161,11 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
     auto worker = std::make_unique<Worker>();
     worker->shared = shared;
     Worker* w = worker.get();
-    std::lock_guard lock(mutex_);
-    ++running_;
+    {
+        std::lock_guard lock(mutex_);
+        ++running_;
+    }
+    // The thread starts outside the lock: a worker ending meanwhile waits for nothing of this.
     w->thread = std::thread([this, w, origin, path, limits] {
         HttpAnswer answer = Fetch(origin, path, limits, *w->shared);
         {
@@ -177,6 +180,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
         --running_;
         idle_.notify_all();
     });
+    std::lock_guard lock(mutex_);
     workers_.push_back(std::move(worker));
     return request;
 }
