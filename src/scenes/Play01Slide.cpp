@@ -217,6 +217,7 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* dia = SlotButton(pay, "DiaUse", {40, 60, 460, 110}, "UI/ButtonAmber",
                                   "RB_GameManager.ItemUse_Ok", "diauseText");
     Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
+    auto* diaShake = dia->AddComponent<platform::RefusalShake>();
     Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite)->text = "5";
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
@@ -317,6 +318,7 @@ void BuildPlay01Slide(Play01& s) {
     gm->tileTemplate = TileTemplate;
     gm->tileWidth = kTileWidth;
     gm->DragLogtext = dragLog;
+    gm->diaUseShake = diaShake;
     gm->ScoreText = score;
     gm->BestText = best;
     gm->ExitPanel = exitPanel->Parent();

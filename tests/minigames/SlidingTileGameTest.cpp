@@ -359,3 +359,41 @@ TEST(SlidingTileGame, TheBackKeyOnTheOpenBoardAsksThereWhetherToQuit) {
 
 }  // namespace
 }  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+// A press on the diamond button without five diamonds buys nothing and leaves the
+// panel open; the button shakes, so the player sees the press was taken and refused.
+TEST(SlidingTileItems, TheDiamondButtonShakesWhenThePlayerCannotPay) {
+    const struct {
+        const char* name;
+        int diamonds;
+        bool bought;
+    } cases[] = {{"four diamonds", 4, false}, {"five diamonds", 5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenBoard b;
+        b.Load("0.0.2,1.0.4,2.0.8", 3);
+        b.game.Set("DataController.Dia", std::to_string(c.diamonds));
+        b.game.Call("RB_ItemCtrl.TutoPanel_Off");  // the items' first-time help, in front of everything
+        b.game.Call("RB_GameManager.ItemUsePanel_On", 1);
+        b.game.Wait(0.5);
+        platform::SceneObject* button = b.game.Engine().FindObject("DiaUse");
+        ASSERT_NE(button, nullptr);
+        auto* shake = button->GetComponent<platform::RefusalShake>();
+        ASSERT_NE(shake, nullptr);
+        b.game.Tap(360, 535);
+        b.game.Frames(2);
+        EXPECT_EQ(shake->offsetX != 0, !c.bought) << "the press is answered only when refused";
+        EXPECT_EQ(b.game.Get("DataController.Dia"), std::to_string(c.bought ? c.diamonds - 5 : c.diamonds));
+        EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel"), c.bought ? "hidden" : "shown");
+        b.game.Wait(1);
+        EXPECT_EQ(shake->offsetX, 0) << "the shake settles";
+        EXPECT_EQ(b.Board(),
+                  c.bought ? ". . . ./. . . ./. . . ./. . 8 ." : ". . . ./. . . ./. . . ./2 4 8 .");
+    }
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile

@@ -15,6 +15,7 @@
 namespace grovanta::platform {
 class Camera;
 class Label;
+class RefusalShake;
 class SceneObject;
 }  // namespace grovanta::platform
 
@@ -89,6 +90,9 @@ class RB_GameManager : public platform::Component, public SlidingTile {
     bool AdsRewardbool = false;
     // The board UI over the canvas, shown while the board is open.
     SceneObject* BoardUI = nullptr;
+    // Shakes the diamond button when the player presses it without the diamonds to pay:
+    // nothing else answers that press, and the panel stays as it was.
+    platform::RefusalShake* diaUseShake = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -180,7 +184,7 @@ class RB_GameManager : public platform::Component, public SlidingTile {
     bool ItemLimitReached();
 
     SlideBoardModel board_;
-    bool played_ = false;  // a move of this run changed the board
+    bool played_ = false;                     // a move of this run changed the board
     float shownScore_ = -1, shownBest_ = -1;  // what the score labels show
     std::unique_ptr<StateMachine> stateMachine_;
     // A reset inside a state's callback must not free the machine running it.

@@ -65,7 +65,10 @@ void RB_GameManager::ItemUsePanel_Reward() {
 void RB_GameManager::ItemUse_Ok() {
     if (!AdsRewardbool) {
         DataController* data = DataController::Instance();
-        if (!data || data->Dia() < kItemPrice) return;
+        if (!data || data->Dia() < kItemPrice) {
+            if (diaUseShake) diaUseShake->Shake();
+            return;
+        }
         data->SetDia(data->Dia() - kItemPrice);
     }
     AdsRewardbool = false;
