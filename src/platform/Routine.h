@@ -121,6 +121,11 @@ inline auto EndOfFrame() {
     auto f = [](RoutineState& st) { st.wait = RoutineState::Wait::EndOfFrame; };
     return detail::WaitAwaiter<decltype(f)>{f};
 }
+// A condition that holds something with a destructor (a shared pointer, a
+// string) is named before it is awaited: `auto w = Until([p] {...}); co_await w;`.
+// GCC 12 destroys a lambda made in a co_await's own expression twice, whether
+// the routine goes on or is ended while it waits, and a shared pointer
+// released twice frees what it points to while others still use it.
 inline auto Until(std::function<bool()> pred) {
     auto f = [pred = std::move(pred)](RoutineState& st) {
         st.wait = RoutineState::Wait::Until;

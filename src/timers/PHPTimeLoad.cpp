@@ -52,15 +52,18 @@ void PHPTimeLoad::StartTime_Load() {
 }
 void PHPTimeLoad::DayTimerStart() { StartTime_Load(); }
 
+// The waits are named, so the request they hold is released once (see Until).
 Routine PHPTimeLoad::CurrentTimeRoutine() {
     std::shared_ptr<HttpRequest> request = GetEngine().Http().Get(url);
-    co_await Until([request] { return request->Done(); });
+    auto answered = Until([request] { return request->Done(); });
+    co_await answered;
     CurrentTimeAnswered(request->Answer());
 }
 
 Routine PHPTimeLoad::StartTimeRoutine() {
     std::shared_ptr<HttpRequest> request = GetEngine().Http().Get(url);
-    co_await Until([request] { return request->Done(); });
+    auto answered = Until([request] { return request->Done(); });
+    co_await answered;
     StartTimeAnswered(request->Answer());
 }
 

@@ -268,6 +268,44 @@ TEST_F(EngineRoutines, AwaitedRoutineRunsInlineThenCallerGoesOn) {
     EXPECT_EQ(frames[1] - frames[0], 6u);
 }
 
+// Counts its live copies, so a copy released twice shows as a negative count.
+struct Held {
+    static inline int live = 0;
+    Held() { ++live; }
+    Held(const Held&) { ++live; }
+    ~Held() { --live; }
+};
+
+// A wait on a condition that holds something, as the game's web requests wait.
+Routine WaitWhileHolding(const bool* done) {
+    Held held;
+    auto ready = Until([held, done] { return *done; });
+    co_await ready;
+}
+
+TEST_F(EngineRoutines, AConditionsHoldingsAreReleasedOnceWhetherItEndsOrItsOwnerGoes) {
+    struct Case {
+        const char* name;
+        bool ownerGoesFirst;
+    };
+    for (const Case& c : {Case{"condition met", false}, Case{"owner destroyed while waiting", true}}) {
+        SCOPED_TRACE(c.name);
+        RoutineHost* host = nullptr;
+        Load([&](Engine& e) { host = e.CreateObject("h")->AddComponent<RoutineHost>(); }, c.name);
+        bool done = false;
+        Held::live = 0;
+        host->StartRoutine(WaitWhileHolding(&done));
+        engine.RunFrames(2);
+        EXPECT_GT(Held::live, 0);
+        if (c.ownerGoesFirst)
+            host->Object().Destroy();
+        else
+            done = true;
+        engine.RunFrames(2);
+        EXPECT_EQ(Held::live, 0);
+    }
+}
+
 TEST_F(EngineRoutines, DelayedCallFiresOnceAndNotAfterCancel) {
     RoutineHost* host = nullptr;
     Load([&](Engine& e) { host = e.CreateObject("h")->AddComponent<RoutineHost>(); });
