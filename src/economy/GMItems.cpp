@@ -7,8 +7,11 @@
 #include "economy/RedCooltimer.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/TreeCoolMaker.h"
+#include "platform/AdNetworks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Widgets.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -114,6 +117,11 @@ void GM::AdsPanelVideo(int32_t child) {
     // The reward arrives later through the ad controller, which closes the
     // prompt then. With no video anywhere nothing happens: the offer stays.
     SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(child + 1);
+    // Without a video on screen the press would go unanswered: the offer's button shakes.
+    if (GetEngine().Ads().Showing() || !AdsPanel) return;
+    SceneObject* offer = AdsPanel->GetChild(static_cast<size_t>(child));
+    if (SceneObject* yes = offer ? offer->Find("YesBtn") : nullptr)
+        if (auto* shake = yes->GetComponent<platform::RefusalShake>()) shake->Shake();
 }
 
 void GM::AutoDiaCheckOn() {

@@ -3,9 +3,9 @@
 // window, the exit question, the tutorial panel and the privacy window).
 
 #include "core/Services.h"
+#include "economy/GM.h"
 #include "forest/ForLoopCtrl.h"
 #include "forest/TreeCoolMaker.h"
-#include "economy/GM.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
@@ -42,6 +42,8 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
                                        texts.Slot("gm", "Yes"));
         if (i == kPromptOffers - 1)
             Picture(Ui(yes, "Icon", {10, 44 - 20 - kButtonFaceRise, 40, 40}), "Icon/Diamond", false);
+        else
+            yes->AddComponent<platform::RefusalShake>();  // shaken when no network has a video
         LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey", "GM.AdsPanelOff",
                     texts.Slot("gm", "No"));
         offer->SetActive(false);

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "forest/WarningbarShown.h"
+#include "platform/AdNetworks.h"
+#include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "scenarios/PlayerSession.h"
 
@@ -101,6 +103,42 @@ TEST(RefusedPressOnUsableControl, AButtonThatActsDoesNotShake) {
     game.Frames(2);
     EXPECT_NE(game.Get("UpgradeButton[0].upgradeDisplayer"), before) << "the purchase did not happen";
     EXPECT_EQ(session::Object(game, row)->GetComponent<platform::RefusalShake>()->offsetX, 0);
+}
+
+// The item prompt's video offer with no video at either network does nothing, as
+// before, and the offer stays; its button shakes, so the press is seen to be refused.
+TEST(RefusedPressOnItemPrompt, TheVideoOfferShakesOnlyWhenNoVideoPlays) {
+    const struct {
+        const char* name;
+        const char* primary;
+        const char* fallback;
+        bool plays;
+    } cases[] = {{"primary ready", "ready", "finished", true},
+                 {"fallback only", "empty", "finished", true},
+                 {"fallback failing", "empty", "failed", false},
+                 {"no video anywhere", "empty", "empty", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness::Options o = session::Returning();
+        o.settings = {{"adsPrimary", c.primary}, {"adsFallback", c.fallback}};
+        Harness game(o);
+        session::Settle(game);
+        game.Call("GM.AdsPanelOpen", 0);
+        game.Frames(1);
+        const std::string yes = "Canvas/Popups/AdsPanel/AdsPanel_0/YesBtn";
+        auto* shake = session::Object(game, yes)->GetComponent<platform::RefusalShake>();
+        ASSERT_NE(shake, nullptr);
+        session::Press(game, yes);
+        game.Frames(2);
+        EXPECT_EQ(game.Engine().Ads().Showing() != nullptr, c.plays);
+        EXPECT_EQ(shake->offsetX != 0, !c.plays) << "answered only when nothing plays";
+        if (!c.plays) {
+            EXPECT_EQ(game.Shown("GM.AdsPanel"), "shown") << "the offer stays";
+            game.Wait(1);
+            EXPECT_EQ(shake->offsetX, 0) << "the shake settles";
+            EXPECT_EQ(game.Get("DataController.ItemBlue"), "0");
+        }
+    }
 }
 
 }  // namespace
