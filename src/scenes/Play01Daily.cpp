@@ -9,6 +9,7 @@
 #include "timers/DailyRewardCtrl.h"
 #include "timers/DailybarInfo.h"
 #include "timers/PHPTimeLoad.h"
+#include "ui/LocalizedText.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -70,7 +71,10 @@ void BuildPlay01Daily(Play01& s) {
     SceneObject* panel = Ui(s.popups, "DailyMainPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     const Rect r = LayoutRect(layout, "DailyPanelBox");
     SceneObject* box = Window(panel, r);
-    Caption(Ui(box, "DailyTitle", {80, 20, r.w - 160, 64}), Text("daily", "title"), 34, kBrown, true);
+    // The panel's own captions follow a language chosen while the game runs.
+    SceneObject* title = Ui(box, "DailyTitle", {80, 20, r.w - 160, 64});
+    Caption(title, Text("daily", "title"), 34, kBrown, true);
+    Localize(title, "daily", "title");
     SceneObject* close = Ui(box, "CloseMark", {r.w - 72, 16, 56, 56});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "DailyRewardCtrl.CloseBtn_Close");
@@ -88,6 +92,7 @@ void BuildPlay01Daily(Play01& s) {
     Picture(Ui(video, "Icon", {14, bh / 2 - 22 - kButtonFaceRise, 44, 44}), "Icon/PotionBlue", false);
     SceneObject* done = LabelButton(box, "CloseBtn", {r.w / 2 - bw / 2, by, bw, bh}, "UI/ButtonGrey",
                                     "DailyRewardCtrl.CloseBtn_Close", Text("daily", "closeText"));
+    Localize(done, "daily", "closeText");
 
     // The gift before it is taken, over the panel.
     SceneObject* rewardPanel = Ui(s.popups, "RewardPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
@@ -98,8 +103,9 @@ void BuildPlay01Daily(Play01& s) {
     SceneObject* dia = Ui(rbox, "RewardIcon_1", {rr.w / 2 - 70, 50, 140, 140});
     Picture(dia, "Icon/Diamond", false);
     Label* amount = Caption(Ui(rbox, "RewardText", {20, 200, rr.w - 40, 70}), "", 44, kInk, true);
-    LabelButton(rbox, "OkBtn", {rr.w / 2 - 110, rr.h - 120, 220, 88}, "UI/ButtonGreen",
-                "DailyRewardCtrl.RewardPanelBtn_OK", Text("level", "okText"));
+    Localize(LabelButton(rbox, "OkBtn", {rr.w / 2 - 110, rr.h - 120, 220, 88}, "UI/ButtonGreen",
+                         "DailyRewardCtrl.RewardPanelBtn_OK", Text("level", "okText")),
+             "level", "okText");
     rewardPanel->SetActive(false);
 
     auto* daily = holder->AddComponent<DailyRewardCtrl>();

@@ -7,6 +7,7 @@
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
 #include "scenes/Play01Layout.h"
+#include "ui/LocalizedText.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -40,6 +41,8 @@ void BuildLevelUpPopup(Play01& s, MyLevelCtrl& level) {
     Picture(Ui(video, "Icon", {14, 44 - 22 - kButtonFaceRise, 44, 44}), "Icon/Diamond", false);
     SceneObject* again = LabelButton(box, "ReOkBtn", {r.w / 2 - bw / 2, by, bw, 88}, "UI/ButtonGreen",
                                      "MyLevelCtrl.LvUpReward_ReOkBtn", Text("level", "okText"));
+    // The popup's buttons follow a language chosen while the game runs.
+    for (SceneObject* b : {ok, again}) Localize(b, "level", "okText");
     again->SetActive(false);
     level.TLvBtnList = {ok, video, again};
     panel->SetActive(false);
@@ -53,9 +56,12 @@ SceneObject* Prompt(SceneObject* panel, const char* name, const char* slot, cons
     Picture(box, "UI/Panel", true)->preserveAspect = false;
     Caption(Ui(box, slot, {24, 24, r.w - 48, r.h - 150}), Text(slot), 26, kBrown, true);
     const float bw = r.w / 2 - 48;
-    LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", yes, Text("level", "yesText"));
-    LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey",
-                "MyLevelCtrl.ShareReview_No", Text("level", "noText"));
+    Localize(
+        LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", yes, Text("level", "yesText")),
+        "level", "yesText");
+    Localize(LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey",
+                         "MyLevelCtrl.ShareReview_No", Text("level", "noText")),
+             "level", "noText");
     box->SetActive(false);
     return box;
 }

@@ -6,6 +6,7 @@
 #include "scenes/Play01GmParts.h"
 #include "scenes/Play01Layout.h"
 #include "timers/OfflineTimerCtrl.h"
+#include "ui/LocalizedText.h"
 #include "ui/Texts.h"
 #include "ui/UIManager.h"
 
@@ -55,6 +56,8 @@ void BuildPlay01Offline(Play01& s) {
     offline->offText_2 = Caption(Ui(tbox, "offText_2", {24, 190, t.w - 48, 90}), "", 52, kInk, true);
     SceneObject* takeAll = LabelButton(tbox, "TakeBtn", {t.w / 2 - 110, t.h - 120, 220, 88}, "UI/ButtonGreen",
                                        "OfflineTimerCtrl.AdsRewardPanel_Off", Text("offline", "takeText"));
+    // The take buttons follow a language chosen while the game runs.
+    for (SceneObject* b : {take, takeAll}) Localize(b, "offline", "takeText");
     tripled->SetActive(false);
 
     for (SceneObject* b : {take, video, takeAll}) offline->takeButtons.push_back(b->GetComponent<Button>());

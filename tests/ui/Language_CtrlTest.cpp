@@ -707,6 +707,48 @@ INSTANTIATE_TEST_SUITE_P(OwnSets, LanguageTreeNames,
                              return std::string(TextSetFile(info.param.set));
                          });
 
+class LanguagePanels : public testing::TestWithParam<Choice> {};
+
+TEST_P(LanguagePanels, TheRewardPanelsTitlesAndButtonsSpeakTheChoiceAtOnce) {
+    const Choice& c = GetParam();
+    Harness game(Device("en_US.UTF-8"));
+    game.Frames(1);
+    ASSERT_EQ(game.Call(std::string("Language_Ctrl.") + c.operation), "ok");
+    std::set<std::string> shown;
+    for (platform::Component* comp : game.Engine().FindComponentsByClass("LocalizedText")) {
+        auto* text = static_cast<LocalizedText*>(comp);
+        if (text->section != "daily" && text->section != "level" && text->section != "offline") continue;
+        Label* label = SceneLabel(&text->Object());
+        ASSERT_NE(label, nullptr) << text->slot;
+        // The set's own word, even where it is spelt as in English (Spanish "No").
+        ASSERT_NE(TextTable::Of(c.set).Find(text->section, text->slot), nullptr) << text->slot;
+        EXPECT_EQ(label->text, RawText(c.set, text->section, text->slot))
+            << text->section << "." << text->slot;
+        shown.insert(text->section + "." + text->slot);
+    }
+    const std::set<std::string> expected = {"daily.title",   "daily.closeText", "level.okText",
+                                            "level.yesText", "level.noText",    "offline.takeText"};
+    EXPECT_EQ(shown, expected);
+
+    // The clock's texts, the claim button, the level caption and the amount's
+    // line are Korean or English only: this set shows them in English.
+    const TextTable& table = TextTable::Of(c.set);
+    const std::pair<const char*, const char*> english[] = {
+        {"daily", "waitingText"}, {"daily", "newDayText"}, {"daily", "getText"}, {"level", "levelText"},
+        {"level", "popupLvText"}, {"offline", "total"},    {"offline", "times"},
+    };
+    for (const auto& [section, slot] : english) {
+        EXPECT_EQ(table.Find(section, slot), nullptr) << section << "." << slot;
+        EXPECT_EQ(TextIn(c.set, section, slot), TextIn(TextSet::English, section, slot)) << slot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnSets, LanguagePanels,
+                         testing::Values(kChoices[2], kChoices[3], kChoices[4], kChoices[5]),
+                         [](const testing::TestParamInfo<Choice>& info) {
+                             return std::string(TextSetFile(info.param.set));
+                         });
+
 TEST(TextTables, EnglishAndKoreanShowTheGamesOwnWordings) {
     const std::pair<const char*, const char*> english[] = {
         {"Warningbar[2]", "button generation tree is max"},
