@@ -122,6 +122,7 @@ const FollowingLabel kFollowing[] = {
     {"ExitPanel", "NoBtn", "Text", "gm", "No"},
     {"AdsPanel", "YesBtn", "Text", "gm", "Yes"},
     {"AdsPanel", "NoBtn", "Text", "gm", "No"},
+    {"VideoRewardPanel", "RewardBtn", "Text", "gm", "Yes"},
     {"Privacybar", "PrivacyTitle", nullptr, "privacy", "title"},
     {"feverbar", "Text", nullptr, "gm", "FeverBanner"},
 };

@@ -729,6 +729,10 @@ TEST_P(LanguagePanels, TheRewardPanelsTitlesAndButtonsSpeakTheChoiceAtOnce) {
     const std::set<std::string> expected = {"daily.title",   "daily.closeText", "level.okText",
                                             "level.yesText", "level.noText",    "offline.takeText"};
     EXPECT_EQ(shown, expected);
+    // The video reward panel's button too.
+    SceneObject* videoPanel = game.Engine().FindObject("VideoRewardPanel");
+    ASSERT_NE(videoPanel, nullptr);
+    EXPECT_EQ(SceneLabel(videoPanel->Find("RewardBtn"))->text, RawText(c.set, "gm", "Yes"));
 
     // The clock's texts, the claim button, the level caption and the amount's
     // line are Korean or English only: this set shows them in English.
