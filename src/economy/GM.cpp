@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
+#include "ui/StartPanels.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "ui/Language_Ctrl.h"
@@ -53,7 +54,7 @@ void GM::Awake() {
 
 void GM::Start() {
     SceneServices::Of(GetEngine()).miniDiamonds->MainScreenStarted();
-    if (TutoCheck() == 0) Show(TutoPanel, true);
+    if (TutoCheck() == 0) StartPanels::Of(GetEngine()).Open(TutoPanel, StartPanels::Tutorial, [this] { Show(TutoPanel, true); });
 }
 
 void GM::Update() {
@@ -104,6 +105,8 @@ void GM::OptionWindow_Close() {
 }
 
 void GM::TutoOpen() {
+    // Asked for by the player, so it opens at once; the panels of a start wait behind it.
+    StartPanels::Of(GetEngine()).Watch(TutoPanel, StartPanels::Tutorial);
     Show(TutoPanel, true);
     SceneServices::Of(GetEngine()).tutorial->StartDialogue();
     OptionWindow_Close();

@@ -6,6 +6,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "ui/StartPanels.h"
 #include "platform/Settings.h"
 #include "ui/Texts.h"
 
@@ -117,8 +118,10 @@ void MyLevelCtrl::ShowButtons(bool beforeVideo) {
 }
 
 void MyLevelCtrl::LvupPopup() {
-    ShowButtons(true);
-    Show(TLvUpPanel, true);
+    StartPanels::Of(GetEngine()).Open(TLvUpPanel, StartPanels::PlayerLevel, [this] {
+        ShowButtons(true);
+        Show(TLvUpPanel, true);
+    });
 }
 
 void MyLevelCtrl::PayDiamonds(int32_t amount) {

@@ -13,6 +13,7 @@
 #include "forest/ForLoopCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "ui/StartPanels.h"
 
 namespace grovanta {
 
@@ -83,11 +84,13 @@ void TreeList::FirstTreeItem(ItemButton& row) {
     if (row.isPurchased) return;
     DataController& store = *DataController::Instance();
     if (SceneObject* popup = store.popupAni) {
-        // Off and on again, so the popup starts over when two levels arrive close together.
-        popup->SetActive(false);
-        popup->SetActive(true);
-        if (auto* first = popup->GetChild(0)) first->SetActive(true);
-        if (auto* second = popup->GetChild(1)) second->SetActive(false);
+        StartPanels::Of(GetEngine()).Open(popup, StartPanels::TreeLevel, [popup] {
+            // Off and on again, so the popup starts over when two levels arrive close together.
+            popup->SetActive(false);
+            popup->SetActive(true);
+            if (auto* first = popup->GetChild(0)) first->SetActive(true);
+            if (auto* second = popup->GetChild(1)) second->SetActive(false);
+        });
     }
     if (store.popupTreeImage)
         if (auto* image = store.popupTreeImage->GetComponent<platform::Image>())

@@ -4,6 +4,7 @@
 #include "economy/EconomyListTitles.h"
 #include "platform/DataFile.h"
 #include "scenes/Scenes.h"
+#include "ui/StartPanels.h"
 
 namespace grovanta {
 
@@ -31,6 +32,9 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         BuildPlay01Offline(scene);
         BuildPlay01SoundFinish(scene);
         BuildPlay01Motion(scene);
+        // Made with the scene, so the panels asked for before its first frame
+        // are weighed together and the first-ranked of them opens first.
+        StartPanels::Of(e);
         if (connect) connect(services);
         services.LogNullNames();
     });

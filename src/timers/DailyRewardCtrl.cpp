@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "ui/StartPanels.h"
 #include "timers/DailybarInfo.h"
 #include "timers/PHPTimeLoad.h"
 #include "ui/Texts.h"
@@ -66,7 +67,12 @@ void DailyRewardCtrl::StartStep() {
     }
     DailyRunFlag& flag = DailyRunFlag::Of(GetEngine());
     if (flag.firstcheck == 0) {
-        Invoke([this] { MainPanelOn(); }, kPanelDelaySeconds, "MainPanelOn");
+        // The second is the earliest it opens: a panel of the start still up keeps it waiting.
+        Invoke(
+            [this] {
+                StartPanels::Of(GetEngine()).Open(DailyMainPanel, StartPanels::Daily, [this] { MainPanelOn(); });
+            },
+            kPanelDelaySeconds, "MainPanelOn");
         flag.firstcheck = 1;
     }
     LogFileLine("Daily Start: " + std::to_string(GetDailyReward()));

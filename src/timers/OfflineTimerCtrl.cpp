@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "ui/StartPanels.h"
 #include "ui/Texts.h"
 #include "ui/UIManager.h"
 
@@ -37,8 +38,11 @@ void OfflineTimerCtrl::Start() {
             Fullbool = true;
             BigB = *pending;
             BigA = BigB / BigInteger(kIncomeSeconds);
-            Show(Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr, true);
-            ShowAmounts();
+            SceneObject* offer = Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr;
+            StartPanels::Of(GetEngine()).Open(offer, StartPanels::Offline, [this, offer] {
+                Show(offer, true);
+                ShowAmounts();
+            });
             Log("the offer of the last run, " + text);
             return;
         }
@@ -71,11 +75,16 @@ void OfflineTimerCtrl::RefilKey() {
 }
 
 void OfflineTimerCtrl::OfflineKeyCount() {
-    if (Object().ChildCount() > 0) Object().GetChild(0)->SetActive(true);
-    amountsSet_ = false;
-    for (Button* b : takeButtons)
-        if (b) b->interactable = false;
-    StartRoutine(OfflineKeyCount_Delay());
+    // Another panel of the start may hold the offer back; its amount is worked
+    // out a second after it shows, from the income at that moment.
+    SceneObject* offer = Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr;
+    StartPanels::Of(GetEngine()).Open(offer, StartPanels::Offline, [this, offer] {
+        if (offer) offer->SetActive(true);
+        amountsSet_ = false;
+        for (Button* b : takeButtons)
+            if (b) b->interactable = false;
+        StartRoutine(OfflineKeyCount_Delay());
+    });
 }
 
 Routine OfflineTimerCtrl::OfflineKeyCount_Delay() {

@@ -15,17 +15,25 @@ auto OnDay(int32_t day, const DateTime& start = kStart) {
     return [day, start](platform::PreferenceStore& prefs) {
         prefs.SetString("WEBSever_Time", start.ToText());
         prefs.SetInt("GetDaily_Grovanta", day);
-        // Past the tutorial, so its panel is not in the way.
+        // Past the tutorial and the first tree, so their panels are not in the way.
         prefs.SetInt("ReviewYesCheck", 1);
+        prefs.SetInt("Seedling_isPurchased", 1);
     };
 }
 
-TEST(DailyRewardCtrl, FirstStartOpensThePanelAfterOneSecondWithDayOneToClaim) {
+// The second is the earliest: a first start shows the tutorial and then the
+// first tree's new level, and the gifts wait for both.
+TEST(DailyRewardCtrl, FirstStartOpensThePanelWithDayOneToClaimOnceTheTutorialAndTheFirstTreeAreClosed) {
     DailyGame daily(kDeviceNow);
     Harness& game = *daily.game;
-    game.Wait(0.9);
+    game.Wait(1.1);
+    EXPECT_EQ(game.Shown("GM.TutoPanel"), "shown");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.DailyMainPanel"), "hidden");
-    game.Wait(0.2);
+    game.Call("GM.TutoPanel_Off");
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "shown");
+    EXPECT_EQ(game.Shown("DailyRewardCtrl.DailyMainPanel"), "hidden");
+    game.Wait(2.6);
+    EXPECT_EQ(game.Shown("DataController.popupAni"), "hidden");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.DailyMainPanel"), "shown");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardBtn"), "shown");
     EXPECT_EQ(game.Shown("DailyRewardCtrl.CloseBtn"), "hidden");

@@ -19,6 +19,7 @@ Harness::Options Away(int64_t away, std::function<void(platform::PreferenceStore
     o.now = kNow;
     o.prefill = [=](platform::PreferenceStore& p) {
         p.SetInt("ReviewYesCheck", 1);
+        p.SetInt("Seedling_isPurchased", 1);
         p.SetString("OfflineTimerStr", kNow.AddSeconds(-away).ToText());
         if (more) more(p);
     };
