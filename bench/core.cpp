@@ -41,6 +41,8 @@ BENCHMARK(BM_ChangeMoney)->Arg(4)->Arg(30)->Arg(861);
 // The whole game on a memory store, so only the property itself is measured.
 GameSession::Config BenchConfig() {
     GameSession::Config config;
+    // No time server answers here; asking one would only add failed requests.
+    config.settings.emplace("timeServerUrl", "");
     config.seed = 1;
     config.virtualStart = DateTime{2024, 3, 1, 12, 0, 0};
     return config;

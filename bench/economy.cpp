@@ -59,6 +59,8 @@ class HardestState {
              {"Ruby Tree", "Amber Tree", "Topaz Tree", "Peridot Tree", "Emerald Tree", "Jade Tree"})
             store->SetInt(std::string(name) + "_isPurchased", 1);
         GameSession::Config config;
+        // No time server answers here; asking one would only add failed requests.
+        config.settings.emplace("timeServerUrl", "");
         config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
         session = std::make_unique<GameSession>(std::move(store), config);
         session->Frames(2);

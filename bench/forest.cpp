@@ -63,6 +63,8 @@ class FullForest {
         // One long run, so the figures are of steps, not of runs starting.
         store->SetFloat("AutoTimer", 100000);
         GameSession::Config config;
+        // No time server answers here; asking one would only add failed requests.
+        config.settings.emplace("timeServerUrl", "");
         config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
         session = std::make_unique<GameSession>(std::move(store), config);
         session->Wait(0.6);

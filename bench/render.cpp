@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 // A returning player's game: the tutorial was finished on an earlier day.
 std::unique_ptr<GameSession> NewSession() {
     GameSession::Config config;
+    // No time server answers here; asking one would only add failed requests.
+    config.settings.emplace("timeServerUrl", "");
     config.seed = 1;
     config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
     config.language = "en";

@@ -74,6 +74,8 @@ BENCHMARK(BM_SlideModelRandomGame)->Repetitions(3)->ReportAggregatesOnly(true);
 
 std::unique_ptr<GameSession> OpenBoard() {
     GameSession::Config config;
+    // No time server answers here; asking one would only add failed requests.
+    config.settings.emplace("timeServerUrl", "");
     config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
     auto session =
         std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);

@@ -29,6 +29,8 @@ const DateTime kNow{2024, 3, 1, 12, 0, 0};
 
 std::unique_ptr<GameSession> Game() {
     GameSession::Config config;
+    // No time server answers here; asking one would only add failed requests.
+    config.settings.emplace("timeServerUrl", "");
     config.virtualStart = kNow;
     auto session =
         std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);
