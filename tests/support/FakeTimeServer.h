@@ -41,6 +41,7 @@ class FakeTimeServer {
             {
                 std::lock_guard lock(mutex_);
                 ++count_;
+                arrived_.notify_all();
                 reply = replies_.empty() ? Reply{"", 404} : replies_.front();
                 if (replies_.size() > 1) replies_.pop_front();
             }
@@ -89,6 +90,13 @@ class FakeTimeServer {
         std::lock_guard lock(mutex_);
         return count_;
     }
+    // Blocks until `count` requests have come in (a held one counts as it
+    // arrives), at most `seconds`; false when fewer came.
+    bool WaitForRequests(int count, double seconds = 10) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::duration<double>(seconds),
+                                 [&] { return count_ >= count; });
+    }
 
   private:
     httplib::Server server_;
@@ -96,6 +104,7 @@ class FakeTimeServer {
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
+    std::condition_variable arrived_;
     bool stopping_ = false;
     std::deque<Reply> replies_;
     int count_ = 0;
