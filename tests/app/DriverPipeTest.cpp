@@ -83,6 +83,32 @@ TEST(DriverPipe, WhatWasWrittenIsThereAtTheNextStart) {
     EXPECT_EQ(second.Finish(), 0);
 }
 
+// The executable's own store and start, not the test harness's: on a first
+// start the daily gifts, due a second in, wait behind the tutorial (and the
+// first tree level's picture) and open when it is closed.
+TEST(DriverPipe, OnAFirstStartTheDailyGiftsWaitForTheTutorial) {
+    for (const char* lang : {"en", "ko"}) {
+        TempFolder data;
+        std::vector<std::string> args = Headless(data.Path());
+        args.insert(args.end(), {"--lang", lang, "--set", "timeServerUrl="});
+        GameProcess game(args);
+        const std::pair<const char*, const char*> script[] = {
+            {"frames 1", "ok"},
+            {"wait 2", "ok"},
+            {"shown GM.TutoPanel", "shown"},
+            {"shown DailyRewardCtrl.DailyMainPanel", "hidden"},
+            // The new level's picture has gone by now; the tutorial alone holds the gifts back.
+            {"wait 1", "ok"},
+            {"shown DailyRewardCtrl.DailyMainPanel", "hidden"},
+            {"call GM.TutoPanel_Off", "ok"},
+            {"frames 1", "ok"},
+            {"shown DailyRewardCtrl.DailyMainPanel", "shown"},
+        };
+        for (auto [line, answer] : script) EXPECT_EQ(game.Ask(line), answer) << lang << ": " << line;
+        EXPECT_EQ(game.Finish(), 0) << lang;
+    }
+}
+
 TEST(DriverPipe, ASecondGameOnTheSameDataFolderSaysSoAndExits2) {
     TempFolder data;
     GameProcess first(Headless(data.Path()));
