@@ -36,15 +36,15 @@ constexpr std::string_view kPlayerDataClass = "RB_PlayerData";
 constexpr std::string_view kScoreClass = "ScoreAmount";
 constexpr std::string_view kItemsClass = "ScoreAmount[]";
 
-const nrbf::MemberSpec kPlayerDataMembers[] = {
+const nrbf::MemberLayout kPlayerDataMembers[] = {
     {.name = "scores", .type = BinaryType::SystemClass, .className = kRecordListClass},
 };
-const nrbf::MemberSpec kListMembers[] = {
+const nrbf::MemberLayout kListMembers[] = {
     {.name = "_items", .type = BinaryType::Class, .className = kItemsClass, .libraryId = kLibraryId},
     {.name = "_size", .type = BinaryType::Primitive, .primitive = PrimitiveType::Int32},
     {.name = "_version", .type = BinaryType::Primitive, .primitive = PrimitiveType::Int32},
 };
-const nrbf::MemberSpec kScoreMembers[] = {
+const nrbf::MemberLayout kScoreMembers[] = {
     {.name = "index", .type = BinaryType::Primitive, .primitive = PrimitiveType::Int32},
     {.name = "amount", .type = BinaryType::Primitive, .primitive = PrimitiveType::Single},
 };
@@ -222,7 +222,7 @@ bool RecordReader::ReadClass(const nrbf::ClassRecord& record, Object& object) {
                         std::string(record.memberNames[i]));
         }
         seen |= 1u << slot;
-        const nrbf::TypeSpec& type = record.memberTypes[i];
+        const nrbf::MemberType& type = record.memberTypes[i];
         bool fits = false;
         switch (schema->members[slot].value) {
             case Value::Int32:

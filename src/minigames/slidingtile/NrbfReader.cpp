@@ -66,26 +66,26 @@ bool Reader::Header(HeaderRecord& header) {
 
 bool Reader::Library(int32_t& libraryId, std::string_view& name) { return Int32(libraryId) && String(name); }
 
-bool Reader::TypeInfo(TypeSpec& spec) {
-    switch (spec.type) {
+bool Reader::TypeInfo(MemberType& member) {
+    switch (member.type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray: {
             uint8_t primitive = 0;
             if (!Byte(primitive)) return false;
-            spec.primitive = static_cast<PrimitiveType>(primitive);
+            member.primitive = static_cast<PrimitiveType>(primitive);
             return true;
         }
         case BinaryType::SystemClass:
-            return String(spec.className);
+            return String(member.className);
         case BinaryType::Class:
-            return String(spec.className) && Int32(spec.libraryId);
+            return String(member.className) && Int32(member.libraryId);
         case BinaryType::String:
         case BinaryType::Object:
         case BinaryType::ObjectArray:
         case BinaryType::StringArray:
             return true;
     }
-    return Fail("unknown member type " + std::to_string(static_cast<int>(spec.type)));
+    return Fail("unknown member type " + std::to_string(static_cast<int>(member.type)));
 }
 
 bool Reader::ClassWithMembersAndTypes(ClassRecord& record, bool withLibrary) {
@@ -101,7 +101,7 @@ bool Reader::ClassWithMembersAndTypes(ClassRecord& record, bool withLibrary) {
     for (size_t i = 0; i < record.memberCount; ++i) {
         uint8_t type = 0;
         if (!Byte(type)) return false;
-        record.memberTypes[i] = TypeSpec{};
+        record.memberTypes[i] = MemberType{};
         record.memberTypes[i].type = static_cast<BinaryType>(type);
     }
     for (size_t i = 0; i < record.memberCount; ++i) {
@@ -121,7 +121,7 @@ bool Reader::BinaryArray(ArrayRecord& record) {
     }
     uint8_t type = 0;
     if (!Int32(record.length) || !Byte(type)) return false;
-    record.element = TypeSpec{};
+    record.element = MemberType{};
     record.element.type = static_cast<BinaryType>(type);
     return TypeInfo(record.element);
 }

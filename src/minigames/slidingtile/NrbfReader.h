@@ -18,7 +18,7 @@ inline constexpr size_t kMaxNameBytes = 512;
 
 // A member or array element type as a record tells it. Names are views into
 // the stream: reading a record allocates nothing.
-struct TypeSpec {
+struct MemberType {
     BinaryType type = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::Null;
     std::string_view className;
@@ -31,13 +31,13 @@ struct ClassRecord {
     int32_t libraryId = 0;  // 0 for a class of the platform's own library
     size_t memberCount = 0;
     std::array<std::string_view, kMaxMembers> memberNames;
-    std::array<TypeSpec, kMaxMembers> memberTypes;
+    std::array<MemberType, kMaxMembers> memberTypes;
 };
 
 struct ArrayRecord {
     int32_t objectId = 0;
     int32_t length = 0;
-    TypeSpec element;
+    MemberType element;
 };
 
 struct HeaderRecord {
@@ -75,7 +75,7 @@ class Reader {
     size_t Left() const { return bytes_.size() - offset_; }
 
   private:
-    bool TypeInfo(TypeSpec& spec);
+    bool TypeInfo(MemberType& member);
 
     std::span<const uint8_t> bytes_;
     size_t offset_ = 0;

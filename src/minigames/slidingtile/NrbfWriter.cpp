@@ -51,7 +51,7 @@ void Writer::Library(int32_t libraryId, std::string_view name) {
     String(name);
 }
 
-void Writer::TypeInfo(const MemberSpec& member) {
+void Writer::TypeInfo(const MemberLayout& member) {
     switch (member.type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
@@ -70,15 +70,15 @@ void Writer::TypeInfo(const MemberSpec& member) {
 }
 
 void Writer::ClassWithMembersAndTypes(int32_t objectId, std::string_view name,
-                                      std::span<const MemberSpec> members, int32_t libraryId) {
+                                      std::span<const MemberLayout> members, int32_t libraryId) {
     Byte(static_cast<uint8_t>(libraryId != 0 ? RecordType::ClassWithMembersAndTypes
                                              : RecordType::SystemClassWithMembersAndTypes));
     Int32(objectId);
     String(name);
     Int32(static_cast<int32_t>(members.size()));
-    for (const MemberSpec& member : members) String(member.name);
-    for (const MemberSpec& member : members) Byte(static_cast<uint8_t>(member.type));
-    for (const MemberSpec& member : members) TypeInfo(member);
+    for (const MemberLayout& member : members) String(member.name);
+    for (const MemberLayout& member : members) Byte(static_cast<uint8_t>(member.type));
+    for (const MemberLayout& member : members) TypeInfo(member);
     if (libraryId != 0) Int32(libraryId);
 }
 
@@ -96,7 +96,7 @@ void Writer::ClassArray(int32_t objectId, int32_t length, std::string_view eleme
     Int32(length);
     Byte(static_cast<uint8_t>(BinaryType::Class));
     TypeInfo(
-        MemberSpec{.name = {}, .type = BinaryType::Class, .className = elementClass, .libraryId = libraryId});
+        MemberLayout{.name = {}, .type = BinaryType::Class, .className = elementClass, .libraryId = libraryId});
 }
 
 void Writer::Reference(int32_t objectId) {

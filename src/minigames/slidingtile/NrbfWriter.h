@@ -12,7 +12,7 @@ namespace grovanta::slidingtile::nrbf {
 // One member of a class record as the writer tells it: a primitive of the
 // given type, or an object of the named class (libraryId 0: a class of the
 // platform's own library, told as SystemClass).
-struct MemberSpec {
+struct MemberLayout {
     std::string_view name;
     BinaryType type = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::Int32;
@@ -32,7 +32,7 @@ class Writer {
     // A ClassWithMembersAndTypes record, or its SystemClass twin when
     // libraryId is 0. The member values follow, in member order.
     void ClassWithMembersAndTypes(int32_t objectId, std::string_view name,
-                                  std::span<const MemberSpec> members, int32_t libraryId);
+                                  std::span<const MemberLayout> members, int32_t libraryId);
     // An object of a class already told by the record of metadataId.
     void ClassWithId(int32_t objectId, int32_t metadataId);
     // A one-dimensional, zero-based array of objects of a library class.
@@ -54,7 +54,7 @@ class Writer {
 
   private:
     void Put(const void* data, size_t size);
-    void TypeInfo(const MemberSpec& member);
+    void TypeInfo(const MemberLayout& member);
 
     std::vector<uint8_t> bytes_;
     size_t capacity_ = 0;
