@@ -196,10 +196,9 @@ bool AdNetworks::TakeInput(const Input& input) {
     if (!playing_) return false;
     if (input.GetKeyDown("Escape")) {
         Close();
-    } else if (input.GetMouseButtonUp() && playing_->view.finished) {
-        const Vec2 p = input.MousePosition();
-        const Rect& r = kCloseButton;
-        if (p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h) Close();
+    } else if (input.GetMouseButtonUp() && playing_->view.finished &&
+               kCloseButton.Contains(input.MousePosition())) {
+        Close();
     }
     return true;
 }
