@@ -140,16 +140,17 @@ bool AdNetworks::FallbackIsReady() const {
            !playing_;
 }
 
-void AdNetworks::FallbackShow(const std::string&, std::function<void(ShowResult)> onResult) {
+bool AdNetworks::FallbackShow(const std::string&, std::function<void(ShowResult)> onResult) {
     if (!FallbackIsReady() || config_.fallback == FallbackFill::Failed) {
         due_.push_back([onResult] {
             if (onResult) onResult(ShowResult::Failed);
         });
-        return;
+        return false;
     }
     auto show = std::make_unique<Show>();
     show->result = std::move(onResult);
     Start(std::move(show));
+    return true;
 }
 
 void AdNetworks::Start(std::unique_ptr<Show> show) {

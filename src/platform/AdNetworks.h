@@ -98,7 +98,8 @@ class AdNetworks {
     bool FallbackIsReady() const;
     // Shows the placement's video; `onResult` hears how it ended. A fallback
     // that is not ready or set to fail reports failed at the next Advance.
-    void FallbackShow(const std::string& placement, std::function<void(ShowResult)> onResult);
+    // True when a video went on screen.
+    bool FallbackShow(const std::string& placement, std::function<void(ShowResult)> onResult);
 
     // ---- what the frame loop and the window see ----
     // Time passes for the video on screen; loads asked for before this call

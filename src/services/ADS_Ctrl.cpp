@@ -23,12 +23,7 @@ void ADS_Ctrl::Update() {
     if (!SHOW_ADS && GetEngine().Ads().FallbackIsReady()) SHOW_ADS = true;
 }
 
-bool ADS_Ctrl::ShowAds() {
-    platform::AdNetworks& ads = GetEngine().Ads();
-    const bool ready = ads.FallbackIsReady();
-    ads.FallbackShow(kPlacement, _ShowOpt);
-    return ready && ads.Settings().fallback != platform::AdNetworks::FallbackFill::Failed;
-}
+bool ADS_Ctrl::ShowAds() { return GetEngine().Ads().FallbackShow(kPlacement, _ShowOpt); }
 
 void ADS_Ctrl::OnAdsShowResultCallBack(int32_t result) {
     if (result != static_cast<int32_t>(platform::AdNetworks::ShowResult::Finished)) return;
