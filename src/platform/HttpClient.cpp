@@ -22,6 +22,10 @@ struct HttpRequest::Shared {
     // Breaks off the worker's connection, if it has one open.
     void Abandon() {
         std::lock_guard lock(mutex);
+        AbandonLocked();
+    }
+    // The same, with the mutex held already.
+    void AbandonLocked() {
         abandoned = true;
         if (client) client->stop();
     }
@@ -117,8 +121,7 @@ bool HttpRequest::Done() {
         answer_ = std::move(shared_->answer);
         taken_ = true;
     } else if (Clock::now() >= shared_->deadline) {
-        shared_->abandoned = true;
-        if (shared_->client) shared_->client->stop();
+        shared_->AbandonLocked();
         answer_.error = TimeoutText(shared_->timeoutSeconds);
         taken_ = true;
     }
