@@ -154,7 +154,6 @@ public:
     bool blocksRaycasts = true;
 };
 
-// A picture in the world (trees, tiles), drawn through the main camera.
 // How a world picture is placed and how strongly it shows at one moment.
 struct SpritePose {
     Vec2 pivot{0.5f, 0.5f};
@@ -170,6 +169,7 @@ public:
     virtual void Pose(double time, SpritePose& pose) const = 0;
 };
 
+// A picture in the world (trees, tiles), drawn through the main camera.
 class SpriteRenderer : public Component {
 public:
     GROVANTA_COMPONENT(SpriteRenderer)
