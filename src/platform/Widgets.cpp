@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -44,7 +45,7 @@ void RefusalShake::Update() {
         return;
     }
     const float t = elapsed_ / seconds;
-    offsetX = amplitude * (1 - t) * std::sin(2 * 3.14159265f * cycles * t);
+    offsetX = amplitude * (1 - t) * std::sin(2 * std::numbers::pi_v<float> * cycles * t);
 }
 
 RefusalShake* RefusalShake::Refusing(SceneObject& hit) {
