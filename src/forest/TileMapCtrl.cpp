@@ -58,11 +58,11 @@ const std::vector<TileDropCheck*>& TileMapCtrl::Checks() {
         platform::IsoObject* iso = check->Iso();
         int x = check->TileX(), y = check->TileY();
         // Tiles off the grid or between whole positions are counted one by one.
-        if (!iso || !OnBoard(x, y) || iso->isoX != x || iso->isoY != y || grid_[y * 10 + x]) {
+        if (!iso || !OnBoard(x, y) || iso->isoX != x || iso->isoY != y || grid_[board::IndexOf({x, y})]) {
             others_.push_back(check);
             continue;
         }
-        grid_[y * 10 + x] = check;
+        grid_[board::IndexOf({x, y})] = check;
         tileTrigger_ = iso->triggerSize;
     }
     return checks_;
@@ -78,7 +78,7 @@ void TileMapCtrl::RecountTiles() {
 
 void TileMapCtrl::CountAll(bool recolour) {
     Checks();
-    std::array<int32_t, 100> counts{};
+    std::array<int32_t, board::kTileCount> counts{};
     for (platform::IsoObject* o : GetEngine().Iso().Objects()) {
         // Only trees carry the tag "Target".
         if (!o->trigger || o->Object().tag != TreeInfo::kTag) continue;
@@ -90,9 +90,9 @@ void TileMapCtrl::CountAll(bool recolour) {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
                 if (OnBoard(x, y) && std::fabs(o->isoX - x) < reach && std::fabs(o->isoY - y) < reach)
-                    ++counts[y * 10 + x];
+                    ++counts[board::IndexOf({x, y})];
     }
-    for (int k = 0; k < 100; ++k) {
+    for (size_t k = 0; k < board::kTileCount; ++k) {
         if (!grid_[k]) continue;
         if (recolour)
             grid_[k]->ShowCount(counts[k]);

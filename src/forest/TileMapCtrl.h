@@ -62,7 +62,7 @@ class TileMapCtrl : public platform::Component {
     bool checksValid_ = false;
     uint64_t checksFieldSets_ = 0;
     std::vector<TileDropCheck*> checks_;
-    std::array<TileDropCheck*, 100> grid_{};
+    std::array<TileDropCheck*, board::kTileCount> grid_{};
     std::vector<TileDropCheck*> others_;
     float tileTrigger_ = 0.5f;
     bool editing_ = false;
