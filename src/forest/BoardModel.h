@@ -7,6 +7,7 @@
 // Only the standard library here, so every rule can be tried on a plain board.
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,10 @@ struct Tile {
 
 constexpr bool OnBoard(Tile t) { return t.x >= 0 && t.x < kSide && t.y >= 0 && t.y < kSide; }
 constexpr size_t IndexOf(Tile t) { return static_cast<size_t>(t.y * kSide + t.x); }
+// The whole tile a point of the board lies on; halves round away from zero.
+inline Tile NearestTile(float x, float y) {
+    return {static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y))};
+}
 
 // One tree as the tile list records it: "X.Y.TreeNum".
 struct Entry {

@@ -32,10 +32,6 @@ bool AutoMergeRunning() {
     return data && data->AutoRutinebool;
 }
 
-board::Tile TileOf(Vec3 p) {
-    return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
-}
-
 Vec3 IsoPositionOf(SceneObject* tree) {
     IsoObject* iso = tree ? tree->GetComponent<IsoObject>() : nullptr;
     return iso ? Vec3{iso->isoX, iso->isoY, iso->isoZ} : Vec3{};
@@ -159,7 +155,7 @@ bool DragAndDrop::DropRefused() const {
     // The board holds the tree where it hovers, picked up from StartMouseDownPos.
     board::Board model = tileSavePosition->Model();
     if (!model.Held()) return false;
-    model.Hover(TileOf(CurrentVec));
+    model.Hover(board::NearestTile(CurrentVec.x, CurrentVec.y));
     // Only a move onto a free tile is let go there: an equal tree would have
     // merged on contact already, so one still standing there refuses the place.
     return model.Drop().outcome != board::Outcome::Moved;
@@ -224,7 +220,7 @@ void DragAndDrop::TreesMerged() {
 
 const SceneObject* DragAndDrop::PickedUp(int32_t& x, int32_t& y) const {
     if (!dragTree_ || dropDecided_) return nullptr;
-    board::Tile from = TileOf(StartMouseDownPos);
+    board::Tile from = board::NearestTile(StartMouseDownPos.x, StartMouseDownPos.y);
     x = from.x;
     y = from.y;
     return dragTree_;

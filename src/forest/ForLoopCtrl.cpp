@@ -218,8 +218,9 @@ void ForLoopCtrl::Update() {
     if (!stepOriginSet_) {
         stepOriginSet_ = true;
         stepTree_ = GoalTarget;
-        stepX_ = static_cast<int32_t>(std::lround(from->isoX));
-        stepY_ = static_cast<int32_t>(std::lround(from->isoY));
+        const board::Tile origin = board::NearestTile(from->isoX, from->isoY);
+        stepX_ = origin.x;
+        stepY_ = origin.y;
     }
     float dx = to->isoX - from->isoX, dy = to->isoY - from->isoY;
     float distance = std::sqrt(dx * dx + dy * dy);

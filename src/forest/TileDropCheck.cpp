@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "forest/BoardLinks.h"
+#include "forest/BoardModel.h"
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -25,12 +26,12 @@ IsoObject* TileDropCheck::Iso() const { return iso_ ? iso_ : Object().GetCompone
 
 int32_t TileDropCheck::TileX() const {
     IsoObject* iso = Iso();
-    return iso ? static_cast<int32_t>(std::lround(iso->isoX)) : 0;
+    return iso ? board::NearestTile(iso->isoX, iso->isoY).x : 0;
 }
 
 int32_t TileDropCheck::TileY() const {
     IsoObject* iso = Iso();
-    return iso ? static_cast<int32_t>(std::lround(iso->isoY)) : 0;
+    return iso ? board::NearestTile(iso->isoX, iso->isoY).y : 0;
 }
 
 void TileDropCheck::Awake() {

@@ -1,7 +1,6 @@
 #include "forest/TileSavePosition.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/DataController.h"
@@ -24,9 +23,7 @@ namespace {
 constexpr const char* kLog = "TileSavePosition: ";
 
 // The whole tile an iso object stands on.
-board::Tile TileOf(const IsoObject& iso) {
-    return {static_cast<int32_t>(std::lround(iso.isoX)), static_cast<int32_t>(std::lround(iso.isoY))};
-}
+board::Tile TileOf(const IsoObject& iso) { return board::NearestTile(iso.isoX, iso.isoY); }
 
 std::string TileText(board::Tile t) { return std::to_string(t.x) + "." + std::to_string(t.y); }
 
