@@ -16,6 +16,7 @@
 
 namespace grovanta::platform {
 class Engine;
+class PreferenceStore;
 class SceneObject;
 class Camera;
 class Image;
@@ -37,10 +38,9 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // The language decides the CJK cut and the direction of texts with no letters.
-    void SetLanguage(std::string language) { language_ = std::move(language); }
     // The running game's language (its stored choice, else `fallback`), read
-    // again only after a write to the store.
+    // again only after a write to the store. It decides the CJK cut and the
+    // direction of texts with no letters.
     void FollowLanguage(Engine& engine, const std::string& fallback);
     const std::string& Language() const { return language_; }
     // Clears the 720 x 1280 frame and draws the engine's scene into it.
@@ -134,7 +134,7 @@ class SceneRenderer {
     ArtBook art_;
     std::string language_;
     // What the language was last read from: the store, its revision, the fallback.
-    const void* languageStore_ = nullptr;
+    const PreferenceStore* languageStore_ = nullptr;
     uint64_t languageRevision_ = 0;
     std::string languageFallback_;
     std::unordered_map<std::string, PictureTexture> pictures_;
