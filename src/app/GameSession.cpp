@@ -98,8 +98,10 @@ void GameSession::Start() {
             LogLine("setting " + std::string(kHttpTimeoutSetting) + " = " + text +
                     " is not a number of seconds above 0 and up to 600; using " + FormatDouble(limits.timeoutSeconds));
     }
-    if (!http_) http_ = std::make_unique<HttpClient>(limits);
-    http_->SetLimits(limits);
+    if (http_)
+        http_->SetLimits(limits);
+    else
+        http_ = std::make_unique<HttpClient>(limits);
     EngineServices services;
     services.http = http_.get();
     services.prefs = store_.get();
