@@ -17,12 +17,10 @@ void LocalizedText::Apply() {
     if (!label || index < 0) return;
     const TextSet set = ActiveTextSet();
     label->text = TextIn(set, section, slot, static_cast<size_t>(index));
-    if (!startKnown_) {
-        startAlign_ = label->align;
-        startKnown_ = true;
-    }
-    const bool mirrored = ReadsRightToLeft(set) && startAlign_ != HAlign::Center;
-    label->align = !mirrored ? startAlign_ : startAlign_ == HAlign::Left ? HAlign::Right : HAlign::Left;
+    if (!startAlign_) startAlign_ = label->align;
+    const HAlign start = *startAlign_;
+    const bool mirrored = ReadsRightToLeft(set) && start != HAlign::Center;
+    label->align = !mirrored ? start : start == HAlign::Left ? HAlign::Right : HAlign::Left;
 }
 
 void LocalizedText::ApplyAll() {

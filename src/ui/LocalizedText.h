@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -29,8 +30,7 @@ class LocalizedText : public platform::Component {
   private:
     // The label's alignment as it was laid out, for a text that reads left to right; a
     // right-to-left text mirrors it, so a row label still starts where its text does.
-    platform::HAlign startAlign_ = platform::HAlign::Center;
-    bool startKnown_ = false;
+    std::optional<platform::HAlign> startAlign_;
 };
 
 // Puts a LocalizedText on `label` (the object holding the label).
