@@ -157,19 +157,17 @@ void ForLoopCtrl::EndRun() {
     // left, so no tree is left between tiles or half-way into a merge.
     SettleMovingStep();
     MainScreen& screen = *SceneServices::Of(GetEngine()).mainScreen;
-    bool repeat = screen.AutoRepeat();
-    if (data->AutoItem() > 0 && repeat) {
-        data->AutoRutinebool = false;
-        AutoMovebool = false;
-        if (AutoModeIng) AutoModeIng->SetActive(false);
-        AutoItemOn();
-        return;
-    }
-    screen.AutoDiaCheckOff();
+    const bool repeat = screen.AutoRepeat();
+    const bool again = data->AutoItem() > 0 && repeat;
+    if (!again) screen.AutoDiaCheckOff();
     data->AutoRutinebool = false;
     AutoMovebool = false;
     if (AutoModeIng) AutoModeIng->SetActive(false);
-    SetCreateButtonsUsable(true);
+    // With repeat on and an auto item left, the next run starts on the spot.
+    if (again)
+        AutoItemOn();
+    else
+        SetCreateButtonsUsable(true);
 }
 
 void ForLoopCtrl::SettleMovingStep() {
