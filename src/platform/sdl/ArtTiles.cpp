@@ -121,10 +121,6 @@ Picture PaintSlidingTile(int k) {
     return canvas.Finish();
 }
 
-}  // namespace grovanta::platform::sdl::art
-
-namespace grovanta::platform::sdl::art {
-
 namespace {
 
 // The empty cell of the sliding-tile board: a soft sunken square.
@@ -180,8 +176,10 @@ Picture SlideChoice() {
 // A stage's background: a sky of its own colours with soft shapes, so each
 // of the six is told apart at a glance.
 Picture StageBackground(int n) {
-    static constexpr uint32_t kTop[6] = {0xFFE7B8, 0xBDEBFF, 0xC9F2C2, 0xF7C8E8, 0x2E3B6E, 0xFFD1A6};
-    static constexpr uint32_t kBottom[6] = {0xF4B97A, 0x5AB4E8, 0x6FC36A, 0xB77BD6, 0x101830, 0xD9663A};
+    static constexpr uint32_t kTop[kStageBackgrounds] = {0xFFE7B8, 0xBDEBFF, 0xC9F2C2,
+                                                         0xF7C8E8, 0x2E3B6E, 0xFFD1A6};
+    static constexpr uint32_t kBottom[kStageBackgrounds] = {0xF4B97A, 0x5AB4E8, 0x6FC36A,
+                                                            0xB77BD6, 0x101830, 0xD9663A};
     constexpr int kW = 360, kH = 640;
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
