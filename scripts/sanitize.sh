@@ -16,26 +16,24 @@ cd "$(dirname "$0")/.."
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 if [[ "${1:-}" == "--thread" ]]; then
   shift
+  BUILD=build-tsan
   FLAGS="-fsanitize=thread -fno-omit-frame-pointer"
-  cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVANTA_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
-  cmake --build build-tsan -j"$(nproc)"
+  LINK="-fsanitize=thread"
   # A report fails the test it came from (exit code 66), in the test binary
   # and in the game and time server processes the tests start.
   export TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp:second_deadlock_stack=1"
-  cd build-tsan
-  ctest --output-on-failure -j"$(nproc)" --timeout 900 "$@"
-  exit
+else
+  BUILD=build-asan
+  FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  LINK="-fsanitize=address,undefined"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+  export UBSAN_OPTIONS=print_stacktrace=1
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 fi
 
-FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVANTA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-cmake --build build-asan -j"$(nproc)"
-
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=print_stacktrace=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
-cd build-asan
+cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGROVANTA_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LINK" >/dev/null
+cmake --build "$BUILD" -j"$(nproc)"
+cd "$BUILD"
 # Sanitized code runs several times slower: a longer timeout than the quick start's.
 ctest --output-on-failure -j"$(nproc)" --timeout 900 "$@"
