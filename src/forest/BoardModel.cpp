@@ -132,7 +132,7 @@ Result Board::Drop() {
     Result touch = Touch(dropped.number, trees_[*other].number, maxLevel_);
     if (!touch.Accepted()) return back(touch.why);
     // The dragged tree survives, on the other tree's tile.
-    return Merge(tree, *other, at);
+    return Merge(tree, *other, at, touch.number);
 }
 
 std::vector<Tile> Board::FreeTiles(const std::vector<Tile>& order) const {
@@ -169,13 +169,12 @@ Result Board::MergePair(const Pair& pair) {
         touch.tile = trees_[*pair.moving].tile;
         return touch;
     }
-    return Merge(*pair.standing, *pair.moving, standing.tile);
+    return Merge(*pair.standing, *pair.moving, standing.tile, touch.number);
 }
 
-Result Board::Merge(size_t survivor, size_t removed, Tile at) {
+Result Board::Merge(size_t survivor, size_t removed, Tile at, int32_t number) {
     trees_[survivor].tile = at;
-    trees_[survivor].number += 1;
-    const int32_t number = trees_[survivor].number;
+    trees_[survivor].number = number;
     trees_.erase(trees_.begin() + static_cast<std::ptrdiff_t>(removed));
     if (held_ && *held_ > removed) --*held_;
     return {Outcome::Merged, Refusal::None, at, number};

@@ -133,7 +133,8 @@ class Board {
     std::string SaveText() const;
 
   private:
-    Result Merge(size_t survivor, size_t removed, Tile at);
+    // The survivor takes `number`, what the touch rule made of the pair.
+    Result Merge(size_t survivor, size_t removed, Tile at, int32_t number);
     int32_t maxLevel_;
     std::vector<Entry> trees_;
     std::optional<size_t> held_;
