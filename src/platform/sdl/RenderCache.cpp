@@ -119,7 +119,7 @@ const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& pat
     // fading in would make a new copy every frame.
     if (tinted && (static_cast<long>(w) * h > kMaxTintedPixels || tintedCount_ >= kMaxTintedCopies))
         return nullptr;
-    const SizedKeyView key{path, w, h, TintOf(tint.r, tint.g, tint.b, tint.a)};
+    const SizedKeyView key{path, w, h, TintOf(tint)};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture ? &it->second : nullptr;
@@ -184,7 +184,7 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
                                      SDL_Color tint) {
     const int degrees = static_cast<int>(std::lround(amount * 360));
     if (degrees <= 0) return nullptr;
-    const SizedKeyView key{path, w, h, TintOf(tint.r, tint.g, tint.b, tint.a), degrees};
+    const SizedKeyView key{path, w, h, TintOf(tint), degrees};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;
@@ -223,7 +223,7 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
 
 SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    const SizedKeyView key{{}, w, h, TintOf(colour.r, colour.g, colour.b, colour.a), 0, true};
+    const SizedKeyView key{{}, w, h, TintOf(colour), 0, true};
     if (auto it = sized_.find(key); it != sized_.end()) {
         it->second.lastFrame = frame_;
         return it->second.texture;

@@ -3,6 +3,8 @@
 // The keys of the renderer's texture caches. Every label and picture is looked
 // up every frame, so a look-up takes a view of what it draws and builds no
 // string; only a texture made anew keeps a key of its own.
+#include <SDL.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -97,9 +99,9 @@ struct SizedKeyEqual {
 };
 
 // 0xRRGGBBAA of an SDL colour.
-inline uint32_t TintOf(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    return static_cast<uint32_t>(r) << 24 | static_cast<uint32_t>(g) << 16 | static_cast<uint32_t>(b) << 8 |
-           a;
+inline uint32_t TintOf(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+           static_cast<uint32_t>(c.b) << 8 | c.a;
 }
 
 }  // namespace grovanta::platform::sdl
