@@ -38,7 +38,7 @@ void OfflineTimerCtrl::Start() {
             Fullbool = true;
             BigB = *pending;
             BigA = BigB / BigInteger(kIncomeSeconds);
-            SceneObject* offer = Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr;
+            SceneObject* offer = Object().GetChild(0);
             StartPanels::Of(GetEngine()).Open(offer, StartPanels::Offline, [this, offer] {
                 Show(offer, true);
                 ShowAmounts();
@@ -77,12 +77,10 @@ void OfflineTimerCtrl::RefilKey() {
 void OfflineTimerCtrl::OfflineKeyCount() {
     // Another panel of the start may hold the offer back; its amount is worked
     // out a second after it shows, from the income at that moment.
-    SceneObject* offer = Object().ChildCount() > 0 ? Object().GetChild(0) : nullptr;
+    SceneObject* offer = Object().GetChild(0);
     StartPanels::Of(GetEngine()).Open(offer, StartPanels::Offline, [this, offer] {
-        if (offer) offer->SetActive(true);
-        amountsSet_ = false;
-        for (Button* b : takeButtons)
-            if (b) b->interactable = false;
+        Show(offer, true);
+        SetAmountsSet(false);
         StartRoutine(OfflineKeyCount_Delay());
     });
 }
@@ -102,9 +100,13 @@ void OfflineTimerCtrl::ShowAmounts() {
         uiManager && !uiManager->OffgoldPerSecStr.empty() ? uiManager->OffgoldPerSecStr : Money(BigA);
     if (offText_0) offText_0->text = Text("offline", "total") + perSec + Text("offline", "times");
     if (offText_1) offText_1->text = Money(BigB);
-    amountsSet_ = true;
+    SetAmountsSet(true);
+}
+
+void OfflineTimerCtrl::SetAmountsSet(bool set) {
+    amountsSet_ = set;
     for (Button* b : takeButtons)
-        if (b) b->interactable = true;
+        if (b) b->interactable = set;
 }
 
 void OfflineTimerCtrl::Take(const BigInteger& amount, bool bothPanels) {
@@ -129,7 +131,7 @@ void OfflineTimerCtrl::AdsRewardPanel_On() {
     if (!amountsSet_) return;
     BigC = BigB * BigInteger(kVideoTimes);
     if (offText_2) offText_2->text = Money(BigC);
-    if (Object().ChildCount() > 1) Object().GetChild(1)->SetActive(true);
+    Show(Object().GetChild(1), true);
 }
 
 void OfflineTimerCtrl::AdsRewardPanel_Off() { Take(BigC, true); }

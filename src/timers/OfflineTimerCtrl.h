@@ -59,6 +59,8 @@ class OfflineTimerCtrl : public RefillTimer, public OfflineReward {
     // Shows the amounts of BigB (and BigA) and lets the buttons take them.
     void ShowAmounts();
     void Take(const BigInteger& amount, bool bothPanels);
+    // The take buttons are usable exactly while the amounts are set.
+    void SetAmountsSet(bool set);
     bool amountsSet_ = false;
 };
 
