@@ -21,6 +21,17 @@ namespace {
 
 platform::PreferenceStore& Prefs(const platform::Component& c) { return c.GetEngine().Prefs(); }
 
+// The properties' keys as the store takes them, made once rather than on
+// every read: several are too long for a string kept in place.
+const std::string& Key(const StoredProperty& property) {
+    static const auto keys = [] {
+        std::array<std::string, kStoredPropertyCount> made;
+        for (const StoredProperty& p : kStoredProperties) made[IndexOf(p)] = std::string(p.key);
+        return made;
+    }();
+    return keys[IndexOf(property)];
+}
+
 // The defaults of the big numbers, made once rather than on every read.
 const platform::BigInteger& BigFallback(const StoredProperty& property) {
     static const auto fallbacks = [] {
@@ -35,22 +46,18 @@ const platform::BigInteger& BigFallback(const StoredProperty& property) {
 }  // namespace
 
 int32_t DataController::Int(const StoredProperty& p) const {
-    return Prefs(*this).GetInt(std::string(p.key), static_cast<int32_t>(p.fallback));
+    return Prefs(*this).GetInt(Key(p), static_cast<int32_t>(p.fallback));
 }
-void DataController::SetInt(const StoredProperty& p, int32_t value) {
-    Prefs(*this).SetInt(std::string(p.key), value);
-}
+void DataController::SetInt(const StoredProperty& p, int32_t value) { Prefs(*this).SetInt(Key(p), value); }
 float DataController::Float(const StoredProperty& p) const {
-    return Prefs(*this).GetFloat(std::string(p.key), static_cast<float>(p.fallback));
+    return Prefs(*this).GetFloat(Key(p), static_cast<float>(p.fallback));
 }
-void DataController::SetFloat(const StoredProperty& p, float value) {
-    Prefs(*this).SetFloat(std::string(p.key), value);
-}
+void DataController::SetFloat(const StoredProperty& p, float value) { Prefs(*this).SetFloat(Key(p), value); }
 const platform::BigInteger& DataController::Big(const StoredProperty& p) const {
-    return big_[IndexOf(p)].Read(Prefs(*this), std::string(p.key), BigFallback(p));
+    return big_[IndexOf(p)].Read(Prefs(*this), Key(p), BigFallback(p));
 }
 void DataController::SetBig(const StoredProperty& p, const BigInteger& value) {
-    big_[IndexOf(p)].Write(Prefs(*this), std::string(p.key), value);
+    big_[IndexOf(p)].Write(Prefs(*this), Key(p), value);
 }
 
 const platform::BigInteger& DataController::StoredBig(const std::string& key, const BigInteger& fallback) {
