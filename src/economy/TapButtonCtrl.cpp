@@ -26,24 +26,31 @@ void TapButtonCtrl::Tap_B_Btn() { Select(1); }
 void TapButtonCtrl::Tap_C_Btn() { Select(2); }
 void TapButtonCtrl::Tap_D_Btn() { Select(3); }
 
+std::array<TabAnimation*, 4> TapButtonCtrl::Anims() const {
+    return {animTap_A, animTap_B, animTap_C, animTap_D};
+}
+
+std::array<platform::SceneObject*, 4> TapButtonCtrl::Views() const {
+    return {scrollview_A, scrollview_B, scrollview_C, scrollview_D};
+}
+
 void TapButtonCtrl::AniReset() {
-    for (TabAnimation* anim : {animTap_A, animTap_B, animTap_C, animTap_D}) {
+    for (TabAnimation* anim : Anims()) {
         if (!anim) continue;
         anim->ResetTrigger("PlayTrigger");
         anim->ResetTrigger("ExitTrigger");
     }
-    for (SceneObject* view : {scrollview_A, scrollview_B, scrollview_C, scrollview_D})
+    for (SceneObject* view : Views())
         if (view) view->position = kRestPosition;
 }
 
 void TapButtonCtrl::Select(int tab) {
-    const std::array<TabAnimation*, 4> anims{animTap_A, animTap_B, animTap_C, animTap_D};
-    const std::array<SceneObject*, 4> views{scrollview_A, scrollview_B, scrollview_C, scrollview_D};
+    const std::array<TabAnimation*, 4> anims = Anims();
     if (IconReturn) IconReturn->SetActive(tab == kShopTab);
     AniReset();
     for (int i = 0; i < 4; ++i)
         if (anims[i]) anims[i]->SetTrigger(i == tab ? "PlayTrigger" : "ExitTrigger");
-    if (SceneObject* view = views[tab]) {
+    if (SceneObject* view = Views()[tab]) {
         if (fakeRoot) view->SetParent(fakeRoot);
         if (parentRoot) view->SetParent(parentRoot);
         view->position = kFrontPosition;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
 
@@ -42,6 +44,9 @@ class TapButtonCtrl : public platform::Component {
 
   private:
     void Select(int tab);
+    // The tabs' animations and views, in tab order.
+    std::array<TabAnimation*, 4> Anims() const;
+    std::array<SceneObject*, 4> Views() const;
 };
 
 }  // namespace grovanta
