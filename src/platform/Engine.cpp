@@ -435,17 +435,22 @@ SceneObject* Engine::FindObject(std::string_view name) const {
 std::vector<Component*> Engine::FindComponentsByClass(std::string_view className) const {
     std::vector<Component*> out;
     if (!classCounts_.count(className)) return out;
+    ForEachInSceneOrder([&](Component* c) {
+        if (className == c->ClassName()) out.push_back(c);
+    });
+    return out;
+}
+
+void Engine::ForEachInSceneOrder(const std::function<void(Component*)>& visit) const {
     std::vector<const SceneObject*> stack;
     for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) stack.push_back(it->get());
     while (!stack.empty()) {
         const SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->Destroying())
-            for (auto& c : o->components_)
-                if (className == c->ClassName()) out.push_back(c.get());
+            for (auto& c : o->components_) visit(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
     }
-    return out;
 }
 
 }  // namespace grovanta::platform

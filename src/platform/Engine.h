@@ -119,7 +119,9 @@ class Engine {
     template <class T>
     std::vector<T*> FindComponents() const {
         std::vector<T*> out;
-        for (const auto& root : roots_) CollectOfType(*root, out);
+        ForEachInSceneOrder([&out](Component* c) {
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        });
         return out;
     }
     // Components whose registered class is `className`, in scene order.
@@ -182,13 +184,8 @@ private:
         std::function<void()> call;
     };
 
-    template <class T>
-    static void CollectOfType(const SceneObject& o, std::vector<T*>& out) {
-        if (!o.Destroying())
-            for (const auto& c : o.Components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (size_t i = 0; i < o.ChildCount(); ++i) CollectOfType(*o.GetChild(i), out);
-    }
+    // Every component of an object not being destroyed, depth first over the roots.
+    void ForEachInSceneOrder(const std::function<void(Component*)>& visit) const;
     void Register(Component* c);
     // Forgets the names found in or under `o`, which is about to leave its place.
     void ForgetNamesUnder(const SceneObject& o);
