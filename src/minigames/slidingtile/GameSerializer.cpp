@@ -143,6 +143,9 @@ class RecordReader {
     bool ReadValues(Object& object, int depth);
     bool ReadReference(int depth, int32_t& id);
     bool ReadElements(Object& array, int depth);
+    // A member or a slot that names an object: a reference to one read
+    // elsewhere, or the object itself, nested one level deeper.
+    bool ReadLinked(uint8_t type, int depth, int32_t& id);
     bool AddObject(Object object, Object*& added);
     const Library* FindLibrary(int32_t id) const;
     const Object* Find(int32_t id) const;
@@ -326,26 +329,32 @@ bool RecordReader::ReadValues(Object& object, int depth) {
     return true;
 }
 
+bool RecordReader::ReadLinked(uint8_t type, int depth, int32_t& id) {
+    if (type == static_cast<uint8_t>(RecordType::MemberReference)) {
+        if (!in_.Int32(id)) return false;
+        return id != 0 || Fail("a reference to object 0");
+    }
+    if (depth + 1 >= kMaxDepth) return Fail("objects nest deeper than the record does");
+    return ReadObject(type, depth + 1, id);
+}
+
 bool RecordReader::ReadReference(int depth, int32_t& id) {
     for (;;) {
         uint8_t type = 0;
         if (!in_.Byte(type)) return false;
         switch (static_cast<RecordType>(type)) {
-            case RecordType::MemberReference:
-                if (!in_.Int32(id)) return false;
-                return id != 0 || Fail("a reference to object 0");
             case RecordType::ObjectNull:
                 id = 0;
                 return true;
             case RecordType::BinaryLibrary:
                 if (!ReadLibrary()) return false;
                 continue;
+            case RecordType::MemberReference:
             case RecordType::ClassWithId:
             case RecordType::ClassWithMembersAndTypes:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::BinaryArray:
-                if (depth + 1 >= kMaxDepth) return Fail("objects nest deeper than the record does");
-                return ReadObject(type, depth + 1, id);
+                return ReadLinked(type, depth, id);
             default:
                 return Fail("record type " + std::to_string(type) + " where a member value belongs");
         }
@@ -382,13 +391,7 @@ bool RecordReader::ReadElements(Object& array, int depth) {
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::BinaryArray: {
                 int32_t id = 0;
-                if (type == static_cast<uint8_t>(RecordType::MemberReference)) {
-                    if (!in_.Int32(id)) return false;
-                    if (id == 0) return Fail("a reference to object 0");
-                } else {
-                    if (depth + 1 >= kMaxDepth) return Fail("objects nest deeper than the record does");
-                    if (!ReadObject(type, depth + 1, id)) return false;
-                }
+                if (!ReadLinked(type, depth, id)) return false;
                 if (elements_.size() == kMaxRecordEntries) return Fail("more entries than a record has");
                 // An array's slots are kept side by side; one inside a slot
                 // of another would break that, and the record has none.
