@@ -196,7 +196,7 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
 void BuildPlay01Gm(Play01& s) {
     using namespace gmbuild;
     const GmData data{*s.layout};
-    const GmTexts texts(*s.engine);
+    const GmTexts texts;
     // A builder that ran before may already have asked for the controller.
     GM* gm = GM::Instance();
     if (gm->Object().Parent() != s.controllers) gm->Object().SetParent(s.controllers);

@@ -1,27 +1,13 @@
 #include "scenes/Play01GmParts.h"
 
-#include "platform/PreferenceStore.h"
-#include "platform/SystemLanguage.h"
 #include "scenes/Play01Layout.h"
+#include "ui/Texts.h"
 
 namespace grovanta::gmbuild {
 
 using namespace platform;
 
-GmTexts::GmTexts(Engine& engine) {
-    int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
-    if (code == 0) code = DeviceSystemLanguage();
-    korean_ = code == SystemLanguage::kKorean;
-    english_ = DataFile::Load("text/en.toml");
-    if (korean_) chosen_ = DataFile::Load("text/ko.toml");
-}
-
-std::string GmTexts::Slot(const char* section, const char* slot) const {
-    if (chosen_)
-        if (const toml::node* n = chosen_->Table().at_path(std::string(section) + "." + slot).node())
-            if (auto text = n->value_exact<std::string>()) return *text;
-    return english_->RequireString(english_->RequireTable(section), slot);
-}
+std::string GmTexts::Slot(const char* section, const char* slot) const { return Text(section, slot); }
 
 Rect GmData::Place(const char* name) const { return LayoutRect(layout, name); }
 

@@ -3,7 +3,6 @@
 // Helpers shared by the main screen controller's scene builders
 // (Play01Gm.cpp, Play01GmScreen.cpp).
 
-#include <optional>
 #include <string>
 
 #include "platform/DataFile.h"
@@ -11,7 +10,6 @@
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "platform/DataFile.h"
 
 namespace grovanta::gmbuild {
 
@@ -27,18 +25,11 @@ inline const Color kWhite{1, 1, 1, 1};
 inline const Color kBrown = Color::Hex(0x8A5A2E);
 inline const Color kCyan = Color::Hex(0x38CFFF);
 
-// The texts the main screen starts with, in the language chosen (or the
-// device's on a first start); the language controller replaces them later.
-// A slot the chosen language lacks is taken from English.
+// The texts the main screen starts with, from the text tables in the language
+// of the moment (ui/Texts); the language controller replaces them later.
 class GmTexts {
   public:
-    explicit GmTexts(platform::Engine& engine);
     std::string Slot(const char* section, const char* slot) const;
-    bool Korean() const { return korean_; }
-
-  private:
-    bool korean_ = false;
-    std::optional<platform::DataFile> chosen_, english_;
 };
 
 // The files the builders read once.

@@ -105,8 +105,8 @@ void BuildTimers(Play01& s, const DataFile& values, AdManager& ad) {
     // its text MiniWarningText in the chosen language; it goes by itself.
     SceneObject* warning = Ui(s.popups, "MiniWarningbar", LayoutRect(*s.layout, "Warningbar"));
     gmbuild::Picture(warning, "UI/PanelDark", false)->preserveAspect = false;
-    Caption(Ui(warning, "MiniWarningText", {12, 0, warning->rect.w - 24, warning->rect.h}),
-            "", 24, gmbuild::kWhite, true);
+    Caption(Ui(warning, "MiniWarningText", {12, 0, warning->rect.w - 24, warning->rect.h}), "", 24,
+            gmbuild::kWhite, true);
     warning->AddComponent<TreeLevelPopup>()->seconds = 2;
     warning->SetActive(false);
     mini->Warningbar = warning;
@@ -143,7 +143,7 @@ void BuildTimers(Play01& s, const DataFile& values, AdManager& ad) {
 // icons, child 1 the minigame view; the title and the buttons over both.
 void BuildRewardPanel(Play01& s, AdManager& ad) {
     using namespace gmbuild;
-    const GmTexts texts(*s.engine);
+    const GmTexts texts;
     SceneObject* panel = Ui(s.popups, "VideoRewardPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     Picture(panel, "UI/Dim", true)->preserveAspect = false;
     const Rect r = LayoutRect(*s.layout, "VideoRewardPanelBox");

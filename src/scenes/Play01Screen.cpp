@@ -6,19 +6,16 @@
 //   action row: "RedItemButton" (with "Icon" and "CountText"), "AutoRepeatToggle"
 //   tab area:   "TabBar" with "Tap_A" ... "Tap_D", whose labels are "ListTap_0" ... "ListTap_3"
 //   forest:     "SideButtonsLeft", "SideButtonsRight" (activity buttons go in as children)
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "core/DataController.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "platform/DataFile.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -98,48 +95,6 @@ Label* Text(SceneObject* o, std::string text, float size, Color color, HAlign al
     return label;
 }
 
-// The main screen's texts in the chosen language (the device's on a first start)
-// until the language controller sets them itself; English where a set is missing.
-class ScreenTexts {
-  public:
-    explicit ScreenTexts(Engine& engine) {
-        int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
-        if (code == 0) code = DeviceSystemLanguage();
-        const char* file = "text/en.toml";
-        switch (code) {
-            case SystemLanguage::kKorean:
-                file = "text/ko.toml";
-                break;
-            case SystemLanguage::kArabic:
-                file = "text/ar.toml";
-                break;
-            case SystemLanguage::kJapanese:
-                file = "text/ja.toml";
-                break;
-            case SystemLanguage::kRussian:
-                file = "text/ru.toml";
-                break;
-            case SystemLanguage::kSpanish:
-                file = "text/es.toml";
-                break;
-            default:
-                break;
-        }
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(DataPath(file), ec)) file = "text/en.toml";
-        data_ = DataFile::Load(file);
-        english_ = DataFile::Load("text/en.toml");
-    }
-    std::string Slot(const char* slot) const {
-        const toml::table& main = data_->RequireTable("main");
-        if (main.contains(slot)) return data_->RequireString(main, slot);
-        return english_->RequireString(english_->RequireTable("main"), slot);
-    }
-
-  private:
-    std::optional<DataFile> data_, english_;
-};
-
 void BuildTopBar(Play01& s, const platform::DataFile& layout) {
     DataController* data = DataController::Instance();
     Rect g = LayoutRect(layout, "goldBar");
@@ -174,7 +129,8 @@ void BuildTopBar(Play01& s, const platform::DataFile& layout) {
 }
 
 // A potion button in the style of the blue one: amber face, the potion, its count bottom right.
-SceneObject* PotionButton(const platform::DataFile& layout, SceneObject* row, const char* name, const char* icon) {
+SceneObject* PotionButton(const platform::DataFile& layout, SceneObject* row, const char* name,
+                          const char* icon) {
     const Rect r = LayoutRect(layout, name);
     SceneObject* button = Ui(row, name, r);
     Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
@@ -199,7 +155,7 @@ void BuildActionRow(Play01& s, const platform::DataFile& layout) {
     }
 }
 
-void BuildTabBar(Play01& s, const platform::DataFile& layout, const ScreenTexts& texts) {
+void BuildTabBar(Play01& s, const platform::DataFile& layout) {
     SceneObject* bar = Ui(s.tabArea, "TabBar", LayoutRect(layout, "TabBar"));
     Rect t = LayoutRect(layout, "TabButton");
     const float step = LayoutNumber(layout, "TabButton", "step");
@@ -214,8 +170,8 @@ void BuildTabBar(Play01& s, const platform::DataFile& layout, const ScreenTexts&
         face->preserveAspect = false;
         tab->AddComponent<Button>()->Bind(calls[i]);
         std::string slot = "ListTap_" + std::to_string(i);
-        Label* label = Text(Ui(tab, slot, {10, 4, t.w - 20, t.h - 8}), texts.Slot(slot.c_str()), 24, kBrown,
-                            HAlign::Center);
+        Label* label =
+            Text(Ui(tab, slot, {10, 4, t.w - 20, t.h - 8}), grovanta::Text(slot), 24, kBrown, HAlign::Center);
         label->minFontSize = 14;
         look->tabs.push_back(face);
         look->labels.push_back(label);
@@ -231,10 +187,9 @@ void BuildSideColumns(Play01& s, const platform::DataFile& layout) {
 
 void BuildPlay01Screen(Play01& s) {
     const platform::DataFile& layout = *s.layout;
-    ScreenTexts texts(*s.engine);
     BuildTopBar(s, layout);
     BuildActionRow(s, layout);
-    BuildTabBar(s, layout, texts);
+    BuildTabBar(s, layout);
     BuildSideColumns(s, layout);
 }
 

@@ -20,7 +20,6 @@
 #include "forest/TileSavePosition.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
-#include "platform/SystemLanguage.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
@@ -35,18 +34,14 @@ namespace {
 constexpr float kTabAreaWidth = 720;
 constexpr float kTabAreaHeight = 450;
 
-// The names and titles the lists start with, in the chosen language (the
-// device's on a first start), until the language controller sets them
-// itself. A name or title the language has no text of its own for shows the
-// English one.
+// The names and titles the lists start with, in the language of the moment, until the language controller
+// sets them itself. A name or title the language has no text of its own for shows the English one.
 struct ListTexts {
     std::vector<std::string> treeNames, specialNames, upgradeTitles;
 };
 
-ListTexts LoadListTexts(Engine& engine) {
-    int code = engine.Prefs().GetInt("LanguageCode_SAVE", 0);
-    if (code == 0) code = DeviceSystemLanguage();
-    const TextSet set = TextSetForCode(code);
+ListTexts LoadListTexts() {
+    const TextSet set = ActiveTextSet();
     auto list = [&](const char* section, const char* slot) {
         std::vector<std::string> out;
         const TextEntry* english = TextTable::Of(TextSet::English).Find(section, slot);
@@ -302,7 +297,7 @@ void BuildPlay01TreeList(Play01& s) {
         return;
     }
     const EconomyData data = LoadEconomyData();
-    const ListTexts texts = LoadListTexts(*s.engine);
+    const ListTexts texts = LoadListTexts();
     holder->AddComponent<IncomeLedger>();
     // The lists live beside the store, which fronts for them.
     auto* trees = holder->AddComponent<TreeList>();
