@@ -1,5 +1,7 @@
 #include "core/Services.h"
 
+#include <algorithm>
+
 #include "core/DataController.h"
 #include "platform/Log.h"
 
@@ -11,15 +13,17 @@ namespace {
 // so the first press that reaches a missing subsystem is on record.
 class NullService {
   public:
+    NullService(const char* name, platform::Engine& engine) : engine_(engine), name_(name) {}
     const char* Name() const { return name_; }
 
   protected:
-    explicit NullService(const char* name) : name_(name) {}
     void Asked(const std::string& what) const {
         if (logged_) return;
         logged_ = true;
         platform::LogFileLine(std::string(name_) + ": not in this game; " + what);
     }
+
+    platform::Engine& engine_;
 
   private:
     const char* name_;
@@ -27,7 +31,7 @@ class NullService {
 };
 
 struct NullRewardedVideos : RewardedVideos, NullService {
-    NullRewardedVideos() : NullService("rewarded videos") {}
+    using NullService::NullService;
     bool RequestRewardedVideo(int32_t rewardCode) override {
         Asked("no video for reward code " + std::to_string(rewardCode));
         return false;
@@ -35,14 +39,14 @@ struct NullRewardedVideos : RewardedVideos, NullService {
 };
 
 struct NullPlayerLevel : PlayerLevel, NullService {
-    NullPlayerLevel() : NullService("player level") {}
+    using NullService::NullService;
     void PurchaseItem() override { Asked("a tree made earns no experience"); }
     void ReviewWindowOpen() override { Asked("the review window stays closed"); }
     void Reward_LvupPopup() override { Asked("a watched video doubles no level-up reward"); }
 };
 
 struct NullAchievements : Achievements, NullService {
-    NullAchievements() : NullService("achievements") {}
+    using NullService::NullService;
     void CurrentPlus(int32_t counter, int32_t) override {
         Asked("counter " + std::to_string(counter) + " is not counted");
     }
@@ -50,24 +54,24 @@ struct NullAchievements : Achievements, NullService {
 };
 
 struct NullTutorial : Tutorial, NullService {
-    NullTutorial() : NullService("tutorial dialogue") {}
+    using NullService::NullService;
     void StartDialogue() override { Asked("the tutorial panel opens without it"); }
     void DialogueSentences(const std::vector<std::string>&) override { Asked("its sentences are not kept"); }
 };
 
 struct NullBoxStacker : BoxStacker, NullService {
-    NullBoxStacker() : NullService("box stacker") {}
+    using NullService::NullService;
     void StartBoxStacker() override { Asked("the main screen stays"); }
 };
 
 struct NullKeyTimers : KeyTimers, NullService {
-    NullKeyTimers() : NullService("key timers") {}
+    using NullService::NullService;
     void CreateButtonDayCheck() override { Asked("no refill interval is stamped"); }
     void AutoMakeDayCheck() override { Asked("no refill interval is stamped"); }
 };
 
 struct NullRoulette : Roulette, NullService {
-    NullRoulette() : NullService("roulette") {}
+    using NullService::NullService;
     // No window to close: only the flag that says one is open.
     void RouleWindowOff(bool& rouletteWindowbool) override {
         Asked("the back key only clears the window flag");
@@ -80,40 +84,40 @@ struct NullRoulette : Roulette, NullService {
 };
 
 struct NullGiftBox : GiftBox, NullService {
-    NullGiftBox() : NullService("gift box") {}
+    using NullService::NullService;
     void StartGiftBox() override { Asked("tree level 7 starts no gift box"); }
     void giftbox_AdsComplete() override { Asked("a watched video opens no gift box"); }
 };
 
 struct NullRandomDraw : RandomDraw, NullService {
-    NullRandomDraw() : NullService("random draw") {}
+    using NullService::NullService;
     void ShowHintFinger() override { Asked("tree level 8 shows no hint finger"); }
     void TreeLv2_UP() override { Asked("a watched video raises no drawn tree"); }
 };
 
 struct NullOfflineReward : OfflineReward, NullService {
-    NullOfflineReward() : NullService("offline reward") {}
+    using NullService::NullService;
     void AdsRewardPanel_On() override { Asked("a watched video triples no offline reward"); }
 };
 
 struct NullDailyReward : DailyReward, NullService {
-    NullDailyReward() : NullService("daily reward") {}
+    using NullService::NullService;
     void AdsReward() override { Asked("a watched video doubles no daily reward"); }
 };
 
 struct NullSlidingTile : SlidingTile, NullService {
-    NullSlidingTile() : NullService("sliding tile") {}
+    using NullService::NullService;
     void ItemUsePanel_Reward() override { Asked("a watched video gives no sliding-tile item"); }
 };
 
 struct NullMiniDiamonds : MiniDiamonds, NullService {
-    NullMiniDiamonds() : NullService("minigame diamonds") {}
+    using NullService::NullService;
     void MainScreenStarted() override { Asked("no winnings move into the diamonds"); }
     void VideoWatched() override { Asked("a watched video doubles no box-stacker score"); }
 };
 
 struct NullMainScreen : MainScreen, NullService {
-    explicit NullMainScreen(platform::Engine& engine) : NullService("main screen"), engine_(engine) {}
+    using NullService::NullService;
     void HideEndFinger() override {}
     void AdsPanelOpen(int32_t child) override { Asked("no item prompt for offer " + std::to_string(child)); }
     void SetUseitem(int32_t) override {}
@@ -126,19 +130,18 @@ struct NullMainScreen : MainScreen, NullService {
     }
 
   private:
-    platform::Engine& engine_;
     platform::SceneObject* holder_ = nullptr;
 };
 
 struct NullListTitles : ListTitles, NullService {
-    NullListTitles() : NullService("list titles") {}
+    using NullService::NullService;
     void ApplyTitles(const std::vector<platform::SceneObject*>&, const TextOf&) override {
         Asked("no list row follows the language");
     }
 };
 
 struct NullStoreRows : StoreRows, NullService {
-    NullStoreRows() : NullService("store rows") {}
+    using NullService::NullService;
     void CollectRows(DataController&) override { Asked("the store keeps no rows"); }
     void StartRows(DataController&) override {}
     void CountRows(const std::vector<int32_t>&) override { Asked("no row counts trees"); }
@@ -157,43 +160,21 @@ struct NullStoreRows : StoreRows, NullService {
 }  // namespace
 
 struct SceneServices::Nulls {
-    explicit Nulls(platform::Engine& engine) : mainScreen(engine) {}
-    NullRewardedVideos rewardedVideos;
-    NullPlayerLevel playerLevel;
-    NullAchievements achievements;
-    NullTutorial tutorial;
-    NullBoxStacker boxStacker;
-    NullKeyTimers keyTimers;
-    NullRoulette roulette;
-    NullGiftBox giftBox;
-    NullRandomDraw randomDraw;
-    NullMiniDiamonds miniDiamonds;
-    NullOfflineReward offlineReward;
-    NullDailyReward dailyReward;
-    NullSlidingTile slidingTile;
-    NullMainScreen mainScreen;
-    NullListTitles listTitles;
-    NullStoreRows storeRows;
+    explicit Nulls(platform::Engine& engine) : engine(engine) {}
+    platform::Engine& engine;
+#define GROVANTA_NULL_MEMBER(member, Interface, logName) Null##Interface member{logName, engine};
+    GROVANTA_SERVICE_LINKS(GROVANTA_NULL_MEMBER)
+#undef GROVANTA_NULL_MEMBER
 };
 
+// Every link starts on its null implementation, under the null's name.
 SceneServices::SceneServices(platform::Engine& engine)
-    : nulls_(std::make_unique<Nulls>(engine)),
-      rewardedVideos(nulls_->rewardedVideos.Name(), nulls_->rewardedVideos),
-      playerLevel(nulls_->playerLevel.Name(), nulls_->playerLevel),
-      achievements(nulls_->achievements.Name(), nulls_->achievements),
-      tutorial(nulls_->tutorial.Name(), nulls_->tutorial),
-      boxStacker(nulls_->boxStacker.Name(), nulls_->boxStacker),
-      keyTimers(nulls_->keyTimers.Name(), nulls_->keyTimers),
-      roulette(nulls_->roulette.Name(), nulls_->roulette),
-      giftBox(nulls_->giftBox.Name(), nulls_->giftBox),
-      randomDraw(nulls_->randomDraw.Name(), nulls_->randomDraw),
-      miniDiamonds(nulls_->miniDiamonds.Name(), nulls_->miniDiamonds),
-      offlineReward(nulls_->offlineReward.Name(), nulls_->offlineReward),
-      dailyReward(nulls_->dailyReward.Name(), nulls_->dailyReward),
-      slidingTile(nulls_->slidingTile.Name(), nulls_->slidingTile),
-      mainScreen(nulls_->mainScreen.Name(), nulls_->mainScreen),
-      listTitles(nulls_->listTitles.Name(), nulls_->listTitles),
-      storeRows(nulls_->storeRows.Name(), nulls_->storeRows) {}
+    : nulls_(std::make_unique<Nulls>(engine))
+#define GROVANTA_LINK_INIT(member, Interface, logName) , member(nulls_->member.Name(), nulls_->member)
+          GROVANTA_SERVICE_LINKS(GROVANTA_LINK_INIT)
+#undef GROVANTA_LINK_INIT
+{
+}
 
 SceneServices::~SceneServices() = default;
 
@@ -211,26 +192,41 @@ SceneServices& SceneServices::Install(platform::Engine& engine) {
 
 std::vector<std::string> SceneServices::NullNames() const {
     std::vector<std::string> names;
-    auto add = [&](const auto& link) {
-        if (link.IsNull()) names.emplace_back(link.Name());
-    };
-    add(rewardedVideos);
-    add(playerLevel);
-    add(achievements);
-    add(tutorial);
-    add(boxStacker);
-    add(keyTimers);
-    add(roulette);
-    add(giftBox);
-    add(randomDraw);
-    add(miniDiamonds);
-    add(offlineReward);
-    add(dailyReward);
-    add(slidingTile);
-    add(mainScreen);
-    add(listTitles);
-    add(storeRows);
+#define GROVANTA_NULL_NAME(member, Interface, logName) \
+    if (member.IsNull()) names.emplace_back(member.Name());
+    GROVANTA_SERVICE_LINKS(GROVANTA_NULL_NAME)
+#undef GROVANTA_NULL_NAME
     return names;
+}
+
+const std::vector<std::string_view>& SceneServices::LinkNames() {
+#define GROVANTA_LINK_NAME(member, Interface, logName) #member,
+    static const std::vector<std::string_view> names = {GROVANTA_SERVICE_LINKS(GROVANTA_LINK_NAME)};
+#undef GROVANTA_LINK_NAME
+    return names;
+}
+
+bool SceneServices::IsLinkName(std::string_view link) {
+    const std::vector<std::string_view>& names = LinkNames();
+    return std::find(names.begin(), names.end(), link) != names.end();
+}
+
+bool SceneServices::ConnectNamed(std::string_view link, platform::Component& component, std::string& error) {
+#define GROVANTA_CONNECT_NAMED(member, Interface, logName)                                           \
+    if (link == #member) {                                                                           \
+        auto* offered = dynamic_cast<Interface*>(&component);                                        \
+        if (!offered) {                                                                              \
+            error = std::string(component.ClassName()) + " does not offer the service link " #member \
+                                                         " (" #Interface ")";                        \
+            return false;                                                                            \
+        }                                                                                            \
+        member.Connect(*offered);                                                                    \
+        return true;                                                                                 \
+    }
+    GROVANTA_SERVICE_LINKS(GROVANTA_CONNECT_NAMED)
+#undef GROVANTA_CONNECT_NAMED
+    error = "no service link named \"" + std::string(link) + "\"";
+    return false;
 }
 
 void SceneServices::LogNullNames() const {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/BigInteger.h"
+#include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 
@@ -213,6 +215,29 @@ class ServiceLink {
     I* impl_;
 };
 
+// The scene's service links, one line each: the member (the name a scene
+// file connects by), its interface (its null implementation is Null + the
+// interface, in Services.cpp) and the name the log gives it. Members, null
+// implementations, the connection by name and the start log's list all come
+// from this one list, in this order.
+#define GROVANTA_SERVICE_LINKS(X)                        \
+    X(rewardedVideos, RewardedVideos, "rewarded videos") \
+    X(playerLevel, PlayerLevel, "player level")          \
+    X(achievements, Achievements, "achievements")        \
+    X(tutorial, Tutorial, "tutorial dialogue")           \
+    X(boxStacker, BoxStacker, "box stacker")             \
+    X(keyTimers, KeyTimers, "key timers")                \
+    X(roulette, Roulette, "roulette")                    \
+    X(giftBox, GiftBox, "gift box")                      \
+    X(randomDraw, RandomDraw, "random draw")             \
+    X(miniDiamonds, MiniDiamonds, "minigame diamonds")   \
+    X(offlineReward, OfflineReward, "offline reward")    \
+    X(dailyReward, DailyReward, "daily reward")          \
+    X(slidingTile, SlidingTile, "sliding tile")          \
+    X(mainScreen, MainScreen, "main screen")             \
+    X(listTitles, ListTitles, "list titles")             \
+    X(storeRows, StoreRows, "store rows")
+
 // The typed set of services of one scene, owned by the engine for as long as
 // the scene runs. Scene builders connect them; components ask them.
 class SceneServices : public platform::SceneContext {
@@ -231,22 +256,19 @@ class SceneServices : public platform::SceneContext {
     std::unique_ptr<Nulls> nulls_;
 
   public:
-    ServiceLink<RewardedVideos> rewardedVideos;
-    ServiceLink<PlayerLevel> playerLevel;
-    ServiceLink<Achievements> achievements;
-    ServiceLink<Tutorial> tutorial;
-    ServiceLink<BoxStacker> boxStacker;
-    ServiceLink<KeyTimers> keyTimers;
-    ServiceLink<Roulette> roulette;
-    ServiceLink<GiftBox> giftBox;
-    ServiceLink<RandomDraw> randomDraw;
-    ServiceLink<MiniDiamonds> miniDiamonds;
-    ServiceLink<OfflineReward> offlineReward;
-    ServiceLink<DailyReward> dailyReward;
-    ServiceLink<SlidingTile> slidingTile;
-    ServiceLink<MainScreen> mainScreen;
-    ServiceLink<ListTitles> listTitles;
-    ServiceLink<StoreRows> storeRows;
+#define GROVANTA_SERVICE_MEMBER(member, Interface, logName) ServiceLink<Interface> member;
+    GROVANTA_SERVICE_LINKS(GROVANTA_SERVICE_MEMBER)
+#undef GROVANTA_SERVICE_MEMBER
+
+    // Connects the link named `link` (a member's name above, "dailyReward")
+    // to `component`, which must offer that link's interface. False, with
+    // `error` saying why, when there is no such link or the component does not
+    // offer it; the link is then left as it was.
+    bool ConnectNamed(std::string_view link, platform::Component& component, std::string& error);
+    // Whether `link` names one of the links above (a scene file's check before anything is built).
+    static bool IsLinkName(std::string_view link);
+    // The links' names, in the list's order.
+    static const std::vector<std::string_view>& LinkNames();
 
     // Keeps an implementation that is no scene component for as long as the scene.
     template <class T>

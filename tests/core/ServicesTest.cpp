@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
+#include "timers/DailyRewardCtrl.h"
 #include "ui/BGSoundCtrl.h"
 
 namespace grovanta {
@@ -30,6 +31,17 @@ struct Recorder : Achievements, PlayerLevel, KeyTimers {
     void AdsRewardOn() override { asks.push_back("AdsRewardOn"); }
     void CreateButtonDayCheck() override { asks.push_back("KeyTimer DayCheck"); }
     void AutoMakeDayCheck() override { asks.push_back("AutoMakeTimer DayCheck"); }
+};
+
+// A component that answers the achievement counters, as a module's component connected from a scene file
+// would.
+struct CounterComponent : platform::Component, Achievements {
+    GROVANTA_COMPONENT(CounterComponent)
+    std::vector<std::string> asks;
+    void CurrentPlus(int32_t counter, int32_t amount) override {
+        asks.push_back("CurrentPlus " + std::to_string(counter) + " " + std::to_string(amount));
+    }
+    void AdsRewardOn() override { asks.push_back("AdsRewardOn"); }
 };
 
 Harness::Options Recorded(Recorder& recorder) {
@@ -110,6 +122,68 @@ TEST(SceneServices, ANullServiceSaysOnceThatItWasAsked) {
     game.Frames(2);
     EXPECT_EQ(log.CountContaining("box stacker: not in this game"), 1);
     EXPECT_EQ(game.Command("scene"), "Play_01");
+}
+
+TEST(SceneServices, ConnectsALinkNamedAsInTheList) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    SceneServices& services = SceneServices::Of(game.Engine());
+    auto* daily = game.Find<DailyRewardCtrl>();
+    auto* counter = game.Engine().CreateObject("Counter")->AddComponent<CounterComponent>();
+    ASSERT_TRUE(daily);
+    struct Case {
+        const char* link;
+        platform::Component* component;
+        const char* error;  // "" when it connects
+    };
+    const Case cases[] = {
+        {"dailyReward", daily, ""},
+        {"achievements", counter, ""},
+        {"offlineReward", daily,
+         "DailyRewardCtrl does not offer the service link offlineReward (OfflineReward)"},
+        {"roulette", counter, "CounterComponent does not offer the service link roulette (Roulette)"},
+        {"DailyReward", daily, "no service link named \"DailyReward\""},
+        {"daily reward", daily, "no service link named \"daily reward\""},
+        {"", counter, "no service link named \"\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        std::string error;
+        const bool connected = services.ConnectNamed(c.link, *c.component, error);
+        EXPECT_EQ(connected, std::string(c.error).empty());
+        EXPECT_EQ(error, c.error);
+    }
+    EXPECT_EQ(&*services.dailyReward, static_cast<DailyReward*>(daily));
+    EXPECT_FALSE(services.offlineReward.IsNull());  // still the scene's own: a refusal leaves the link
+    EXPECT_TRUE(services.roulette.IsNull());
+    // The link connected by name is the one the game asks: the red potion counts.
+    ASSERT_EQ(game.Call("GM.RedItemUse"), "ok");
+    EXPECT_EQ(counter->asks, std::vector<std::string>{"CurrentPlus 5 1"});
+    const std::vector<std::string> nulls = services.NullNames();
+    EXPECT_EQ(std::count(nulls.begin(), nulls.end(), "achievements"), 0);
+}
+
+TEST(SceneServices, KnowsItsLinksByTheirMembersNames) {
+    struct Case {
+        const char* name;
+        bool isLink;
+    };
+    const Case cases[] = {
+        {"rewardedVideos", true}, {"dailyReward", true},   {"storeRows", true},    {"mainScreen", true},
+        {"DailyReward", false},   {"daily reward", false}, {"dailyreward", false}, {"", false},
+        {"nulls_", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SceneServices::IsLinkName(c.name), c.isLink) << c.name;
+    // Every name the list gives is one it connects by.
+    Harness game;
+    SceneServices& services = SceneServices::Of(game.Engine());
+    for (std::string_view name : SceneServices::LinkNames()) {
+        EXPECT_TRUE(SceneServices::IsLinkName(name)) << name;
+        std::string error;
+        auto* plain = game.Engine().CreateObject("Plain")->AddComponent<CounterComponent>();
+        services.ConnectNamed(name, *plain, error);
+        EXPECT_EQ(error.find("no service link"), std::string::npos) << name;
+    }
 }
 
 // The charge timer fills the charges of a first start, whatever answers the
