@@ -1,7 +1,10 @@
 // The main screen controller's potion duties: the red potion and fever, the
 // item prompt and its diamond offer, and the auto repeat toggle.
 
+#include <iterator>
+
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "core/Services.h"
 #include "economy/GM.h"
 #include "economy/RedCooltimer.h"
@@ -21,7 +24,10 @@ namespace {
 constexpr int kWarnNoRedPotion = 5;
 constexpr int kPromptDiamond = 4;
 constexpr int kPromptRedVideo = 1;
-constexpr int kPromptVideoCount = 4;  // children 0..3 offer a video
+// What the video of the prompt's children 0..3 pays.
+constexpr RewardPrize kPromptPrizes[] = {RewardPrize::BluePotion, RewardPrize::RedPotion,
+                                         RewardPrize::AutoItem, RewardPrize::BoxStackerPlay};
+constexpr int kPromptVideoCount = static_cast<int>(std::size(kPromptPrizes));
 // Achievement counter of red potions used.
 constexpr int32_t kRedPotionAchievement = 5;
 
@@ -116,7 +122,7 @@ void GM::AdsPanelVideo(int32_t child) {
     if (child < 0 || child >= kPromptVideoCount) return;
     // The reward arrives later through the ad controller, which closes the
     // prompt then. With no video anywhere nothing happens: the offer stays.
-    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(child + 1);
+    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(RewardCodeOf(kPromptPrizes[child]));
     // Without a video on screen the press would go unanswered: the offer's button shakes.
     if (GetEngine().Ads().Showing() || !AdsPanel) return;
     SceneObject* offer = AdsPanel->GetChild(static_cast<size_t>(child));

@@ -1,13 +1,14 @@
 #include "economy/MyLevelCtrl.h"
 
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "platform/Browser.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
-#include "ui/StartPanels.h"
 #include "platform/Settings.h"
+#include "ui/StartPanels.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -133,7 +134,8 @@ void MyLevelCtrl::PayDiamonds(int32_t amount) {
 void MyLevelCtrl::LvUpReward_OkBtn() { PayDiamonds(RewardDia); }
 
 void MyLevelCtrl::LvUpReward_AdsBtn() {
-    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
+    SceneServices::Of(GetEngine())
+        .rewardedVideos->RequestRewardedVideo(RewardCodeOf(RewardPrize::LevelUpDoubled));
 }
 
 void MyLevelCtrl::Reward_LvupPopup() {

@@ -25,8 +25,6 @@ class MyLevelCtrl : public platform::Component, public PlayerLevel {
     using Label = platform::Label;
 
     static constexpr const char* kReviewKey = "ReviewYesCheck";
-    // The rewarded video that doubles a level-up's diamonds.
-    static constexpr int32_t kRewardCode = 7;
 
     platform::Color upgradableColor{1, 0.92f, 0.016f, 1};
     platform::Color notupgradableColor{1, 1, 1, 1};

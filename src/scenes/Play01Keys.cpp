@@ -29,25 +29,6 @@ using gmbuild::GmTexts;
 
 namespace {
 
-// What the codes of later features pay: each asks its feature's service, so
-// a feature plugs in by connecting its service, and this table stays as it is.
-struct LaterTarget {
-    int32_t code;
-    const char* name;
-    void (*pay)(SceneServices&);
-};
-constexpr LaterTarget kLaterTargets[] = {
-    {5, "RouleTimer_Ctrl.AdsVideoing", [](SceneServices& s) { s.roulette->AdsVideoing(); }},
-    {6, "OfflineTimerCtrl.AdsRewardPanel_On", [](SceneServices& s) { s.offlineReward->AdsRewardPanel_On(); }},
-    {7, "MyLevelCtrl.Reward_LvupPopup", [](SceneServices& s) { s.playerLevel->Reward_LvupPopup(); }},
-    {8, "DailyRewardCtrl.RewardBtn_On", [](SceneServices& s) { s.dailyReward->AdsReward(); }},
-    {9, "AchieMyLevelCtrl.AdsRewardOn", [](SceneServices& s) { s.achievements->AdsRewardOn(); }},
-    {10, "RandomCaseCtrl.TreeLv2_UP", [](SceneServices& s) { s.randomDraw->TreeLv2_UP(); }},
-    {11, "RB_GameManager.ItemUsePanel_Reward",
-     [](SceneServices& s) { s.slidingTile->ItemUsePanel_Reward(); }},
-    {12, "GiftboxLoad_Ctrl.giftbox_AdsComplete", [](SceneServices& s) { s.giftBox->giftbox_AdsComplete(); }},
-};
-
 // A label no window shows yet: the roulette's and the minigame's panels come
 // with their own features and take these over.
 Label* HeldLabel(SceneObject* parent, const char* name) {
@@ -194,8 +175,6 @@ void BuildPlay01Keys(Play01& s) {
     fallback->testMode = settings.fallbackTestMode;
     fallback->adManager = ad;
     ad->ads_Ctrl = fallback;
-    for (const LaterTarget& t : kLaterTargets)
-        ad->SetRewardTarget(t.code, t.name, [&services, pay = t.pay] { pay(services); });
     services.rewardedVideos.Connect(*ad);
 
     const DataFile values = DataFile::LoadScene("timers.toml");

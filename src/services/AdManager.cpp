@@ -1,6 +1,7 @@
 #include "services/AdManager.h"
 
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "economy/GM.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -24,31 +25,11 @@ void LogAd(const std::string& line) { platform::LogFileLine("AdManager: " + line
 
 }  // namespace
 
-void AdManager::Awake() {
-    // The item prompt's four offers pay through the reward panel.
-    SetRewardTarget(1, "AdManager: blue potion panel", [this] { ShowRewardPanel(kBlueIcon, false); });
-    SetRewardTarget(2, "AdManager: red potion panel", [this] { ShowRewardPanel(kRedIcon, false); });
-    SetRewardTarget(3, "AdManager: auto item panel", [this] { ShowRewardPanel(kAutoIcon, false); });
-    SetRewardTarget(4, "AdManager: minigame panel", [this] {
-        // The key goes even if the player had one: the video's play restarts its interval.
-        DataController::Instance()->SetBoxGameKey(0);
-        if (boxGameMakeTimer_Ctrl) boxGameMakeTimer_Ctrl->DayCheck();
-        ShowRewardPanel(-1, true);
-    });
-    RequestVideoAd();
-}
+void AdManager::Awake() { RequestVideoAd(); }
 
-void AdManager::SetRewardTarget(int32_t code, std::string name, std::function<void()> pay) {
-    if (code < kFirstCode || code > kLastCode) {
-        platform::LogLine("AdManager: there is no reward code " + std::to_string(code) + " for " + name);
-        return;
-    }
-    targets_[code] = {std::move(name), std::move(pay)};
-}
-
-const std::string& AdManager::RewardTargetName(int32_t code) const {
-    static const std::string none;
-    return code >= kFirstCode && code <= kLastCode ? targets_[code].name : none;
+std::string AdManager::RewardTargetName(int32_t code) const {
+    const RewardCode* row = FindRewardCode(code);
+    return row ? row->name : "";
 }
 
 void AdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id, *this); }
@@ -82,13 +63,34 @@ void AdManager::OnAdClosed() {
 void AdManager::Dispatch() {
     if (Rewardint <= 0) return;
     // A reward with no code waits for the next request's code.
-    if (ItemType < kFirstCode || ItemType > kLastCode) return;
-    const Target& target = targets_[ItemType];
-    if (target.pay)
-        target.pay();
-    else
-        platform::LogLine("AdManager: reward code " + std::to_string(ItemType) +
-                          " pays nothing in this scene");
+    const RewardCode* row = FindRewardCode(ItemType);
+    if (!row) return;
+    if (row->pay) {
+        row->pay(SceneServices::Of(GetEngine()));
+    } else {
+        // The item prompt's four offers pay through the reward panel.
+        switch (row->prize) {
+            case RewardPrize::BluePotion:
+                ShowRewardPanel(kBlueIcon, false);
+                break;
+            case RewardPrize::RedPotion:
+                ShowRewardPanel(kRedIcon, false);
+                break;
+            case RewardPrize::AutoItem:
+                ShowRewardPanel(kAutoIcon, false);
+                break;
+            case RewardPrize::BoxStackerPlay:
+                // The key goes even if the player had one: the video's play restarts its interval.
+                DataController::Instance()->SetBoxGameKey(0);
+                if (boxGameMakeTimer_Ctrl) boxGameMakeTimer_Ctrl->DayCheck();
+                ShowRewardPanel(-1, true);
+                break;
+            default:
+                platform::LogLine("AdManager: reward code " + std::to_string(ItemType) +
+                                  " pays nothing in this scene");
+                break;
+        }
+    }
     SceneServices::Of(GetEngine()).achievements->CurrentPlus(kVideosAchievement, 1);
     if (giftboxTimer_Ctrl) giftboxTimer_Ctrl->All_AdsCountCheck();
     Rewardint = 0;
@@ -113,22 +115,22 @@ void AdManager::ShowRewardPanel(int icon, bool minigame) {
 
 void AdManager::VideoRewardPanel_Close() {
     DataController* data = DataController::Instance();
-    switch (ItemType) {
-        case 1:
-            data->SetItemBlue(data->ItemBlue() + 1);
-            break;
-        case 2:
-            data->SetItemRed(data->ItemRed() + 1);
-            break;
-        case 3:
-            data->SetAutoItem(data->AutoItem() + 1);
-            break;
-        case 4:
-            if (GM* gm = GetEngine().FindComponent<GM>()) gm->BoxStackerOn();
-            break;
-        default:
-            break;
-    }
+    if (const RewardCode* row = FindRewardCode(ItemType)) switch (row->prize) {
+            case RewardPrize::BluePotion:
+                data->SetItemBlue(data->ItemBlue() + 1);
+                break;
+            case RewardPrize::RedPotion:
+                data->SetItemRed(data->ItemRed() + 1);
+                break;
+            case RewardPrize::AutoItem:
+                data->SetAutoItem(data->AutoItem() + 1);
+                break;
+            case RewardPrize::BoxStackerPlay:
+                if (GM* gm = GetEngine().FindComponent<GM>()) gm->BoxStackerOn();
+                break;
+            default:
+                break;
+        }
     data->ItemTextInput();
     ItemType = 0;
     Rewardint = 0;
@@ -142,9 +144,9 @@ GROVANTA_REGISTER(AdManager) {
     r.Op("Gift_Reward", &AdManager::Gift_Reward);
     r.Op("Dispatch", &AdManager::Dispatch);
     // One request per reward code, as the features' buttons name them.
-    for (int32_t code = AdManager::kFirstCode; code <= AdManager::kLastCode; ++code)
-        r.Op("RewardVideo_" + std::to_string(code),
-             [code](AdManager& m, const std::vector<std::string>&, std::string&) {
+    for (const RewardCode& row : kRewardCodes)
+        r.Op("RewardVideo_" + std::to_string(row.code),
+             [code = row.code](AdManager& m, const std::vector<std::string>&, std::string&) {
                  m.RequestReward(code);
                  return platform::Value();
              });

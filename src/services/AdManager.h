@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,12 +21,11 @@ class GiftboxTimer_Ctrl;
 // the reward code (1..12) of what it pays; the network's callback only
 // stores the amount, and the frame after, the dispatch pays the feature the
 // code names, counts the video for its achievement and takes a gift-box
-// appearance. What each code pays is a table the scene fills, so a feature
-// built later plugs its own payment in without touching the others.
+// appearance. What each code pays is the table of reward codes
+// (core/RewardCodes.h): a feature built later answers its code's service.
 class AdManager : public platform::Component, public RewardedVideos {
   public:
     GROVANTA_COMPONENT(AdManager)
-    static constexpr int32_t kFirstCode = 1, kLastCode = 12;
 
     std::string android_video_id;
     platform::SceneObject* VideoRewardPanel = nullptr;  // child 0 the item view, child 1 the minigame view
@@ -50,8 +47,7 @@ class AdManager : public platform::Component, public RewardedVideos {
     int32_t Rewardint = 0;
 
     // What a watched video of `code` pays, named for tools ("RouleTimer_Ctrl.AdsVideoing").
-    void SetRewardTarget(int32_t code, std::string name, std::function<void()> pay);
-    const std::string& RewardTargetName(int32_t code) const;
+    std::string RewardTargetName(int32_t code) const;
 
     void RequestVideoAd();
     void ShowRewardAd();
@@ -70,13 +66,9 @@ class AdManager : public platform::Component, public RewardedVideos {
     void Update() override { Dispatch(); }
 
   private:
-    struct Target {
-        std::string name;
-        std::function<void()> pay;
-    };
-    // Codes 1..3: the item view with icon `icon`; 4: the minigame view.
+    // The potions and the auto item: the item view with icon `icon`; the box stacker's play: the minigame
+    // view.
     void ShowRewardPanel(int icon, bool minigame);
-    std::array<Target, kLastCode + 1> targets_;
     RewardedVideoLink video_;
 };
 

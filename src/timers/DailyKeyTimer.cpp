@@ -1,5 +1,6 @@
 #include "timers/DailyKeyTimer.h"
 
+#include "core/RewardCodes.h"
 #include "core/Services.h"
 #include "platform/Engine.h"
 #include "ui/Texts.h"
@@ -99,7 +100,8 @@ void BoxMiniAdsTimer_Ctrl::KeyUse() {
     SetKeycount(Keycount() - 1);
     SetAdscount(Adscount() + 1);
     RefilKey();
-    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(4);
+    SceneServices::Of(GetEngine())
+        .rewardedVideos->RequestRewardedVideo(RewardCodeOf(RewardPrize::BoxStackerPlay));
 }
 
 // ---- RouleTimer_Ctrl ----

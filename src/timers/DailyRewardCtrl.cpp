@@ -1,13 +1,14 @@
 #include "timers/DailyRewardCtrl.h"
 
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "core/Services.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
-#include "ui/StartPanels.h"
 #include "timers/DailybarInfo.h"
 #include "timers/PHPTimeLoad.h"
+#include "ui/StartPanels.h"
 #include "ui/Texts.h"
 
 namespace grovanta {
@@ -70,7 +71,9 @@ void DailyRewardCtrl::StartStep() {
         // The second is the earliest it opens: a panel of the start still up keeps it waiting.
         Invoke(
             [this] {
-                StartPanels::Of(GetEngine()).Open(DailyMainPanel, StartPanels::Daily, [this] { MainPanelOn(); });
+                StartPanels::Of(GetEngine()).Open(DailyMainPanel, StartPanels::Daily, [this] {
+                    MainPanelOn();
+                });
             },
             kPanelDelaySeconds, "MainPanelOn");
         flag.firstcheck = 1;
@@ -117,7 +120,8 @@ void DailyRewardCtrl::RewardBtn_On() {
 
 void DailyRewardCtrl::DailyAdsBtn() {
     if (GetDailyReward() > kLastDay) return;
-    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
+    SceneServices::Of(GetEngine())
+        .rewardedVideos->RequestRewardedVideo(RewardCodeOf(RewardPrize::DailyDoubled));
 }
 
 void DailyRewardCtrl::AdsReward() {

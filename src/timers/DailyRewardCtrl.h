@@ -35,8 +35,6 @@ class DailyRewardCtrl : public platform::Component, public DailyReward {
     static constexpr const char* kDayKey = "GetDaily_Grovanta";
     // The last day's index; a counter above it means every gift is done.
     static constexpr int32_t kLastDay = 7;
-    // The rewarded video that doubles the day's gift.
-    static constexpr int32_t kRewardCode = 8;
 
     SceneObject* parentbar = nullptr;
     std::vector<SceneObject*> barList;
@@ -66,7 +64,7 @@ class DailyRewardCtrl : public platform::Component, public DailyReward {
     void DailyAdsBtn();
     void RewardPanelBtn_OK();
     void AdsViewCheck();
-    // The code-8 video was watched: the gift being claimed is doubled.
+    // Its video (RewardPrize::DailyDoubled) was watched: the gift being claimed is doubled.
     void AdsReward() override;
 
   private:

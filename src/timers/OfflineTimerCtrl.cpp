@@ -2,6 +2,7 @@
 
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -124,7 +125,9 @@ void OfflineTimerCtrl::Take(const BigInteger& amount, bool bothPanels) {
 void OfflineTimerCtrl::OffPanel_Off() { Take(BigB, false); }
 
 void OfflineTimerCtrl::OffAdsBtn() {
-    if (amountsSet_) SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kRewardCode);
+    if (amountsSet_)
+        SceneServices::Of(GetEngine())
+            .rewardedVideos->RequestRewardedVideo(RewardCodeOf(RewardPrize::OfflineTripled));
 }
 
 void OfflineTimerCtrl::AdsRewardPanel_On() {

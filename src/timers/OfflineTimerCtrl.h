@@ -27,8 +27,6 @@ class OfflineTimerCtrl : public RefillTimer, public OfflineReward {
     static constexpr const char* kPendingKey = "OfflineRewardPending";
     static constexpr int32_t kIncomeSeconds = 1200;
     static constexpr int32_t kVideoTimes = 3;
-    // The rewarded video that triples the offer.
-    static constexpr int32_t kRewardCode = 6;
     static constexpr double kAmountDelaySeconds = 1;
 
     float MaxTime = 14400;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/DataController.h"
+#include "core/RewardCodes.h"
 #include "core/Services.h"
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_Items.h"
@@ -19,7 +20,6 @@ using namespace platform;
 
 namespace {
 constexpr int32_t kItemPrice = 5;        // diamonds per item
-constexpr int32_t kItemRewardCode = 11;  // the rewarded video that pays for an item
 constexpr int32_t kUpgradeBelow = 4096;  // the upgrade never makes an 8192 by itself
 
 void ShowFace(SceneObject* panel, bool paid) {
@@ -54,7 +54,8 @@ void RB_GameManager::ItemUsePanel_Close() {
 
 void RB_GameManager::ItemUseAds_Call() {
     if (ItemLimitReached()) return;
-    SceneServices::Of(GetEngine()).rewardedVideos->RequestRewardedVideo(kItemRewardCode);
+    SceneServices::Of(GetEngine())
+        .rewardedVideos->RequestRewardedVideo(RewardCodeOf(RewardPrize::SlidingTileItem));
 }
 
 void RB_GameManager::ItemUsePanel_Reward() {
