@@ -1,10 +1,14 @@
 // The driver's standard command table (docs/driver.md).
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 
 #include "app/Driver.h"
 #include "app/DriverTarget.h"
 #include "app/GameSession.h"
+#include "app/SceneDump.h"
 #include "forest/TileMapCtrl.h"
 #include "platform/HttpClient.h"
 #include "platform/Registry.h"
@@ -248,6 +252,17 @@ bool Screenshot(Driver& d, const Args& args, std::string& answer) {
     return answer = "ok", true;
 }
 
+// The whole live scene as text (app/SceneDump.h), so two builds of it can be compared line by line.
+bool Dump(Driver& d, const Args& args, std::string& answer) {
+    if (!Expect(args, 1, "dump FILE", answer)) return false;
+    std::ofstream file(args[0], std::ios::binary | std::ios::trunc);
+    if (!file) return answer = "cannot write " + args[0] + ": " + std::strerror(errno), false;
+    DumpScene(d.Session().GetEngine(), file);
+    file.flush();
+    if (!file) return answer = "cannot write " + args[0] + ": " + std::strerror(errno), false;
+    return answer = "ok", true;
+}
+
 bool Quit(Driver& d, const Args& args, std::string& answer) {
     if (!Expect(args, 0, "quit", answer)) return false;
     d.Finish();
@@ -282,6 +297,7 @@ void AddStandardDriverCommands() {
     Driver::AddCommand("restart", Restart);
     Driver::AddCommand("scene", Scene);
     Driver::AddCommand("screenshot", Screenshot);
+    Driver::AddCommand("dump", Dump);
     Driver::AddCommand("quit", Quit);
     Driver::AddCommand("help", Help);
 }

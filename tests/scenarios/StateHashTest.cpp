@@ -10,77 +10,21 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "platform/Iso.h"
+#include "app/SceneDump.h"
 #include "platform/PreferenceCache.h"
-#include "platform/Registry.h"
-#include "platform/Value.h"
-#include "platform/Widgets.h"
 #include "scenarios/PlayerSession.h"
 
 namespace grovanta {
 namespace {
-
-using platform::SceneObject;
-
-// "Canvas#0/Popups#4/ExitPanel#1": names with their place among their siblings.
-std::string PathOf(const SceneObject* o) {
-    std::string path;
-    for (; o; o = o->Parent())
-        path = o->name + "#" + std::to_string(o->SiblingIndex()) + (path.empty() ? "" : "/" + path);
-    return path;
-}
-
-std::string Number(double d) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", d);
-    return text;
-}
-
-// A field's value as text; an object it points at by its path, so a link to
-// another object of the same name is told apart.
-std::string ValueText(const platform::Value& value) {
-    if (auto* o = std::get_if<SceneObject*>(&value.v)) return *o ? "->" + PathOf(*o) : "null";
-    if (auto* list = std::get_if<platform::Value::List>(&value.v)) {
-        std::string out = "[";
-        for (const platform::Value& element : *list) out += ValueText(element) + ",";
-        return out + "]";
-    }
-    return value.ToText();
-}
-
-void DescribeComponent(platform::Component& c, std::ostream& out) {
-    out << "  " << c.ClassName() << (c.Enabled() ? "" : " (off)");
-    // The engine's own pieces say what the screen and the board show.
-    if (auto* label = dynamic_cast<platform::Label*>(&c)) out << " text=" << label->text;
-    if (auto* image = dynamic_cast<platform::Image*>(&c))
-        out << " sprite=" << image->sprite << " fill=" << Number(image->fillAmount);
-    if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(&c))
-        out << " sprite=" << sprite->sprite << " a=" << Number(sprite->color.a);
-    if (auto* slider = dynamic_cast<platform::Slider*>(&c)) out << " value=" << Number(slider->value);
-    if (auto* button = dynamic_cast<platform::Button*>(&c)) out << " interactable=" << button->interactable;
-    if (auto* iso = dynamic_cast<platform::IsoObject*>(&c))
-        out << " iso=" << Number(iso->isoX) << "," << Number(iso->isoY) << "," << Number(iso->isoZ);
-    // And every field a tool can read, the tree's level and the board's lists among them.
-    if (const platform::ClassInfo* info = platform::Registry::Get().Find(c.ClassName()))
-        for (const auto& [name, field] : info->fields) out << " " << name << "=" << ValueText(field.get(c));
-    out << "\n";
-}
-
-void DescribeObject(SceneObject& o, std::ostream& out) {
-    out << PathOf(&o) << (o.ActiveSelf() ? " on" : " off") << " tag=" << o.tag
-        << " pos=" << Number(o.position.x) << "," << Number(o.position.y) << "," << Number(o.position.z)
-        << " scale=" << Number(o.scale.x) << "," << Number(o.scale.y) << " rot=" << Number(o.rotation)
-        << " rect=" << Number(o.rect.x) << "," << Number(o.rect.y) << "," << Number(o.rect.w) << ","
-        << Number(o.rect.h) << "\n";
-    for (const auto& c : o.Components()) DescribeComponent(*c, out);
-    for (size_t i = 0; i < o.ChildCount(); ++i) DescribeObject(*o.GetChild(i), out);
-}
 
 // The whole game as text: the store, key by key, then the scene.
 std::string StateText(Harness& game) {
@@ -93,8 +37,7 @@ std::string StateText(Harness& game) {
         out << "pref " << key << " " << platform::TypeName(platform::TypeOf(value)) << " "
             << platform::ValueText(value) << "\n";
     }
-    out << "time " << Number(game.Engine().Time()) << "\n";
-    for (const auto& root : game.Engine().Roots()) DescribeObject(*root, out);
+    DumpScene(game.Engine(), out);
     return out.str();
 }
 
@@ -291,9 +234,31 @@ std::vector<Checkpoint> PlaySession() {
     return checkpoints;
 }
 
+// With GROVANTA_STATE_DIR set, the first run's state at every step is kept
+// there (one text a step, and hashes.txt listing each step's hash), so a tool
+// can compare the game of one build with that of another.
+void KeepCheckpoints(const std::vector<Checkpoint>& checkpoints) {
+    const char* dir = std::getenv("GROVANTA_STATE_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    std::ofstream hashes(std::filesystem::path(dir) / "hashes.txt", std::ios::binary);
+    for (size_t i = 0; i < checkpoints.size(); ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02zu", i);
+        std::string name = std::string(number) + "-" + checkpoints[i].step;
+        std::replace(name.begin(), name.end(), ' ', '-');
+        char hash[20];
+        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(checkpoints[i].hash));
+        hashes << name << " " << hash << "\n";
+        std::ofstream(std::filesystem::path(dir) / (name + ".txt"), std::ios::binary) << checkpoints[i].text;
+    }
+    EXPECT_TRUE(hashes.good()) << "cannot write the state hashes to " << dir;
+}
+
 TEST(StateHash, TheSameSeededSessionPlayedTwiceIsTheSameGameAtEveryStep) {
     const std::vector<Checkpoint> first = PlaySession();
     const std::vector<Checkpoint> second = PlaySession();
+    KeepCheckpoints(first);
     ASSERT_EQ(first.size(), second.size());
     for (size_t i = 0; i < first.size(); ++i) {
         ASSERT_EQ(first[i].step, second[i].step);
