@@ -364,7 +364,12 @@ session() {
   GAME_PID=""
   cd "$ROOT"
 
-  # The store at the end of the session, key by key.
+  # The store at the end of the session, key by key (the driver reads keys
+  # one at a time and cannot list them).
+  if ! command -v sqlite3 >/dev/null; then
+    echo "snapshots: no sqlite3 here: the store of $LANG_CODE is not recorded" >&2
+    return 0
+  fi
   sqlite3 -readonly "$data/prefs.sqlite3" \
     "SELECT key, CASE type WHEN 1 THEN 'int' WHEN 2 THEN 'float' WHEN 3 THEN 'string' ELSE type END, value
        FROM prefs ORDER BY key;" >"$dir/store.txt"
