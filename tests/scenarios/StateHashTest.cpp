@@ -243,9 +243,9 @@ void KeepCheckpoints(const std::vector<Checkpoint>& checkpoints) {
     std::filesystem::create_directories(dir);
     std::ofstream hashes(std::filesystem::path(dir) / "hashes.txt", std::ios::binary);
     for (size_t i = 0; i < checkpoints.size(); ++i) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02zu", i);
-        std::string name = std::string(number) + "-" + checkpoints[i].step;
+        std::string name = std::to_string(i);
+        if (name.size() < 2) name.insert(name.begin(), '0');
+        name += "-" + checkpoints[i].step;
         std::replace(name.begin(), name.end(), ' ', '-');
         char hash[20];
         std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(checkpoints[i].hash));
