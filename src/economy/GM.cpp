@@ -11,10 +11,11 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
-#include "ui/StartPanels.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/WindowStack.h"
 #include "ui/Language_Ctrl.h"
+#include "ui/StartPanels.h"
 
 namespace grovanta {
 
@@ -54,7 +55,10 @@ void GM::Awake() {
 
 void GM::Start() {
     SceneServices::Of(GetEngine()).miniDiamonds->MainScreenStarted();
-    if (TutoCheck() == 0) StartPanels::Of(GetEngine()).Open(TutoPanel, StartPanels::Tutorial, [this] { Show(TutoPanel, true); });
+    if (TutoCheck() == 0)
+        StartPanels::Of(GetEngine()).Open(TutoPanel, StartPanels::Tutorial, [this] {
+            Show(TutoPanel, true);
+        });
 }
 
 void GM::Update() {
@@ -83,15 +87,14 @@ platform::SceneObject* GM::SpareTreeHolder() {
 }
 
 void GM::BackKey() {
-    if (OptionWindowbool) {
-        OptionWindow_Close();
-    } else if (!RouletteWindowbool && ExitPanel) {
-        // The question comes in front of whatever window is open, or it would be asked unseen.
-        ExitPanel->SetAsLastSibling();
-        Show(ExitPanel, true);
+    // As on any desktop: the window in front closes, one a press, and only
+    // the bare main screen asks whether to quit.
+    if (platform::WindowStack::Of(GetEngine()).CloseFront()) return;
+    if (RouletteWindowbool) {
+        SceneServices::Of(GetEngine()).roulette->RouleWindowOff(RouletteWindowbool);
+        return;
     }
-    // With the option window and the roulette both open, one press closes both.
-    if (RouletteWindowbool) SceneServices::Of(GetEngine()).roulette->RouleWindowOff(RouletteWindowbool);
+    Show(ExitPanel, true);
 }
 
 void GM::OptionWindow_Open() {

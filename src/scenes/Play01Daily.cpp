@@ -78,6 +78,8 @@ void BuildPlay01Daily(Play01& s) {
     SceneObject* close = Ui(box, "CloseMark", {r.w - 72, 16, 56, 56});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "DailyRewardCtrl.CloseBtn_Close");
+    // Closed by its mark also while today's gift waits: the gift stays there to be taken.
+    Stacked(panel, {close});
     SceneObject* bars = Ui(box, "parentbar", {0, 0, r.w, r.h});
     BuildBars(bars, layout, data);
     Label* timer = Caption(Ui(box, "timerText", {40, 526, r.w - 80, 50}), "", 28, kInk, true);
@@ -103,9 +105,11 @@ void BuildPlay01Daily(Play01& s) {
     SceneObject* dia = Ui(rbox, "RewardIcon_1", {rr.w / 2 - 70, 50, 140, 140});
     Picture(dia, "Icon/Diamond", false);
     Label* amount = Caption(Ui(rbox, "RewardText", {20, 200, rr.w - 40, 70}), "", 44, kInk, true);
-    Localize(LabelButton(rbox, "OkBtn", {rr.w / 2 - 110, rr.h - 120, 220, 88}, "UI/ButtonGreen",
-                         "DailyRewardCtrl.RewardPanelBtn_OK", Text("level", "okText")),
-             "level", "okText");
+    SceneObject* take = LabelButton(rbox, "OkBtn", {rr.w / 2 - 110, rr.h - 120, 220, 88}, "UI/ButtonGreen",
+                                    "DailyRewardCtrl.RewardPanelBtn_OK", Text("level", "okText"));
+    Localize(take, "level", "okText");
+    // Its only way out is taking the gift.
+    Stacked(rewardPanel, {take});
     rewardPanel->SetActive(false);
 
     auto* daily = holder->AddComponent<DailyRewardCtrl>();

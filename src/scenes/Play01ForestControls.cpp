@@ -16,11 +16,12 @@
 #include "forest/TileSavePosition.h"
 #include "forest/TreeCoolMaker.h"
 #include "forest/TreeLvupBtnCtrl.h"
+#include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "platform/WindowStack.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "platform/DataFile.h"
 #include "ui/ButtonPressColor.h"
 #include "ui/Texts.h"
 #include "ui/WarningbarFade.h"
@@ -101,8 +102,8 @@ void BuildCreateButton(Play01& s, const platform::DataFile& layout, const platfo
     maker->downCooltimer = refill;
     maker->ButtonFXAni = Effect(button, "ButtonFXAni", {-20, -20, r.w + 40, r.h + 40});
     data->downCoolSliderObj = gauge;
-    maker->effectSeconds =
-        static_cast<float>(controls.Number(controls.Table(controls.Table(), "effects"), "playSeconds", 0, 10));
+    maker->effectSeconds = static_cast<float>(
+        controls.Number(controls.Table(controls.Table(), "effects"), "playSeconds", 0, 10));
 
     Rect b = LayoutRect(layout, "BlueItemButton");
     SceneObject* blue = Ui(s.actionRow, "BlueItemButton", b);
@@ -212,6 +213,7 @@ void BuildTreeLvup(Play01& s, const platform::DataFile& layout, const platform::
     Picture(no, "UI/ButtonGrey", true);
     ButtonOn(no, "TreeLvupBtnCtrl.TreeLvupPanel_No");
     Icon(Ui(no, "Icon", {(p.w / 2 - 60) / 2 - 24, 21, 48, 48}), "Icon/Close");
+    panel->AddComponent<StackedWindow>()->closeControls = {no->GetComponent<Button>()};
     ctrl->TreeLvupPanel = panel;
     panel->SetActive(false);
     if (auto* drag = s.engine->FindComponent<DragAndDrop>()) drag->treeLvipBtnCtrl = ctrl;

@@ -29,6 +29,7 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
     SceneObject* prompt = Ui(s.popups, "AdsPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     Picture(prompt, "UI/Dim", true)->preserveAspect = false;
     const Rect box = data.Place("ItemPromptBox");
+    platform::StackedWindow* window = Stacked(prompt, {});
     for (int i = 0; i < kPromptOffers; ++i) {
         const std::string n = std::to_string(i);
         SceneObject* offer = Ui(prompt, "AdsPanel_" + n, box);
@@ -44,8 +45,9 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
             Picture(Ui(yes, "Icon", {10, 44 - 20 - kButtonFaceRise, 40, 40}), "Icon/Diamond", false);
         else
             yes->AddComponent<platform::RefusalShake>();  // shaken when no network has a video
-        LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey", "GM.AdsPanelOff",
-                    texts.Slot("gm", "No"));
+        SceneObject* no = LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey",
+                                      "GM.AdsPanelOff", texts.Slot("gm", "No"));
+        window->closeControls.push_back(no->GetComponent<Button>());
         offer->SetActive(false);
     }
     prompt->SetActive(false);
@@ -61,8 +63,8 @@ void BuildExitPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& texts)
     const float bw = r.w / 2 - 48;
     LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", "GM.ExitPanel_Yes",
                 texts.Slot("gm", "Yes"));
-    LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey", "GM.ExitPanel_No",
-                texts.Slot("gm", "No"));
+    Stacked(panel, {LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey",
+                                "GM.ExitPanel_No", texts.Slot("gm", "No"))});
     panel->SetActive(false);
     gm.ExitPanel = panel;
 }
@@ -86,6 +88,7 @@ void BuildOptionPanel(Play01& s, GM& gm, const GmData& data, const GmTexts& text
     SceneObject* close = Ui(box, "CloseBtn", closeRect);
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.OptionWindow_Close");
+    Stacked(panel, {close});
     // The sound switch's row under the title is the sound builder's own.
     const float bw = r.w - 96;
     LabelButton(box, "TutoBtn", {48, 236, bw, 80}, "UI/ButtonAmber", "GM.TutoOpen",
@@ -145,6 +148,7 @@ void BuildPrivacy(Play01& s, GM& gm, const GmData& data, const GmTexts& texts) {
         Ui(box, "CloseBtn", {r.w - kCloseSize - kCloseInset, kCloseInset, kCloseSize, kCloseSize});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "GM.PrivacyLinkurl_Off");
+    Stacked(bar, {close});
 
     const float tabW = (r.w - 72) / 2;
     auto tab = [&](const char* name, float x, const char* call, const char* label, SceneObject*& marker,

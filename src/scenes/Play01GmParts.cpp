@@ -1,5 +1,6 @@
 #include "scenes/Play01GmParts.h"
 
+#include "platform/WindowStack.h"
 #include "scenes/Play01Layout.h"
 #include "ui/Texts.h"
 
@@ -48,6 +49,14 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
     ButtonOn(button, call);
     Caption(Ui(button, "Text", {8, 0, rect.w - 16, rect.h - 2 * kButtonFaceRise}), label, size, kWhite, true);
     return button;
+}
+
+StackedWindow* Stacked(SceneObject* window, std::initializer_list<SceneObject*> closeControls) {
+    auto* stacked = window->AddComponent<StackedWindow>();
+    for (SceneObject* control : closeControls)
+        if (Button* button = control ? control->GetComponent<Button>() : nullptr)
+            stacked->closeControls.push_back(button);
+    return stacked;
 }
 
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {

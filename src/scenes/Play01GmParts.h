@@ -3,11 +3,13 @@
 // Helpers shared by the main screen controller's scene builders
 // (Play01Gm.cpp, Play01GmScreen.cpp).
 
+#include <initializer_list>
 #include <string>
 
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "platform/WindowStack.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
 
@@ -48,6 +50,9 @@ SceneObject* Window(SceneObject* dim, Rect box);
 // A button with a sprite and a label, bound to `call`.
 SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect, const char* sprite,
                          const std::string& call, const std::string& label, float size = 26);
+// Makes `window` one of the scene's windows: the back key closes it, while it
+// is in front, by pressing the first of `closeControls` that is shown.
+platform::StackedWindow* Stacked(SceneObject* window, std::initializer_list<SceneObject*> closeControls);
 // A cover over a control that takes its presses: the control cannot be used.
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect);
 

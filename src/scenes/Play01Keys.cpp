@@ -154,6 +154,7 @@ void BuildRewardPanel(Play01& s, AdManager& ad) {
     SceneObject* close = Ui(panel, "CloseBtn", {r.x + r.w - 80, r.y + 12, 68, 68});
     Picture(close, "Icon/Close", true);
     ButtonOn(close, "AdManager.VideoRewardPanel_Close");
+    Stacked(panel, {close});
     LabelButton(panel, "RewardBtn", {r.x + 80, r.y + r.h - 120, r.w - 160, 88}, "UI/ButtonGreen",
                 "AdManager.Gift_Reward", texts.Slot("gm", "Yes"), 30);
     panel->SetActive(false);

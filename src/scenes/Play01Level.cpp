@@ -44,13 +44,15 @@ void BuildLevelUpPopup(Play01& s, MyLevelCtrl& level) {
     // The popup's buttons follow a language chosen while the game runs.
     for (SceneObject* b : {ok, again}) Localize(b, "level", "okText");
     again->SetActive(false);
+    // Its only way out is the reward: the one on offer, doubled after a video.
+    Stacked(panel, {again, ok});
     level.TLvBtnList = {ok, video, again};
     panel->SetActive(false);
     level.TLvUpPanel = panel;
 }
 
 // One prompt of the share-and-review panel: its text (named for the language
-// controller's slot) and Yes and No.
+// controller's slot) and Yes and No; returns No.
 SceneObject* Prompt(SceneObject* panel, const char* name, const char* slot, const char* yes, Rect r) {
     SceneObject* box = Ui(panel, name, r);
     Picture(box, "UI/Panel", true)->preserveAspect = false;
@@ -59,19 +61,19 @@ SceneObject* Prompt(SceneObject* panel, const char* name, const char* slot, cons
     Localize(
         LabelButton(box, "YesBtn", {32, r.h - 116, bw, 84}, "UI/ButtonGreen", yes, Text("level", "yesText")),
         "level", "yesText");
-    Localize(LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey",
-                         "MyLevelCtrl.ShareReview_No", Text("level", "noText")),
-             "level", "noText");
+    SceneObject* no = LabelButton(box, "NoBtn", {r.w / 2 + 16, r.h - 116, bw, 84}, "UI/ButtonGrey",
+                                  "MyLevelCtrl.ShareReview_No", Text("level", "noText"));
+    Localize(no, "level", "noText");
     box->SetActive(false);
-    return box;
+    return no;
 }
 
 void BuildShareReviewPanel(Play01& s, MyLevelCtrl& level) {
     SceneObject* panel = Ui(s.popups, "ShareReviewPanel", {0, 0, s.popups->rect.w, s.popups->rect.h});
     Picture(panel, "UI/Dim", true)->preserveAspect = false;
     const Rect r = LayoutRect(*s.layout, "ShareReviewBox");
-    Prompt(panel, "SharePrompt", "ShareText", "MyLevelCtrl.Share_Yes", r);
-    Prompt(panel, "ReviewPrompt", "ReviewText", "MyLevelCtrl.Review_Yes", r);
+    Stacked(panel, {Prompt(panel, "SharePrompt", "ShareText", "MyLevelCtrl.Share_Yes", r),
+                    Prompt(panel, "ReviewPrompt", "ReviewText", "MyLevelCtrl.Review_Yes", r)});
     panel->SetActive(false);
     level.ShareReviewPanel = panel;
 }

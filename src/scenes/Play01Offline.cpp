@@ -61,6 +61,10 @@ void BuildPlay01Offline(Play01& s) {
     tripled->SetActive(false);
 
     for (SceneObject* b : {take, video, takeAll}) offline->takeButtons.push_back(b->GetComponent<Button>());
+    // Their only way out is taking the leaves. The offer is child 0 and the
+    // tripled offer child 1 of their holder, and stay so.
+    Stacked(offer, {take})->raiseOnOpen = false;
+    Stacked(tripled, {takeAll})->raiseOnOpen = false;
     offline->uiManager = s.engine->FindComponent<UIManager>();
     s.services->offlineReward.Connect(*offline);
 }

@@ -18,6 +18,7 @@
 #include "scenes/Play01.h"
 #include "scenes/Play01GmParts.h"
 #include "scenes/Play01Layout.h"
+#include "ui/LocalizedText.h"
 
 namespace grovanta {
 
@@ -27,6 +28,7 @@ using gmbuild::ButtonOn;
 using gmbuild::kBrown;
 using gmbuild::kWhite;
 using gmbuild::Picture;
+using gmbuild::Stacked;
 
 namespace {
 
@@ -183,16 +185,17 @@ void BuildPlay01Slide(Play01& s) {
         ->Find("YesText")
         ->GetComponent<Label>()
         ->text = "OK";
-    IconButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey", "RB_GameManager.RegameBtn_No",
-               "Icon/Close");
+    Stacked(regame->Parent(), {IconButton(regame, "RegameNo", {290, 240, 210, 84}, "UI/ButtonGrey",
+                                          "RB_GameManager.RegameBtn_No", "Icon/Close")});
     SceneObject* over = Panel(ui, "GameOverPanel", {110, 460, 500, 300});
     Picture(Ui(over, "GameOverMark", {190, 30, 120, 120}), "Icon/Alert", false);
-    SlotButton(over, "OverAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.RegameBtn_Yes",
-               "OPlayAgainText");
+    // The end of a game has one way out: the next game.
+    Stacked(over->Parent(), {SlotButton(over, "OverAgain", {100, 180, 300, 90}, "UI/ButtonGreen",
+                                        "RB_GameManager.RegameBtn_Yes", "OPlayAgainText")});
     SceneObject* win = Panel(ui, "WinPanel", {110, 460, 500, 300});
     Words(win, "WinTitle", {20, 30, 460, 110}, 48, Color::Hex(0xE0A000))->text = "8192!";
-    SlotButton(win, "WinAgain", {100, 180, 300, 90}, "UI/ButtonGreen", "RB_GameManager.OnLoadLevelWin",
-               "WPlayAgainText");
+    Stacked(win->Parent(), {SlotButton(win, "WinAgain", {100, 180, 300, 90}, "UI/ButtonGreen",
+                                       "RB_GameManager.OnLoadLevelWin", "WPlayAgainText")});
     SceneObject* destroy = Panel(ui, "TileDestroyPanel", {90, 440, 540, 360});
     Words(destroy, "TileDestroyText", {30, 30, 480, 180}, 28, kDark);
     SlotButton(destroy, "DestroyYes", {40, 240, 210, 84}, "UI/ButtonGreen",
@@ -200,8 +203,8 @@ void BuildPlay01Slide(Play01& s) {
         ->Find("DestroyYesText")
         ->GetComponent<Label>()
         ->text = "OK";
-    IconButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey",
-               "RB_GameManager.TileDestroyPanel_Off", "Icon/Close");
+    Stacked(destroy->Parent(), {IconButton(destroy, "DestroyNo", {290, 240, 210, 84}, "UI/ButtonGrey",
+                                           "RB_GameManager.TileDestroyPanel_Off", "Icon/Close")});
     SceneObject* overAds = Panel(ui, "OverAdsPanel", {90, 440, 540, 360});
     Ui(overAds, "OverAdsChoice", {0, 0, 540, 360});
     SlotButton(Ui(overAds, "OverAdsVideo", {0, 0, 540, 360}), "OverAdsYes", {160, 240, 220, 84},
@@ -222,21 +225,21 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
     Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
-    IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey", "RB_GameManager.ItemUsePanel_Close",
-               "Icon/Close");
+    SceneObject* payClose = IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey",
+                                       "RB_GameManager.ItemUsePanel_Close", "Icon/Close");
     Words(paid, "AdsClearText", {30, 50, 480, 120}, 30, kDark);
-    SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen", "RB_GameManager.ItemUse_Ok",
-               "ItemUseText");
+    // After a video the item is paid for: its face's only way out applies it.
+    Stacked(itemUse, {payClose, SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen",
+                                           "RB_GameManager.ItemUse_Ok", "ItemUseText")});
     pay->SetActive(false);
     paid->SetActive(false);
 
     SceneObject* warning = Panel(ui, "ItemWarningPanel", {90, 480, 540, 300});
     Label* warningText = Words(warning, "ItemWarningText", {30, 30, 480, 150}, 28, kDark);
-    SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.ItemWarning_Ok",
-               "WarnOkText")
-        ->Find("WarnOkText")
-        ->GetComponent<Label>()
-        ->text = "OK";
+    SceneObject* warningOk = SlotButton(warning, "WarningOk", {170, 190, 200, 84}, "UI/ButtonGreen",
+                                        "RB_ItemCtrl.ItemWarning_Ok", "WarnOkText");
+    warningOk->Find("WarnOkText")->GetComponent<Label>()->text = "OK";
+    Stacked(warning->Parent(), {warningOk});
     SceneObject* tuto = Panel(ui, "TutoPanel", {70, 380, 580, 480});
     // Told in pictures, so it reads in every language: the eraser takes the
     // 2 and 4 tiles, the upgrade doubles one tile.
@@ -247,11 +250,10 @@ void BuildPlay01Slide(Play01& s) {
     Picture(Ui(tuto, "TutoFrom", {190, 210, 90, 90}), "Image_A/Tile_9", false);
     Words(tuto, "TutoArrow", {290, 210, 90, 90}, 44, kDark)->text = "→";
     Picture(Ui(tuto, "TutoTo", {390, 210, 90, 90}), "Image_A/Tile_10", false);
-    SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen", "RB_ItemCtrl.TutoPanel_Off",
-               "TutoOkText")
-        ->Find("TutoOkText")
-        ->GetComponent<Label>()
-        ->text = "OK";
+    SceneObject* tutoOk = SlotButton(tuto, "TutoOk", {190, 360, 200, 84}, "UI/ButtonGreen",
+                                     "RB_ItemCtrl.TutoPanel_Off", "TutoOkText");
+    tutoOk->Find("TutoOkText")->GetComponent<Label>()->text = "OK";
+    Stacked(tuto->Parent(), {tutoOk});
 
     SceneObject* stagePanel = Panel(ui, "StagePanel", {60, 300, 600, 700});
     std::vector<SceneObject*> stageList;
@@ -270,8 +272,8 @@ void BuildPlay01Slide(Play01& s) {
         stageList.push_back(b);
         backgrounds.push_back(bg);
     }
-    IconButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey", "RB_Stage_Ctrl.StageBtn_Off",
-               "Icon/Close");
+    Stacked(stagePanel->Parent(), {IconButton(stagePanel, "StageClose", {200, 610, 200, 74}, "UI/ButtonGrey",
+                                              "RB_Stage_Ctrl.StageBtn_Off", "Icon/Close")});
 
     SceneObject* reward = Panel(ui, "TrewardPanel", {90, 420, 540, 420});
     std::vector<SceneObject*> glow;
@@ -283,16 +285,19 @@ void BuildPlay01Slide(Play01& s) {
     }
     Picture(Ui(reward, "RewardTicket", {150, 150, 100, 100}), "Icon/Ticket", false);
     Label* tcount = Words(reward, "TcountText", {260, 150, 160, 100}, 48, kDark);
-    SlotButton(reward, "TrewardButton", {110, 290, 320, 96}, "UI/ButtonGreen", "RB_GameManager.TileRewardBtn",
-               "TrewardBtnText");
+    // Its only way out is taking the tickets.
+    Stacked(reward->Parent(), {SlotButton(reward, "TrewardButton", {110, 290, 320, 96}, "UI/ButtonGreen",
+                                          "RB_GameManager.TileRewardBtn", "TrewardBtnText")});
+    // The quit question of the main screen, in the language of the moment; OK quits the game.
     SceneObject* exitPanel = Panel(ui, "ExitPanel", {110, 480, 500, 260});
+    Localize(&Words(exitPanel, "BoardExitText", {24, 20, 452, 116}, 28, kDark)->Object(), "main", "ExitText");
     SlotButton(exitPanel, "ExitYes", {40, 150, 190, 80}, "UI/ButtonGreen", "RB_GameManager.GameExit_Yes",
                "ExitYesText")
         ->Find("ExitYesText")
         ->GetComponent<Label>()
         ->text = "OK";
-    IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey", "RB_GameManager.GameExit_No",
-               "Icon/Close");
+    Stacked(exitPanel->Parent(), {IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey",
+                                             "RB_GameManager.GameExit_No", "Icon/Close")});
 
     // The controllers.
     auto* counter = e.CreateObject("RB_TotalItemCount", s.controllers)->AddComponent<RB_TotalItemCount>();

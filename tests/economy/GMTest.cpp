@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "economy/GM.h"
 #include "platform/Browser.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
 #include "platform/Widgets.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
-#include "economy/GM.h"
 
 namespace grovanta {
 namespace {
@@ -18,17 +19,23 @@ void BackKey(Harness& game) {
     game.Frames(1);
 }
 
-TEST(GMBackKey, AnswersByWhatIsOpen) {
+TEST(GMBackKey, ClosesOneWindowAPressAndAsksOnlyOnTheBareScreen) {
+    struct Press {
+        const char *exitPanel, *option, *roulette;
+    };
     struct Case {
         const char* name;
         bool option, roulette;
-        const char* exitPanel;
+        std::vector<Press> presses;
     };
     const Case cases[] = {
-        {"bare main screen asks to quit", false, false, "shown"},
-        {"option window closes instead", true, false, "hidden"},
-        {"roulette closes and no question", false, true, "hidden"},
-        {"both close with one press", true, true, "hidden"},
+        {"bare main screen asks to quit", false, false, {{"shown", "hidden", "false"}}},
+        {"option window closes instead", true, false, {{"hidden", "hidden", "false"}}},
+        {"roulette closes and no question", false, true, {{"hidden", "hidden", "false"}}},
+        {"the window in front first, then the roulette, then the question",
+         true,
+         true,
+         {{"hidden", "hidden", "true"}, {"hidden", "hidden", "false"}, {"shown", "hidden", "false"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -36,11 +43,14 @@ TEST(GMBackKey, AnswersByWhatIsOpen) {
         game.Frames(1);
         if (c.option) game.Call("GM.OptionWindow_Open");
         if (c.roulette) game.Set("GM.RouletteWindowbool", "true");
-        BackKey(game);
-        EXPECT_EQ(game.Shown("GM.ExitPanel"), c.exitPanel);
-        EXPECT_EQ(game.Shown("GM.OptionPanel"), "hidden");
-        EXPECT_EQ(game.Get("GM.OptionWindowbool"), "false");
-        EXPECT_EQ(game.Get("GM.RouletteWindowbool"), "false");
+        for (size_t i = 0; i < c.presses.size(); ++i) {
+            SCOPED_TRACE("press " + std::to_string(i + 1));
+            BackKey(game);
+            EXPECT_EQ(game.Shown("GM.ExitPanel"), c.presses[i].exitPanel);
+            EXPECT_EQ(game.Shown("GM.OptionPanel"), c.presses[i].option);
+            EXPECT_EQ(game.Get("GM.OptionWindowbool"), "false");
+            EXPECT_EQ(game.Get("GM.RouletteWindowbool"), c.presses[i].roulette);
+        }
     }
 }
 

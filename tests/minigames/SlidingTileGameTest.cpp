@@ -344,9 +344,17 @@ namespace {
 
 TEST(SlidingTileGame, TheBackKeyOnTheOpenBoardAsksThereWhetherToQuit) {
     OpenBoard b;
+    // A first opening shows the board's item tutorial: the back key closes that first.
+    ASSERT_EQ(b.game.Shown("RB_ItemCtrl.TutoPanel"), "shown");
+    b.game.Key("Escape");
+    b.game.Frames(1);
+    EXPECT_EQ(b.game.Shown("RB_ItemCtrl.TutoPanel"), "hidden");
+    EXPECT_EQ(b.game.Command("pref get RB_TutoCheck"), "1") << "closed as its OK closes it";
+    EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "hidden");
     b.game.Key("Escape");
     b.game.Frames(1);
     EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "shown");
+    EXPECT_EQ(b.game.Get("RB_GameManager.ExitPanel/0/0"), "Are you sure you want to quit the game?");
     EXPECT_EQ(b.game.Shown("GM.ExitPanel"), "hidden");
     b.game.Call("RB_GameManager.GameExit_No");
     EXPECT_EQ(b.game.Shown("RB_GameManager.ExitPanel"), "hidden");

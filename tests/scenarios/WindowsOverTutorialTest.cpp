@@ -1,6 +1,6 @@
 // Windows in front of what they answer: a window opened while the tutorial
-// shows is in front of it, whole and bright, and the quit question is in
-// front of any window open when the back key asks it.
+// shows is in front of it, whole and bright, and the window opened last is
+// drawn in front of the others and is the first the back key closes.
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -63,29 +63,35 @@ TEST(WindowsOverTutorial, AWindowOpenedWhileTheTutorialShowsIsInFrontOfIt) {
     }
 }
 
-TEST(WindowsOverTutorial, TheQuitQuestionIsAskedInFrontOfAnyOpenWindow) {
+TEST(WindowsOverTutorial, TheLastWindowOpenedIsDrawnInFrontAndClosesFirst) {
     TempFolder folder;
     Harness game(session::Returning());
     session::Settle(game);
-    // The privacy window, opened from the option window; back closes the option window, then asks.
-    game.Call("GM.OptionWindow_Open");
+    // The privacy window first, then the option window, which the scene holds
+    // under it: opened last, the option window is the one in front.
     game.Call("GM.PrivacyLinkurl");
+    game.Call("GM.OptionWindow_Open");
     game.Frames(30);
-    for (int press = 0; press < 2; ++press) {
-        game.Key("Escape");
-        game.Frames(1);
-    }
-    game.Frames(30);
-    ASSERT_EQ(game.Shown("GM.ExitPanel"), "shown");
-    platform::Rect box = session::Object(game, "Canvas/Popups/ExitPanel/Box")->WorldRect();
+    platform::Rect box = session::Object(game, "Canvas/Popups/OptionPanel/Box")->WorldRect();
     box = {box.x + 16, box.y + 16, box.w - 32, box.h - 32};
     ASSERT_EQ(game.Command("screenshot " + folder.File("with.png")), "ok");
     session::Object(game, "Canvas/Popups/Privacybar")->SetActive(false);
     ASSERT_EQ(game.Command("screenshot " + folder.File("without.png")), "ok");
     EXPECT_TRUE(Pixels(folder.File("with.png"), box) == Pixels(folder.File("without.png"), box))
-        << "the quit question is under the privacy window";
-    // And it is answered there.
-    session::Object(game, "Canvas/Popups/Privacybar")->SetActive(true);
+        << "the option window is under the privacy window";
+    game.Call("GM.OptionWindow_Close");
+    game.Call("GM.PrivacyLinkurl");
+    game.Call("GM.OptionWindow_Open");
+    // The back key closes them in front-to-back order, then asks.
+    const char* expected[][3] = {
+        {"hidden", "shown", "hidden"}, {"hidden", "hidden", "hidden"}, {"hidden", "hidden", "shown"}};
+    for (const auto& e : expected) {
+        game.Key("Escape");
+        game.Frames(2);
+        EXPECT_EQ(game.Shown("GM.OptionPanel"), e[0]);
+        EXPECT_EQ(game.Shown("GM.Privacybar"), e[1]);
+        EXPECT_EQ(game.Shown("GM.ExitPanel"), e[2]);
+    }
     session::Press(game, "Canvas/Popups/ExitPanel/Box/NoBtn");
     EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden");
 }

@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
+#include "platform/WindowStack.h"
 
 namespace grovanta::slidingtile {
 
@@ -91,8 +92,13 @@ void RB_GameManager::Update() {
     retired_.reset();
     UpdateGUI();
     const Input& input = GetEngine().GetInput();
-    // The back key asks whether to quit, as it does on the main screen; again, it takes the question back.
-    if (input.GetKeyDown("Escape") && ExitPanel) ExitPanel->SetActive(!ExitPanel->ActiveSelf());
+    // The back key closes the board's window in front; with none open it asks
+    // whether to quit, as it does on the main screen. The main screen answers
+    // the key until the board is on screen.
+    const bool onScreen = BoardUI && BoardUI->ActiveInHierarchy();
+    if (onScreen && input.GetKeyDown("Escape") && !platform::WindowStack::Of(GetEngine()).CloseFront() &&
+        ExitPanel)
+        ExitPanel->SetActive(true);
     if (pause) return;
     if (input.GetMouseButtonDown()) {
         kos_pos = PointerWorld();
