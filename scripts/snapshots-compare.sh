@@ -81,15 +81,14 @@ def read_lines(path):
         return f.read().split("\n")
 
 
-before, after = files(before_dir), files(after_dir)
+# A note written beside a record (README.txt) is not part of it.
+before = files(before_dir) - {"README.txt"}
+after = files(after_dir) - {"README.txt"}
 for name in sorted(before - after):
     report(name, "only in BEFORE")
 for name in sorted(after - before):
-    if name != "README.txt":
-        report(name, "only in AFTER")
+    report(name, "only in AFTER")
 for name in sorted(before & after):
-    if name == "README.txt":
-        continue
     pa, pb = os.path.join(before_dir, name), os.path.join(after_dir, name)
     with open(pa, "rb") as f:
         da = f.read()
