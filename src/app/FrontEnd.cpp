@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/GameSession.h"
+#include "platform/Browser.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -51,6 +52,9 @@ int RunWindowed(GameSession& session) {
     }
     // The music already started on the silent output goes on through the speakers.
     platform::ScopedAudioDevice sound(session.GetEngine());
+    // A player's links (the store page) open in the desktop's browser.
+    platform::DesktopBrowser desktop;
+    platform::ScopedBrowser browser(desktop);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool shown = false;

@@ -15,6 +15,7 @@
 #include "platform/Settings.h"
 #include "platform/WindowStack.h"
 #include "ui/Language_Ctrl.h"
+#include "ui/Notice.h"
 #include "ui/StartPanels.h"
 
 namespace grovanta {
@@ -120,7 +121,11 @@ void GM::TutoPanel_Off() { Show(TutoPanel, false); }
 void GM::ExitPanel_Yes() { GetEngine().Quit(); }
 void GM::ExitPanel_No() { Show(ExitPanel, false); }
 
-void GM::ReviewLinkurl() { platform::OpenUrl(platform::Settings::Get("storePageUrl", defaultStoreUrl)); }
+void GM::ReviewLinkurl() {
+    // A page that cannot be opened is said so, not only logged.
+    if (!platform::OpenUrl(platform::Settings::Get("storePageUrl", defaultStoreUrl)))
+        Notice::Show(GetEngine(), "NoBrowser");
+}
 
 void GM::BoxStackerOn() { SceneServices::Of(GetEngine()).boxStacker->StartBoxStacker(); }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/Settings.h"
+#include "ui/Notice.h"
 #include "ui/StartPanels.h"
 #include "ui/Texts.h"
 
@@ -151,7 +152,9 @@ void MyLevelCtrl::Share_Yes() {
     ShareReview_No();
 }
 
-void MyLevelCtrl::Review_Yes() { OpenUrl(Settings::Get("storePageUrl", defaultStoreUrl)); }
+void MyLevelCtrl::Review_Yes() {
+    if (!OpenUrl(Settings::Get("storePageUrl", defaultStoreUrl))) Notice::Show(GetEngine(), "NoBrowser");
+}
 
 void MyLevelCtrl::ShareReview_No() {
     if (!ShareReviewPanel) return;

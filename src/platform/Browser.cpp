@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 
 #include "platform/Log.h"
 
@@ -66,13 +67,21 @@ bool DesktopBrowser::Open(const std::string& url) {
     // Two forks, so the opener is adopted by init and never lingers as our
     // zombie however long it runs; we only wait for the short-lived middle one.
     // Everything the children need is made here: after a fork only plain
-    // system calls are safe.
+    // system calls are safe. A pipe closed on exec tells whether the opener
+    // started: a machine without one must not look as if the page opened.
     std::string arg = url;
     char program[] = "xdg-open";
     char* argv[] = {program, arg.data(), nullptr};
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) return false;
     pid_t middle = fork();
-    if (middle < 0) return false;
+    if (middle < 0) {
+        close(started[0]);
+        close(started[1]);
+        return false;
+    }
     if (middle == 0) {
+        close(started[0]);
         setsid();
         pid_t opener = fork();
         if (opener == 0) {
@@ -83,12 +92,25 @@ bool DesktopBrowser::Open(const std::string& url) {
                 dup2(devNull, STDERR_FILENO);
             }
             execvp(program, argv);
+            const int why = errno;
+            [[maybe_unused]] ssize_t said = write(started[1], &why, sizeof why);
             _exit(127);
         }
         _exit(opener < 0 ? 1 : 0);
     }
+    close(started[1]);
     int status = 0;
     while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    // Nothing to read once the opener runs; its errno when it could not start.
+    int why = 0;
+    ssize_t got;
+    while ((got = read(started[0], &why, sizeof why)) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
+    if (got > 0) {
+        LogLine(std::string("no program to open web pages: xdg-open: ") + std::strerror(why));
+        return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -11,6 +11,7 @@
 #include "timers/BoxGameMakeTimer_Ctrl.h"
 #include "timers/DailyKeyTimer.h"
 #include "timers/GiftboxTimer_Ctrl.h"
+#include "ui/Notice.h"
 
 namespace grovanta {
 
@@ -37,7 +38,9 @@ void AdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id,
 void AdManager::ShowRewardAd() {
     if (video_.Show("AdManager")) return;
     if (!ads_Ctrl) ads_Ctrl = GetEngine().FindComponent<ADS_Ctrl>();
-    if (ads_Ctrl) ads_Ctrl->ShowAds();
+    if (ads_Ctrl && ads_Ctrl->ShowAds()) return;
+    // Neither network has a video: the press must not look as if it did nothing.
+    Notice::Show(GetEngine(), "NoVideo");
 }
 
 void AdManager::RequestReward(int32_t code) {

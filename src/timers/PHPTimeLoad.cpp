@@ -45,7 +45,16 @@ bool PHPTimeLoad::ServerSet() const {
 }
 
 void PHPTimeLoad::CurrentTimeLoad() {
-    if (ServerSet()) StartRoutine(CurrentTimeRoutine());
+    if (ServerSet())
+        StartRoutine(CurrentTimeRoutine());
+    else
+        ShowNoServer();
+}
+
+// Without the server's time the panel cannot count down; it says why rather
+// than leave a gap (today's gift can still be taken).
+void PHPTimeLoad::ShowNoServer() {
+    if (timerText) timerText->text = Text("daily", "noServerText");
 }
 void PHPTimeLoad::StartTime_Load() {
     if (ServerSet()) StartRoutine(StartTimeRoutine());
@@ -86,7 +95,10 @@ std::optional<DateTime> PHPTimeLoad::ReadAnswer(const HttpAnswer& answer, const 
 void PHPTimeLoad::CurrentTimeAnswered(const HttpAnswer& answer) {
     // A failed or unreadable answer ends the check: nothing changes until the next start.
     auto moment = ReadAnswer(answer, "CurrentTimeLoad");
-    if (!moment) return;
+    if (!moment) {
+        ShowNoServer();
+        return;
+    }
     currentTimestr = answer.body;
     currentTime = *moment;
     LoadStart();

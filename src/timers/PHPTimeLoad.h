@@ -62,6 +62,7 @@ class PHPTimeLoad : public platform::Component {
     platform::Routine RoutineTimer();
     DailyRewardCtrl* Daily() const;
     bool ServerSet() const;
+    void ShowNoServer();
     // The answer's date-time, or nothing with one log line naming `what`.
     std::optional<DateTime> ReadAnswer(const platform::HttpAnswer& answer, const char* what) const;
 };

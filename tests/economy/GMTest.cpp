@@ -5,6 +5,7 @@
 
 #include "economy/GM.h"
 #include "platform/Browser.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Settings.h"
 #include "platform/Widgets.h"
@@ -183,6 +184,26 @@ TEST(GMStoreLink, OpensTheStorePageFromTheSettings) {
     ASSERT_EQ(browser.opened.size(), 1u) << "an address that is not a web page is refused";
     EXPECT_EQ(browser.opened[0], "https://example.com/grovanta");
     platform::Settings::Replace({});
+}
+
+// The option window's "Rate the game" and the review prompt's Yes, on a
+// machine that cannot open the page: logged, and the player is told.
+TEST(GMStoreLink, APageThatCannotBeOpenedIsSaidSo) {
+    struct RefusingBrowser : platform::Browser {
+        bool Open(const std::string&) override { return false; }
+    } browser;
+    platform::ScopedBrowser scoped(browser);
+    for (const char* press : {"GM.ReviewLinkurl", "MyLevelCtrl.Review_Yes"}) {
+        SCOPED_TRACE(press);
+        platform::ScopedLogCapture log;
+        Harness game(TutorialDone());
+        game.Frames(1);
+        EXPECT_EQ(game.Shown("Notice.gameObject"), "hidden");
+        game.Call(press);
+        EXPECT_EQ(game.Shown("Notice.gameObject"), "shown");
+        EXPECT_EQ(game.Get("Notice.text"), "The web page could not be opened");
+        EXPECT_EQ(log.CountContaining("could not open https://grovanta.example/store"), 1);
+    }
 }
 
 TEST(GMBoxStacker, WithoutTheMinigameSceneTheMainSceneStays) {

@@ -341,3 +341,69 @@ TEST(AdNetworks, AVideoClosedBeforeItsEndIsASkip) {
 
 }  // namespace
 }  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// With no video at either network a press that asks for one says so, wherever
+// it is, and what it offered stays open; with a video on screen nothing is said.
+TEST(AdManager, APressForAVideoWhenNoneCanPlaySaysSo) {
+    const struct {
+        const char* name;
+        std::vector<const char*> before;  // driver lines that open what offers the video
+        const char* ask;
+        const char* staysOpen;
+    } offers[] = {
+        {"the item prompt", {"call GM.AdsPanelOpen 0"}, "call GM.AdsPanelVideo 0", "GM.AdsPanel"},
+        {"the daily panel",
+         {"call DailyRewardCtrl.MainPanelOn"},
+         "call DailyRewardCtrl.DailyAdsBtn",
+         "DailyRewardCtrl.DailyMainPanel"},
+        {"the level-up popup",
+         {"set MyLevelCtrl.RewardDia 4", "call MyLevelCtrl.LvupPopup"},
+         "call MyLevelCtrl.LvUpReward_AdsBtn",
+         "MyLevelCtrl.TLvUpPanel"},
+        {"the sliding board's items",
+         {"wait 1.2", "call RB_GameManager.Ani_SlideFalse", "wait 0.7", "call RB_ItemCtrl.TutoPanel_Off",
+          "call RB_GameManager.ItemUsePanel_On 1"},
+         "call RB_GameManager.ItemUseAds_Call",
+         "RB_GameManager.ItemUsePanel"},
+    };
+    const struct {
+        const char *primary, *fallback;
+        bool plays;
+    } fills[] = {{"empty", "failed", false}, {"empty", "empty", false}, {"empty", "finished", true}};
+    for (const auto& fill : fills)
+        for (const auto& offer : offers) {
+            SCOPED_TRACE(std::string(offer.name) + ", fallback " + fill.fallback);
+            platform::ScopedLogCapture log;
+            Harness::Options o = TutorialDone();
+            o.settings = {{"adsPrimary", fill.primary}, {"adsFallback", fill.fallback}};
+            Harness game(o);
+            FirstFrameWithPopupClosed(game);
+            for (const char* line : offer.before)
+                ASSERT_EQ(game.Command(line).rfind("error", 0), std::string::npos);
+            game.Frames(1);
+            game.Command(offer.ask);
+            game.Frames(1);
+            EXPECT_EQ(game.Shown("Notice.gameObject"), fill.plays ? "hidden" : "shown");
+            if (fill.plays) continue;
+            EXPECT_EQ(game.Get("Notice.text"), "No video available right now");
+            EXPECT_EQ(game.Shown(offer.staysOpen), "shown");
+            EXPECT_EQ(log.CountContaining("AdManager: Ad is Not Loaded"), 1) << "the log line stays";
+            game.Wait(3);
+            EXPECT_EQ(game.Shown("Notice.gameObject"), "hidden") << "it goes by itself";
+        }
+}
+
+TEST(AdManager, TheNoVideoNoticeSpeaksTheGamesLanguage) {
+    Harness::Options o = TutorialDone(23);
+    o.settings = {{"adsPrimary", "empty"}, {"adsFallback", "empty"}};
+    Harness game(o);
+    FirstFrameWithPopupClosed(game);
+    game.Call("AdManager.ShowRewardAd");
+    EXPECT_EQ(game.Get("Notice.text"), "지금은 볼 수 있는 동영상이 없습니다");
+}
+
+}  // namespace
+}  // namespace grovanta

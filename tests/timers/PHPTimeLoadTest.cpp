@@ -95,7 +95,8 @@ TEST_P(BadTimeAnswer, ChangesNothing) {
     daily.game->Wait(1);
     EXPECT_EQ(daily.Day(), "3");
     EXPECT_EQ(daily.Stored(), kStart.ToText());
-    EXPECT_EQ(daily.Label(), "");
+    // The panel says why it cannot count down instead of leaving a gap.
+    EXPECT_EQ(daily.Label(), "The time server could not be reached");
     EXPECT_EQ(log.CountContaining("CurrentTimeLoad: "), 1);
     EXPECT_EQ(daily.server.Count(), 1);
 }
@@ -143,6 +144,21 @@ TEST(PHPTimeLoad, ADeviceClockFarInThePastAdvancesOneDayOnly) {
     ASSERT_TRUE(game.SettleRequests());
     EXPECT_EQ(game.Get("DailyRewardCtrl.GetDailyReward"), "1");
     EXPECT_EQ(game.Command("pref get WEBSever_Time"), kDeviceNow.ToText());
+}
+
+}  // namespace
+}  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// No time server set at all: the panel says so where its countdown goes, and today's gift can still be taken.
+TEST(PHPTimeLoad, WithNoServerThePanelSaysItCannotBeReached) {
+    Harness game;  // timeServerUrl is empty
+    game.Frames(2);
+    game.Call("DailyRewardCtrl.MainPanelOn");
+    EXPECT_EQ(game.Get("PHPTimeLoad.timerText"), "The time server could not be reached");
+    EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardBtn"), "shown");
 }
 
 }  // namespace
