@@ -15,7 +15,7 @@ void LocalizedText::Start() { Apply(); }
 void LocalizedText::Apply() {
     Label* label = LabelOf(&Object());
     if (!label || index < 0) return;
-    const TextSet set = ActiveTextSet();
+    const TextSet set = TextSetOfSection(section);
     label->text = TextIn(set, section, slot, static_cast<size_t>(index));
     if (!startAlign_) startAlign_ = label->align;
     const HAlign start = *startAlign_;
@@ -36,6 +36,12 @@ LocalizedText* Localize(SceneObject* label, std::string section, std::string slo
     text->slot = std::move(slot);
     text->index = index;
     return text;
+}
+
+LocalizedText* BindTextKey(SceneObject* label, std::string_view key, std::string* error) {
+    if (!TextKeyExists(key, error)) return nullptr;
+    const std::optional<TextKey> parsed = ParseTextKey(key);
+    return Localize(label, parsed->section, parsed->slot, static_cast<int32_t>(parsed->index));
 }
 
 GROVANTA_REGISTER(LocalizedText) {

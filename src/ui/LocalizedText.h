@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/SceneObject.h"
@@ -10,8 +11,9 @@
 
 namespace grovanta {
 
-// A label that shows one text of the tables, in the language of the moment:
-// set when it starts and again whenever a language is applied. For screen
+// A label that shows one text of the tables, in the language of the moment
+// (the board's for [minigame], the main screen's for the others): set when it
+// starts and again whenever a language is applied. For screen
 // texts outside Language_Ctrl's own slots ("gm" "OptionTitle", "sound" "Sound").
 class LocalizedText : public platform::Component {
   public:
@@ -36,5 +38,8 @@ class LocalizedText : public platform::Component {
 // Puts a LocalizedText on `label` (the object holding the label).
 LocalizedText* Localize(platform::SceneObject* label, std::string section, std::string slot,
                         int32_t index = 0);
+// The same for a text key as a scene file writes it ("daily.title", "main.RandomText[1]", ui/Texts.h);
+// null, with `error` saying why, for a key that names no text.
+LocalizedText* BindTextKey(platform::SceneObject* label, std::string_view key, std::string* error = nullptr);
 
 }  // namespace grovanta

@@ -63,10 +63,9 @@ void RB_Language_Ctrl::Start() {
     LanguageStart();
 }
 
-bool RB_Language_Ctrl::Korean() const { return LanguageCode == SystemLanguage::kKorean; }
 
 void RB_Language_Ctrl::LanguageStart() {
-    const TextSet set = Korean() ? TextSet::Korean : TextSet::English;
+    const TextSet set = MinigameTextSetForCode(LanguageCode);
     missing_.clear();
     for (const LabelSlot& s : kLabels) {
         if (Label* label = LabelOf(named_.Resolve(GetEngine(), this->*s.field, s.name))) {

@@ -53,7 +53,6 @@ class RB_Language_Ctrl : public platform::Component {
 
     // Sets every slot from the Korean (code 23) or the English texts.
     void LanguageStart();
-    bool Korean() const;
     const std::vector<std::string>& MissingSlots() const { return missing_; }
 
   private:

@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <set>
 
@@ -238,7 +240,7 @@ TextTable TextTable::FromFile(const DataFile& file, bool mustBeComplete) {
             for (const SlotShape& shape : *KnownSlots(sectionName))
                 if (!section || !section->count(shape.name))
                     file.Fail(0u, "missing slot " + std::string(sectionName) + "." + shape.name +
-                                     " (every other language falls back to this file)");
+                                      " (every other language falls back to this file)");
         }
     }
     return table;
@@ -308,10 +310,78 @@ const std::string& TextArray(std::string_view slot, size_t index) {
 const std::string& Text(std::string_view section, std::string_view slot) {
     return TextIn(ActiveTextSet(), section, slot);
 }
-const std::string& MinigameText(std::string_view slot) {
+TextSet MinigameTextSetForCode(int32_t code) {
     // The minigame has Korean and English only.
-    TextSet set = MinigameLanguageCode() == SystemLanguage::kKorean ? TextSet::Korean : TextSet::English;
-    return TextIn(set, kMinigame, slot);
+    return code == SystemLanguage::kKorean ? TextSet::Korean : TextSet::English;
+}
+
+TextSet TextSetOfSection(std::string_view section) {
+    return section == kMinigame ? MinigameTextSetForCode(MinigameLanguageCode()) : ActiveTextSet();
+}
+
+const std::string& MinigameText(std::string_view slot) {
+    return TextIn(TextSetOfSection(kMinigame), kMinigame, slot);
+}
+
+std::optional<TextKey> ParseTextKey(std::string_view key, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<TextKey> {
+        if (error) *error = "text key \"" + std::string(key) + "\" " + why;
+        return std::nullopt;
+    };
+    auto isName = [](std::string_view name) {
+        if (name.empty()) return false;
+        for (char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+        return true;
+    };
+    const size_t dot = key.find('.');
+    if (dot == std::string_view::npos) return fail("must be section.slot or section.slot[index]");
+    TextKey out;
+    out.section = std::string(key.substr(0, dot));
+    std::string_view slot = key.substr(dot + 1);
+    if (const size_t open = slot.find('['); open != std::string_view::npos) {
+        if (slot.back() != ']') return fail("must end its index with ]");
+        const std::string_view digits = slot.substr(open + 1, slot.size() - open - 2);
+        if (digits.empty() || digits.size() > 6 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return fail("must have a whole number between [ and ]");
+        out.index = static_cast<size_t>(std::stoul(std::string(digits)));
+        slot = slot.substr(0, open);
+    }
+    if (!isName(out.section)) return fail("has no section name before the dot");
+    if (!isName(slot)) return fail("has no slot name after the dot");
+    out.slot = std::string(slot);
+    return out;
+}
+
+bool TextKeyExists(std::string_view key, std::string* error) {
+    const std::optional<TextKey> parsed = ParseTextKey(key, error);
+    if (!parsed) return false;
+    const TextEntry* entry = TextTable::Of(TextSet::English).Find(parsed->section, parsed->slot);
+    if (!entry) {
+        if (error) *error = "text key \"" + std::string(key) + "\" names no text of en.toml";
+        return false;
+    }
+    if (parsed->index >= entry->texts.size()) {
+        if (error)
+            *error = "text key \"" + std::string(key) + "\": " + parsed->section + "." + parsed->slot +
+                     " has " + std::to_string(entry->texts.size()) +
+                     (entry->texts.size() == 1 ? " text" : " texts");
+        return false;
+    }
+    return true;
+}
+
+const std::string& TextOfKey(std::string_view key) {
+    std::string error;
+    const std::optional<TextKey> parsed = ParseTextKey(key, &error);
+    if (!parsed) {
+        static std::set<std::string> logged;
+        static const std::string empty;
+        if (logged.insert(std::string(key)).second) LogLine("Texts: " + error);
+        return empty;
+    }
+    return TextIn(TextSetOfSection(parsed->section), parsed->section, parsed->slot, parsed->index);
 }
 
 }  // namespace grovanta

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,9 +114,32 @@ TextSet ActiveTextSet();
 // The same for the sliding-tile board (RB_Language_Ctrl).
 int32_t MinigameLanguageCode();
 
+// The set the sliding-tile board shows for its code: Korean for 23, English for every other.
+TextSet MinigameTextSetForCode(int32_t code);
+// The set a section shows now: [minigame] follows the board's language, every other section the main
+// screen's.
+TextSet TextSetOfSection(std::string_view section);
+
 const std::string& Text(std::string_view slot);
 const std::string& TextArray(std::string_view slot, size_t index);
 const std::string& Text(std::string_view section, std::string_view slot);
 const std::string& MinigameText(std::string_view slot);
+
+// A text key, as scene files name a label's text: "section.slot" for a text,
+// "section.slot[index]" for element `index` of an array slot ("daily.title",
+// "main.RandomText[1]"). "section.slot" of an array slot is its element 0.
+struct TextKey {
+    std::string section;
+    std::string slot;
+    size_t index = 0;
+};
+// The key `key` writes; nothing, with `error` saying why, when it is not of that form.
+std::optional<TextKey> ParseTextKey(std::string_view key, std::string* error = nullptr);
+// Whether `key` names a text of the tables: English has that slot, and that
+// element of it (every language falls back to English, so English decides).
+// False, with `error` saying why, otherwise.
+bool TextKeyExists(std::string_view key, std::string* error = nullptr);
+// The text of `key` in the language of the moment; "" (logged once) for a key that names none.
+const std::string& TextOfKey(std::string_view key);
 
 }  // namespace grovanta
