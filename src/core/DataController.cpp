@@ -121,7 +121,6 @@ void DataController::Awake() {
 void DataController::Start() {
     if (SpecialTreeCountText) SpecialTreeCountText->text = std::to_string(SpecialTreeCount());
     treeLevelInt = TreeLevelInt();
-    if (HighTreeText) HighTreeText->text = "HighTree: Lv" + std::to_string(treeLevelInt);
     Rows().StartRows(*this);
     RB_SlideIcon_True();
 }

@@ -12,6 +12,7 @@ void EconomyStoreRows::CollectRows(DataController&) {
 }
 
 void EconomyStoreRows::StartRows(DataController& store) {
+    ShowHighTree(store);
     trees_.ShowRowPictures();
     // The fever income is the store's routine, as every other one-second payment is a row's.
     store.StartRoutine(trees_.FeverAddGoldLoop(store));

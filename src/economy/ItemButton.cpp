@@ -9,6 +9,7 @@
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -28,7 +29,7 @@ void ItemButton::Update() { UpdateUI(); }
 void ItemButton::UpdateUI() {
     ShowRowName(NameText, titleString, itemName);
     if (LevelText && shownLevel_ != level) {
-        LevelText->text = "Lv " + std::to_string(level);
+        LevelText->text = Text("fixed", "rowLevelText") + std::to_string(level);
         shownLevel_ = level;
     }
     if (GoldPerSecText) {

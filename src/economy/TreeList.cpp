@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "ui/StartPanels.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -97,10 +98,10 @@ void TreeList::FirstTreeItem(ItemButton& row) {
             image->sprite = "Tree/Tree_" + std::to_string(row.level);
     if (store.popupTreeLvText)
         if (auto* label = store.popupTreeLvText->GetComponent<platform::Label>())
-            label->text = "Tree Level " + std::to_string(row.level);
+            label->text = Text("fixed", "treeLevelText") + std::to_string(row.level);
     store.SetTreeLevelInt(row.level);
     store.treeLevelInt = store.TreeLevelInt();
-    if (store.HighTreeText) store.HighTreeText->text = "HighTree: Lv" + std::to_string(store.treeLevelInt);
+    ShowHighTree(store);
     if (store.treeLevelInt == 6) store.RB_SlideIcon_True();
     if (store.treeLevelInt == 7) SceneServices::Of(GetEngine()).giftBox->StartGiftBox();
     if (store.treeLevelInt == 8) SceneServices::Of(GetEngine()).randomDraw->ShowHintFinger();
@@ -110,7 +111,8 @@ const TreeList::Totals& TreeList::IncomeTotals() const {
     const DataController& store = *DataController::Instance();
     const uint64_t fieldSets = GetEngine().Changes().fields;
     Totals& t = totals_;
-    if (t.valid && t.revision == store.IncomeRevision() && t.fever == store.feverbool && t.fieldSets == fieldSets)
+    if (t.valid && t.revision == store.IncomeRevision() && t.fever == store.feverbool &&
+        t.fieldSets == fieldSets)
         return t;
     t.special = BigInteger();
     for (SpecialButton* row : specialButtons)
@@ -170,6 +172,11 @@ void TreeList::LoadSpecialBTN(SpecialButton& row) {
 void TreeList::SaveSpecialBTN(SpecialButton& row) { SaveRowKeys(row); }
 
 // The store answers for the tree list's fields and operations, as it always has.
+void ShowHighTree(DataController& store) {
+    if (store.HighTreeText)
+        store.HighTreeText->text = Text("fixed", "highTreeText") + std::to_string(store.treeLevelInt);
+}
+
 GROVANTA_REGISTER(DataController) {
     using D = DataController;
     using platform::detail::ToValue;

@@ -71,4 +71,7 @@ class TreeList : public platform::Component {
     mutable Totals totals_;
 };
 
+// The top bar's best tree, "HighTree: Lv" + the store's treeLevelInt.
+void ShowHighTree(DataController& store);
+
 }  // namespace grovanta

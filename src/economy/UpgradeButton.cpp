@@ -8,6 +8,7 @@
 #include "core/Services.h"
 #include "economy/UpgradeList.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -56,7 +57,7 @@ void UpgradeButton::UpdateUI() {
             shownCost_ = currentCost;
             shownCostValid_ = true;
         }
-        upgradeBuy->text = level >= maxlevel ? "MAX" : costText_;
+        upgradeBuy->text = level >= maxlevel ? Text("fixed", "maxText") : costText_;
     }
     LanguageUI();
 }
@@ -72,7 +73,7 @@ void UpgradeButton::PurchaseUpgrade() {
     DataController* store = DataController::Instance();
     if (store->gold() < currentCost) return;
     if (level >= maxlevel) {
-        if (upgradeBuy) upgradeBuy->text = "MAX";
+        if (upgradeBuy) upgradeBuy->text = Text("fixed", "maxText");
         return;
     }
     SceneServices::Of(GetEngine()).achievements->CurrentPlus(kUpgradeAchievement, 1);

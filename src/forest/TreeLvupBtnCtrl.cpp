@@ -6,6 +6,7 @@
 #include "forest/TreeInfo.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 #include "ui/Warnings.h"
 
 namespace grovanta {
@@ -100,7 +101,7 @@ void TreeLvupBtnCtrl::Update() {
     target = picked;
     if (TreeLvupPanel) TreeLvupPanel->SetActive(true);
     if (TreePanelImage) TreePanelImage->sprite = TreeInfo::SpritePath(tree->treeType, tree->TreeNum);
-    if (targetLvtext) targetLvtext->text = "Lv." + std::to_string(tree->TreeNum);
+    if (targetLvtext) targetLvtext->text = Text("fixed", "targetLevelText") + std::to_string(tree->TreeNum);
     TreeLvupbool = false;
 }
 

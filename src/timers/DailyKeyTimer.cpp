@@ -112,7 +112,7 @@ void RouleTimer_Ctrl::Start() {
 }
 
 void RouleTimer_Ctrl::ShowFull() {
-    SetText(TimerText, "Full");
+    SetText(TimerText, Text("fixed", "fullText"));
     Show(Timerbar, false);
     if (TutorialEnded()) Show(ButtonGlow, true);
 }

@@ -3,6 +3,7 @@
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -10,7 +11,7 @@ namespace {
 
 // "Total: " + amount + "/s", built by appending (GCC 12 warns falsely on the sum).
 std::string TotalText(const std::string& amount) {
-    std::string text = "Total: ";
+    std::string text = Text("fixed", "totalText");
     text.append(amount).append("/s");
     return text;
 }
@@ -42,7 +43,8 @@ void UIManager::Update() {
 
     const Income& perSec = Refresh(data->GetGoldPerSec(), perSec_);
     if (goldPerSecDisplayer) goldPerSecDisplayer->text = perSec.total;
-    if (Sp_goldPerSecDisplayer) Sp_goldPerSecDisplayer->text = Refresh(data->Sp_GetGoldPerSec(), spPerSec_).total;
+    if (Sp_goldPerSecDisplayer)
+        Sp_goldPerSecDisplayer->text = Refresh(data->Sp_GetGoldPerSec(), spPerSec_).total;
     if (TreeCountDisplayer) {
         const std::pair<int32_t, int32_t> trees{data->AllTreeCount, data->maxAllTree()};
         TreeCountDisplayer->text = trees_.Get(trees, [&] { return Ratio(trees.first, trees.second); });
