@@ -1,5 +1,7 @@
 #include "platform/Iso.h"
 
+#include "platform/Registry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -167,6 +169,18 @@ void IsoWorld::Step() {
     left.clear();
     entered_.swap(entered);
     left_.swap(left);
+}
+
+}  // namespace grovanta::platform
+
+namespace grovanta::platform {
+
+GROVANTA_REGISTER(IsoObject) {
+    r.Field("isoX", &IsoObject::isoX);
+    r.Field("isoY", &IsoObject::isoY);
+    r.Field("isoZ", &IsoObject::isoZ);
+    r.Field("triggerSize", &IsoObject::triggerSize);
+    r.Field("trigger", &IsoObject::trigger);
 }
 
 }  // namespace grovanta::platform

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Geometry.h"
 #include "platform/SceneObject.h"
 #include "platform/Value.h"
 
@@ -25,16 +30,35 @@ class Engine;
 //
 // Entries that a base class gives every class built on it are declared once
 // with GROVANTA_REGISTER_BASE(Base) and taken in with r.Base<Base>().
+// A value a scene file gives a field: a flag, a number, a text, an object (with
+// the class of the component meant on it, if one is named), a template that
+// makes objects, or a list of these. The field's own type decides how it reads.
+struct FieldInput {
+    using Maker = std::function<SceneObject*(Engine&, SceneObject* parent)>;
+    std::variant<std::monostate, bool, int64_t, double, std::string, SceneObject*, Maker, std::vector<FieldInput>> v;
+    std::string componentClass;  // with an object: the component of this class on it
+};
+
 struct ClassInfo {
     using Op = std::function<Value(Component&, const std::vector<std::string>&, std::string& error)>;
     struct Field {
         std::function<Value(Component&)> get;
         // Empty for read-only fields. Returns false with a reason on a bad value.
         std::function<bool(Component&, const std::string&, std::string& error)> set;
+        // What a scene file gives the field; empty for fields a scene cannot set.
+        std::function<bool(Component&, const FieldInput&, std::string& error)> assign;
+        // The field holds objects or components (one or a list): a scene gives it references.
+        bool holdsReferences = false;
     };
     std::string name;
     std::map<std::string, Op> ops;
     std::map<std::string, Field> fields;
+    // Adds a new component of this class to an object; empty for a class
+    // that cannot be made without arguments.
+    std::function<Component*(SceneObject&)> create;
+    // The source file that registered the class ("src/timers/DailyRewardCtrl.cpp"),
+    // which tells the layer it belongs to.
+    std::string source;
 };
 
 class Registry {
@@ -106,6 +130,16 @@ Value ToValue(const T& v) {
         return Value(v ? &v->Object() : static_cast<SceneObject*>(nullptr));
     } else if constexpr (std::is_enum_v<T>) {
         return Value(static_cast<int32_t>(v));
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return Value(Value::List{Value(v.r), Value(v.g), Value(v.b), Value(v.a)});
+    } else if constexpr (std::is_same_v<T, Rect>) {
+        return Value(Value::List{Value(v.x), Value(v.y), Value(v.w), Value(v.h)});
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return Value(Value::List{Value(v.x), Value(v.y)});
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return Value(Value::List{Value(v.x), Value(v.y), Value(v.z)});
+    } else if constexpr (std::is_same_v<T, FieldInput::Maker>) {
+        return Value(static_cast<bool>(v));
     } else {
         Value::List list;
         for (const auto& e : v) list.push_back(ToValue(e));
@@ -117,6 +151,122 @@ template <class T>
 constexpr bool kSettable = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
                            std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
                            std::is_same_v<T, BigInteger>;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T>
+struct IsArray : std::false_type {};
+template <class E, size_t N>
+struct IsArray<std::array<E, N>> : std::true_type {};
+
+template <class T>
+constexpr bool IsComponentPointer() {
+    if constexpr (std::is_pointer_v<T>)
+        return std::is_base_of_v<Component, std::remove_cv_t<std::remove_pointer_t<T>>>;
+    else
+        return false;
+}
+
+// Whether a scene file can give a field of type T, and whether it gives references.
+template <class T>
+constexpr bool Assignable() {
+    if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                  std::is_same_v<T, std::string> || std::is_same_v<T, BigInteger> || std::is_same_v<T, Color> ||
+                  std::is_same_v<T, Rect> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                  std::is_same_v<T, SceneObject*> || std::is_same_v<T, FieldInput::Maker> || IsComponentPointer<T>())
+        return true;
+    else if constexpr (IsVector<T>::value || IsArray<T>::value)
+        return Assignable<typename T::value_type>();
+    else
+        return false;
+}
+template <class T>
+constexpr bool HoldsReferences() {
+    if constexpr (std::is_same_v<T, SceneObject*> || IsComponentPointer<T>())
+        return true;
+    else if constexpr (IsVector<T>::value || IsArray<T>::value)
+        return HoldsReferences<typename T::value_type>();
+    else
+        return false;
+}
+
+bool ReadNumber(const FieldInput& in, double& out, std::string& error);
+// A flag, number or text as the driver would write it.
+bool ScalarText(const FieldInput& in, std::string& out, std::string& error);
+bool ReadColor(const FieldInput& in, Color& out, std::string& error);
+bool ReadFloats(const FieldInput& in, float* out, size_t count, std::string& error);
+// The component of `in`'s object that is a T: the one of the class it names, else the first.
+Component* ComponentOf(const FieldInput& in, bool (*isT)(Component*), const char* wanted, std::string& error);
+
+template <class T>
+bool Assign(T& out, const FieldInput& in, std::string& error) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (auto* b = std::get_if<bool>(&in.v)) return out = *b, true;
+        return error = "expects true or false", false;
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+        auto* i = std::get_if<int64_t>(&in.v);
+        if (!i) return error = "expects a whole number", false;
+        using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        if (*i < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
+            static_cast<uint64_t>(*i) > static_cast<uint64_t>(std::numeric_limits<U>::max()))
+            return error = "number out of range", false;
+        return out = static_cast<T>(*i), true;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        double d = 0;
+        if (!ReadNumber(in, d, error)) return false;
+        return out = static_cast<T>(d), true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (auto* t = std::get_if<std::string>(&in.v)) return out = *t, true;
+        return error = "expects a text", false;
+    } else if constexpr (std::is_same_v<T, BigInteger>) {
+        if (auto* i = std::get_if<int64_t>(&in.v)) return out = BigInteger(*i), true;
+        auto* t = std::get_if<std::string>(&in.v);
+        auto parsed = t ? BigInteger::Parse(*t) : std::nullopt;
+        if (!parsed) return error = "expects a whole number or its decimal text", false;
+        return out = *parsed, true;
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return ReadColor(in, out, error);
+    } else if constexpr (std::is_same_v<T, Rect>) {
+        return ReadFloats(in, &out.x, 4, error);
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return ReadFloats(in, &out.x, 2, error);
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return ReadFloats(in, &out.x, 3, error);
+    } else if constexpr (std::is_same_v<T, FieldInput::Maker>) {
+        if (auto* m = std::get_if<FieldInput::Maker>(&in.v)) return out = *m, true;
+        return error = "expects a template", false;
+    } else if constexpr (std::is_same_v<T, SceneObject*>) {
+        if (std::holds_alternative<std::monostate>(in.v)) return out = nullptr, true;
+        if (auto* o = std::get_if<SceneObject*>(&in.v)) return out = *o, true;
+        return error = "expects a reference to an object", false;
+    } else if constexpr (IsComponentPointer<T>()) {
+        using C = std::remove_cv_t<std::remove_pointer_t<T>>;
+        if (std::holds_alternative<std::monostate>(in.v)) return out = nullptr, true;
+        const char* wanted = nullptr;
+        if constexpr (requires { C::kClassName; }) wanted = C::kClassName;
+        Component* c = ComponentOf(in, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; }, wanted, error);
+        if (!c) return false;
+        return out = dynamic_cast<C*>(c), true;
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        auto* list = std::get_if<std::vector<FieldInput>>(&in.v);
+        if (!list) return error = "expects a list", false;
+        if constexpr (IsArray<T>::value) {
+            if (list->size() != out.size())
+                return error = "expects a list of " + std::to_string(out.size()), false;
+        } else {
+            out.assign(list->size(), typename T::value_type{});
+        }
+        for (size_t i = 0; i < list->size(); ++i) {
+            if (!Assign(out[i], (*list)[i], error)) return error = "element " + std::to_string(i) + ": " + error, false;
+        }
+        return true;
+    } else {
+        static_assert(Assignable<T>(), "a scene file cannot give this type");
+        return false;
+    }
+}
 
 template <class Arg>
 using Plain = std::remove_cvref_t<Arg>;
@@ -183,6 +333,12 @@ public:
                 return true;
             };
         }
+        if constexpr (detail::Assignable<M>()) {
+            f.assign = [member](Component& c, const FieldInput& in, std::string& error) {
+                return detail::Assign(static_cast<T&>(c).*member, in, error);
+            };
+            f.holdsReferences = detail::HoldsReferences<M>();
+        }
         info_.fields[name] = std::move(f);
         return *this;
     }
@@ -201,6 +357,14 @@ public:
             (static_cast<T&>(c).*setter)(v);
             return true;
         };
+        if constexpr (detail::Assignable<V>()) {
+            f.assign = [setter](Component& c, const FieldInput& in, std::string& error) {
+                V v{};
+                if (!detail::Assign(v, in, error)) return false;
+                (static_cast<T&>(c).*setter)(v);
+                return true;
+            };
+        }
         info_.fields[name] = std::move(f);
         return *this;
     }
@@ -210,10 +374,17 @@ public:
                            std::function<bool(T&, const std::string&, std::string&)> set = {}) {
         ClassInfo::Field f;
         f.get = [get](Component& c) { return get(static_cast<T&>(c)); };
-        if (set)
+        if (set) {
             f.set = [set](Component& c, const std::string& text, std::string& error) {
                 return set(static_cast<T&>(c), text, error);
             };
+            // A scene file's flag, number or text goes through the same reading.
+            f.assign = [set](Component& c, const FieldInput& in, std::string& error) {
+                std::string text;
+                if (!detail::ScalarText(in, text, error)) return false;
+                return set(static_cast<T&>(c), text, error);
+            };
+        }
         info_.fields[name] = std::move(f);
         return *this;
     }
@@ -265,8 +436,12 @@ private:
 
 template <class T>
 struct Registration {
-    explicit Registration(void (*fill)(ClassBuilder<T>&)) {
-        ClassBuilder<T> b(Registry::Get().Class(T::kClassName));
+    Registration(void (*fill)(ClassBuilder<T>&), const char* source) {
+        ClassInfo& info = Registry::Get().Class(T::kClassName);
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+            info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
+        info.source = source;
+        ClassBuilder<T> b(info);
         fill(b);
     }
 };
@@ -276,7 +451,7 @@ struct Registration {
 #define GROVANTA_REGISTER(Type)                                                                          \
     static void GROVANTA_REGISTER_CAT(RegisterFill_, Type)(::grovanta::platform::ClassBuilder<Type> & r); \
     static ::grovanta::platform::Registration<Type> GROVANTA_REGISTER_CAT(registration_, Type)(          \
-        &GROVANTA_REGISTER_CAT(RegisterFill_, Type));                                                    \
+        &GROVANTA_REGISTER_CAT(RegisterFill_, Type), __FILE__);                                          \
     static void GROVANTA_REGISTER_CAT(RegisterFill_, Type)([[maybe_unused]] ::grovanta::platform::ClassBuilder<Type> & r)
 
 // The entries of a base class, for the classes built on it (r.Base<Type>()).

@@ -259,3 +259,84 @@ bool EventSystem::IsPointerOverControl() const {
 bool EventSystem::IsPointerOverControl(Engine& e) { return e.Events().IsPointerOverControl(); }
 
 }  // namespace grovanta::platform
+
+namespace grovanta::platform {
+
+// What scene files set on the widgets; tools read the same fields.
+GROVANTA_REGISTER(Label) {
+    r.Field("text", &Label::text);
+    r.Field("fontSize", &Label::fontSize);
+    r.Field("color", &Label::color);
+    r.Field("align", &Label::align);
+    r.Field("valign", &Label::valign);
+    r.Field("wrap", &Label::wrap);
+    r.Field("bold", &Label::bold);
+    r.Field("richText", &Label::richText);
+    r.Field("raycastTarget", &Label::raycastTarget);
+    r.Field("minFontSize", &Label::minFontSize);
+}
+
+GROVANTA_REGISTER(Image) {
+    r.Field("sprite", &Image::sprite);
+    r.Field("color", &Image::color);
+    r.Field("fillMethod", &Image::fillMethod);
+    r.Field("fillAmount", &Image::fillAmount);
+    r.Field("raycastTarget", &Image::raycastTarget);
+    r.Field("preserveAspect", &Image::preserveAspect);
+}
+
+GROVANTA_REGISTER(Button) {
+    r.Field("interactable", &Button::interactable);
+    r.Field("onClickCalls", &Button::onClickCalls);
+}
+
+GROVANTA_REGISTER(Slider) {
+    r.Field("value", &Slider::value);
+    r.Field("minValue", &Slider::minValue);
+    r.Field("maxValue", &Slider::maxValue);
+    r.Field("interactable", &Slider::interactable);
+}
+
+GROVANTA_REGISTER(Scrollbar) {
+    r.Field("value", &Scrollbar::value);
+    r.Field("size", &Scrollbar::size);
+}
+
+GROVANTA_REGISTER(ScrollRect) {
+    r.Field("content", &ScrollRect::content);
+    r.Field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+    r.Field("wheelStep", &ScrollRect::wheelStep);
+}
+
+GROVANTA_REGISTER(RefusalShake) {
+    r.Field("seconds", &RefusalShake::seconds);
+    r.Field("amplitude", &RefusalShake::amplitude);
+    r.Field("cycles", &RefusalShake::cycles);
+}
+
+GROVANTA_REGISTER(CanvasGroup) {
+    r.Field("alpha", &CanvasGroup::alpha);
+    r.Field("interactable", &CanvasGroup::interactable);
+    r.Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+GROVANTA_REGISTER(SpriteRenderer) {
+    r.Field("sprite", &SpriteRenderer::sprite);
+    r.Field("color", &SpriteRenderer::color);
+    r.Field("sortingOrder", &SpriteRenderer::sortingOrder);
+    r.Field("flipX", &SpriteRenderer::flipX);
+    r.Field("width", &SpriteRenderer::width);
+    r.Field("pivot", &SpriteRenderer::pivot);
+    r.Field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit);
+    r.Field("pictureAnchor", &SpriteRenderer::pictureAnchor);
+}
+
+GROVANTA_REGISTER(Camera) {
+    r.Field("orthographicSize", &Camera::orthographicSize);
+    r.Field("viewport", &Camera::viewport);
+    r.Field("isMain", &Camera::isMain);
+    r.Field("background", &Camera::background);
+    r.Field("backgroundSprite", &Camera::backgroundSprite);
+}
+
+}  // namespace grovanta::platform

@@ -51,6 +51,7 @@ void WindowStack::Opened(StackedWindow& window) {
 void WindowStack::Closed(StackedWindow& window) { std::erase(open_, &window); }
 
 GROVANTA_REGISTER(StackedWindow) {
+    r.Field("closeControls", &StackedWindow::closeControls);
     r.Field("raiseOnOpen", &StackedWindow::raiseOnOpen);
     r.Op("Close", &StackedWindow::Close);
 }

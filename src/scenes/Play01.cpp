@@ -3,10 +3,34 @@
 #include "core/Services.h"
 #include "economy/EconomyListTitles.h"
 #include "platform/DataFile.h"
+#include "platform/SceneFile.h"
+#include "scenes/SceneHooks.h"
 #include "scenes/Scenes.h"
 #include "ui/StartPanels.h"
 
 namespace grovanta {
+
+namespace {
+Play01* building = nullptr;  // the main scene while its parts are made
+}
+
+Play01& Play01::Of(platform::SceneBuild&) { return *building; }
+
+// The parts of the main scene still written in C++, each a step its scene.toml names.
+GROVANTA_SCENE_STEP(Frame) { BuildPlay01Frame(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Core) { BuildPlay01Core(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Forest) { BuildPlay01Forest(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Screen) { BuildPlay01Screen(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Sound) { BuildPlay01Sound(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Economy) { BuildPlay01Economy(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Ui) { BuildPlay01Ui(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Keys) { BuildPlay01Keys(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Slide) { BuildPlay01Slide(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Level) { BuildPlay01Level(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Offline) { BuildPlay01Offline(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(SoundFinish) { BuildPlay01SoundFinish(Play01::Of(build)); }
+GROVANTA_SCENE_STEP(Motion) { BuildPlay01Motion(Play01::Of(build)); }
 
 void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
     engine.RegisterScene("Play_01", [connect](platform::Engine& e) {
@@ -17,21 +41,11 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         services.listTitles.Connect(services.Own(std::make_unique<EconomyListTitles>(e)));
         const platform::DataFile layout = platform::DataFile::LoadScene("layout.toml");
         scene.layout = &layout;
-        BuildPlay01Frame(scene);
-        BuildPlay01Core(scene);
-        BuildPlay01Forest(scene);
-        BuildPlay01ForestControls(scene);
-        BuildPlay01Screen(scene);
-        BuildPlay01Sound(scene);
-        BuildPlay01Economy(scene);
-        BuildPlay01Ui(scene);
-        BuildPlay01Keys(scene);
-        BuildPlay01Slide(scene);
-        BuildPlay01Daily(scene);
-        BuildPlay01Level(scene);
-        BuildPlay01Offline(scene);
-        BuildPlay01SoundFinish(scene);
-        BuildPlay01Motion(scene);
+        building = &scene;
+        struct Done {
+            ~Done() { building = nullptr; }
+        } done;
+        platform::LoadSceneFiles(e, "Play_01", SceneHooksFor(&services));
         // Made with the scene, so the panels asked for before its first frame
         // are weighed together and the first-ranked of them opens first.
         StartPanels::Of(e);

@@ -7,12 +7,15 @@ namespace grovanta {
 
 namespace platform {
 class DataFile;
+class SceneBuild;
 }
 class SceneServices;
 
 // The main scene's well-known places. Each subsystem's builder adds its
 // objects under these; the layout numbers live in data/scene/layout.toml.
 struct Play01 {
+    // The main scene being built, for the steps of code its scene.toml names.
+    static Play01& Of(platform::SceneBuild& build);
     platform::Engine* engine = nullptr;
     const platform::DataFile* layout = nullptr;  // data/scene/layout.toml, read once for all builders
     SceneServices* services = nullptr;   // what the subsystems ask of each other, connected here
@@ -40,7 +43,6 @@ void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects 
 void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
 void BuildPlay01Keys(Play01& scene);  // key refill timers, ad controllers and the reward panel
 void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
-void BuildPlay01Daily(Play01& scene);  // the daily reward and its server clock
 void BuildPlay01Level(Play01& scene);  // the player level, its popup and prompts
 void BuildPlay01Offline(Play01& scene);  // the offer of the leaves earned while away
 

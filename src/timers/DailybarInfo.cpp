@@ -26,6 +26,7 @@ GROVANTA_REGISTER(DailybarInfo) {
     r.Field("rewardType", &B::rewardType);
     r.Field("Typeint", &B::Typeint);
     r.Field("daystr", &B::daystr);
+    r.Field("RewardColor", &B::RewardColor);
     r.Field("dayText", &B::dayText);
     r.Field("rewardcount", &B::rewardcount);
     r.Field("rewardcountText", &B::rewardcountText);

@@ -62,6 +62,9 @@ class BrokenEconomyFile : public ::testing::Test {
         std::filesystem::copy(
             platform::DataDirectory() + "/text", folder_.Path() + "/text",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            platform::DataDirectory() + "/scenes", folder_.Path() + "/scenes",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         platform::testing::WriteBytes(folder_.File("scene/economy.toml"), s);
         platform::SetDataDirectory(folder_.Path());
     }

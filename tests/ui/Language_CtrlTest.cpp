@@ -726,19 +726,20 @@ TEST_P(LanguagePanels, TheRewardPanelsTitlesAndButtonsSpeakTheChoiceAtOnce) {
             << text->section << "." << text->slot;
         shown.insert(text->section + "." + text->slot);
     }
-    const std::set<std::string> expected = {"daily.title",   "daily.closeText", "level.okText",
-                                            "level.yesText", "level.noText",    "offline.takeText"};
+    const std::set<std::string> expected = {"daily.title",  "daily.closeText", "daily.getText",
+                                            "daily.videoText", "level.okText",  "level.yesText",
+                                            "level.noText", "offline.takeText"};
     EXPECT_EQ(shown, expected);
     // The video reward panel's button too.
     SceneObject* videoPanel = game.Engine().FindObject("VideoRewardPanel");
     ASSERT_NE(videoPanel, nullptr);
     EXPECT_EQ(SceneLabel(videoPanel->Find("RewardBtn"))->text, RawText(c.set, "gm", "Yes"));
 
-    // The clock's texts, the claim button, the level caption and the amount's
-    // line are Korean or English only: this set shows them in English.
+    // The clock's texts, the level caption and the amount's line are Korean
+    // or English only: this set shows them in English.
     const TextTable& table = TextTable::Of(c.set);
     const std::pair<const char*, const char*> english[] = {
-        {"daily", "waitingText"}, {"daily", "newDayText"}, {"daily", "getText"}, {"level", "levelText"},
+        {"daily", "waitingText"}, {"daily", "newDayText"}, {"level", "levelText"},
         {"level", "popupLvText"}, {"offline", "total"},    {"offline", "times"},
     };
     for (const auto& [section, slot] : english) {

@@ -1,0 +1,1026 @@
+#include "platform/SceneFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/Registry.h"
+#include "platform/Widgets.h"
+
+namespace grovanta::platform {
+
+// ---------------------------------------------------------------------------
+// The loader reads every file into plain entries first (objects, components
+// added to earlier objects, service connections, prefabs), expands the
+// templates, checks every name, and only then builds. Building keeps the
+// files' order exactly: objects and components are made in the order their
+// entries are written, so the frame order is what the files say.
+
+namespace {
+
+// A value of a scene file, with the line it was written on.
+struct Node {
+    enum Kind { None, Bool, Int, Double, String, List, Table } kind = None;
+    bool b = false;
+    int64_t i = 0;
+    double d = 0;
+    std::string s;
+    std::vector<Node> list;
+    std::vector<std::pair<std::string, Node>> table;  // in the order written
+    uint32_t line = 0;
+
+    const Node* Get(std::string_view key) const {
+        for (auto& [k, v] : table)
+            if (k == key) return &v;
+        return nullptr;
+    }
+};
+
+uint32_t LineOf(const toml::node& n) { return n.source().begin.line; }
+
+Node FromToml(const toml::node& n) {
+    Node out;
+    out.line = LineOf(n);
+    if (auto v = n.value_exact<bool>()) {
+        out.kind = Node::Bool, out.b = *v;
+    } else if (auto v = n.value_exact<int64_t>()) {
+        out.kind = Node::Int, out.i = *v;
+    } else if (auto v = n.value_exact<double>()) {
+        out.kind = Node::Double, out.d = *v;
+    } else if (auto v = n.value_exact<std::string>()) {
+        out.kind = Node::String, out.s = *v;
+    } else if (auto* a = n.as_array()) {
+        out.kind = Node::List;
+        for (const toml::node& e : *a) out.list.push_back(FromToml(e));
+    } else if (auto* t = n.as_table()) {
+        out.kind = Node::Table;
+        for (auto&& [k, v] : *t) out.table.emplace_back(std::string(k.str()), FromToml(v));
+        // toml++ keeps keys sorted; the file's order is the order written.
+        std::stable_sort(out.table.begin(), out.table.end(),
+                         [](auto& a, auto& b) { return a.second.line < b.second.line; });
+    }
+    return out;
+}
+
+[[noreturn]] void Throw(const std::string& file, uint32_t line, const std::string& reason) {
+    throw DataFileError(file, line, reason);
+}
+
+// A component as a file describes it.
+struct ComponentEntry {
+    std::string cls;
+    uint32_t line = 0;
+    std::vector<std::pair<std::string, Node>> fields;
+};
+
+// One entry of a part, in the order written.
+struct Entry {
+    enum Kind { Object, AddComponent, Service } kind = Object;
+    std::string file;
+    uint32_t line = 0;
+    std::string path;  // Object: the object's path; AddComponent: the object it goes on
+    Node props;        // the entry's own keys (Object: active, rect, ...; Service: link, component)
+    std::vector<ComponentEntry> components;
+};
+
+struct Prefab {
+    std::string name, file;
+    uint32_t line = 0;
+    std::vector<Entry> entries;  // paths relative to the parent it is made under
+};
+
+struct Part {
+    std::string file;  // a data part, or
+    std::string step;  // a step of code
+    std::string layer = "scenes";
+    std::vector<std::string> makes;  // paths a step makes, which later parts may name
+    uint32_t line = 0;
+    std::vector<Entry> entries;
+};
+
+struct SceneDescription {
+    std::string scene;
+    std::string folderFile;  // "scenes/<scene>/scene.toml"
+    std::vector<Part> parts;
+    std::map<std::string, Prefab> prefabs;
+};
+
+const std::set<std::string> kObjectKeys = {"path",     "active", "ui",    "rect",      "position", "scale",
+                                           "rotation", "tag",    "layer", "carryOver", "count",    "index",
+                                           "component"};
+
+
+// ---------------------------------------------------------------------------
+// Reading
+
+std::vector<ComponentEntry> ReadComponents(const std::string& file, const Node& entry) {
+    std::vector<ComponentEntry> out;
+    const Node* list = entry.Get("component");
+    if (!list) return out;
+    if (list->kind != Node::List) Throw(file, list->line, "\"component\" is a list of tables ([[object.component]])");
+    for (const Node& c : list->list) {
+        if (c.kind != Node::Table) Throw(file, c.line, "a component is a table");
+        ComponentEntry ce;
+        ce.line = c.line;
+        const Node* cls = c.Get("class");
+        if (!cls || cls->kind != Node::String || cls->s.empty())
+            Throw(file, c.line, "a component needs \"class\", the name of its class");
+        ce.cls = cls->s;
+        ce.line = cls->line;
+        for (auto& [k, v] : c.table)
+            if (k != "class") ce.fields.emplace_back(k, v);
+        out.push_back(std::move(ce));
+    }
+    return out;
+}
+
+std::string NeedText(const std::string& file, const Node& t, const char* key) {
+    const Node* n = t.Get(key);
+    if (!n || n->kind != Node::String || n->s.empty())
+        Throw(file, n ? n->line : t.line, std::string("\"") + key + "\" is missing or not a text");
+    return n->s;
+}
+
+std::vector<Entry> ReadEntries(const std::string& file, const Node& root, const char* objectsKey,
+                               bool allowOthers) {
+    std::vector<Entry> out;
+    for (auto& [key, value] : root.table) {
+        const bool objects = key == objectsKey;
+        const bool adds = allowOthers && key == "component";
+        const bool services = allowOthers && key == "service";
+        if (!objects && !adds && !services) {
+            if (allowOthers && key == "prefab") continue;
+            Throw(file, value.line, "unknown entry \"" + key + "\" (a part holds [[object]], [[component]], "
+                                        "[[service]] and [[prefab]])");
+        }
+        if (value.kind != Node::List) Throw(file, value.line, "\"" + key + "\" is a list of tables ([[" + key + "]])");
+        for (const Node& t : value.list) {
+            if (t.kind != Node::Table) Throw(file, t.line, "an entry is a table");
+            Entry e;
+            e.file = file;
+            e.line = t.line;
+            if (objects) {
+                e.kind = Entry::Object;
+                e.path = NeedText(file, t, "path");
+                for (auto& [k, v] : t.table)
+                    if (!kObjectKeys.count(k)) Throw(file, v.line, "unknown key \"" + k + "\" of an object");
+                e.components = ReadComponents(file, t);
+                if (const Node* p = t.Get("path")) e.line = p->line;
+            } else if (adds) {
+                e.kind = Entry::AddComponent;
+                e.path = NeedText(file, t, "on");
+                ComponentEntry ce;
+                ce.cls = NeedText(file, t, "class");
+                ce.line = t.Get("class")->line;
+                for (auto& [k, v] : t.table)
+                    if (k != "class" && k != "on") ce.fields.emplace_back(k, v);
+                e.components.push_back(std::move(ce));
+                e.line = t.Get("on")->line;
+            } else {
+                e.kind = Entry::Service;
+                NeedText(file, t, "link");
+                NeedText(file, t, "component");
+                for (auto& [k, v] : t.table)
+                    if (k != "link" && k != "component") Throw(file, v.line, "unknown key \"" + k + "\" of a service");
+                e.line = t.Get("link")->line;
+            }
+            e.props = t;
+            if (objects)
+                e.props.table.erase(std::remove_if(e.props.table.begin(), e.props.table.end(),
+                                               [](auto& kv) { return kv.first == "component"; }),
+                                e.props.table.end());
+            out.push_back(std::move(e));
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.line < b.line; });
+    return out;
+}
+
+Node ParseText(const std::string& text, const std::string& name) {
+    try {
+        toml::table t = toml::parse(text, name);
+        return FromToml(t);
+    } catch (const toml::parse_error& e) {
+        Throw(name, e.source().begin.line, std::string(e.description()));
+    }
+}
+
+using FileSource = std::function<std::string(const std::string& name, const std::string& shownAs)>;
+
+SceneDescription Read(const std::string& scene, const FileSource& source) {
+    SceneDescription d;
+    d.scene = scene;
+    d.folderFile = "scenes/" + scene + "/scene.toml";
+    Node top = ParseText(source("scene.toml", d.folderFile), d.folderFile);
+    for (auto& [k, v] : top.table)
+        if (k != "parts") Throw(d.folderFile, v.line, "unknown key \"" + k + "\" (scene.toml lists its \"parts\")");
+    const Node* parts = top.Get("parts");
+    if (!parts || parts->kind != Node::List || parts->list.empty())
+        Throw(d.folderFile, top.line, "\"parts\" must list the scene's parts");
+    std::set<std::string> seenFiles;
+    for (const Node& p : parts->list) {
+        Part part;
+        part.line = p.line;
+        if (p.kind == Node::String) {
+            part.file = p.s;
+        } else if (p.kind == Node::Table) {
+            for (auto& [k, v] : p.table) {
+                if (k == "file" && v.kind == Node::String)
+                    part.file = v.s;
+                else if (k == "step" && v.kind == Node::String)
+                    part.step = v.s;
+                else if (k == "layer" && v.kind == Node::String)
+                    part.layer = v.s;
+                else if (k == "makes" && v.kind == Node::List) {
+                    for (const Node& m : v.list) {
+                        if (m.kind != Node::String || m.s.empty() || m.s[0] != '/')
+                            Throw(d.folderFile, m.line, "\"makes\" lists absolute paths (\"/World/Board\")");
+                        part.makes.push_back(m.s);
+                    }
+                } else
+                    Throw(d.folderFile, v.line, "unknown or mistyped key \"" + k + "\" of a part");
+            }
+        } else {
+            Throw(d.folderFile, p.line, "a part is a file name or a table {file = ..., layer = ...}");
+        }
+        if (part.file.empty() == part.step.empty())
+            Throw(d.folderFile, p.line, "a part names either a \"file\" or a \"step\"");
+        const auto& layers = SceneLayers();
+        if (std::find(layers.begin(), layers.end(), part.layer) == layers.end())
+            Throw(d.folderFile, p.line, "unknown layer \"" + part.layer + "\"");
+        if (!part.step.empty()) {
+            if (!HasSceneStep(part.step)) Throw(d.folderFile, p.line, "no step of code named \"" + part.step + "\"");
+        } else {
+            if (part.file.find('/') != std::string::npos || part.file.find("..") != std::string::npos)
+                Throw(d.folderFile, p.line, "a part is a file of the scene's own folder: \"" + part.file + "\"");
+            if (!seenFiles.insert(part.file).second)
+                Throw(d.folderFile, p.line, "part \"" + part.file + "\" is listed twice");
+            const std::string shown = "scenes/" + scene + "/" + part.file;
+            Node root = ParseText(source(part.file, shown), shown);
+            part.entries = ReadEntries(shown, root, "object", true);
+            if (const Node* prefabs = root.Get("prefab")) {
+                if (prefabs->kind != Node::List) Throw(shown, prefabs->line, "\"prefab\" is a list of tables");
+                for (const Node& t : prefabs->list) {
+                    Prefab pf;
+                    pf.file = shown;
+                    pf.line = t.line;
+                    pf.name = NeedText(shown, t, "name");
+                    for (auto& [k, v] : t.table)
+                        if (k != "name" && k != "object")
+                            Throw(shown, v.line, "unknown key \"" + k + "\" of a prefab");
+                    pf.entries = ReadEntries(shown, t, "object", false);
+                    if (pf.entries.empty()) Throw(shown, t.line, "prefab \"" + pf.name + "\" makes no object");
+                    if (d.prefabs.count(pf.name)) Throw(shown, t.line, "prefab \"" + pf.name + "\" is defined twice");
+                    d.prefabs.emplace(pf.name, std::move(pf));
+                }
+            }
+        }
+        d.parts.push_back(std::move(part));
+    }
+    return d;
+}
+
+// ---------------------------------------------------------------------------
+// Templates: an object with `count = N` repeats, with everything written
+// below it (entries whose path starts with its own), N times; "{i}" in a text
+// is the index (or "{i+1}"), `{ each = [...] }` a value per index and
+// `{ first = ..., step = ..., wrap = W, rowStep = ... }` a number or list of
+// numbers that moves on with the index.
+
+std::string Substitute(const std::string& text, const std::string& var, int64_t value) {
+    std::string out;
+    const std::string open = "{" + var;
+    size_t pos = 0;
+    while (true) {
+        size_t at = text.find(open, pos);
+        if (at == std::string::npos) break;
+        size_t close = text.find('}', at);
+        if (close == std::string::npos) break;
+        std::string inner = text.substr(at + open.size(), close - at - open.size());
+        int64_t shift = 0;
+        bool ok = inner.empty();
+        if (!ok && (inner[0] == '+' || inner[0] == '-') && inner.size() > 1 &&
+            inner.find_first_not_of("0123456789", 1) == std::string::npos) {
+            shift = std::stoll(inner);
+            ok = true;
+        }
+        out += text.substr(pos, at - pos);
+        if (ok)
+            out += std::to_string(value + shift);
+        else
+            out += text.substr(at, close - at + 1);
+        pos = close + 1;
+    }
+    return out + text.substr(pos);
+}
+
+bool IsNumber(const Node& n) { return n.kind == Node::Int || n.kind == Node::Double; }
+double NumberOf(const Node& n) { return n.kind == Node::Int ? static_cast<double>(n.i) : n.d; }
+
+Node Expand(const Node& n, const std::string& file, const std::string& var, int64_t index, int64_t count) {
+    switch (n.kind) {
+        case Node::String: {
+            Node out = n;
+            out.s = Substitute(n.s, var, index);
+            return out;
+        }
+        case Node::List: {
+            Node out = n;
+            for (Node& e : out.list) e = Expand(e, file, var, index, count);
+            return out;
+        }
+        case Node::Table: {
+            if (const Node* each = n.Get("each"); each && n.table.size() == 1) {
+                if (each->kind != Node::List || static_cast<int64_t>(each->list.size()) != count)
+                    Throw(file, each->line, "\"each\" needs one value per copy (" + std::to_string(count) + ")");
+                return each->list[static_cast<size_t>(index)];
+            }
+            if (const Node* first = n.Get("first")) {
+                for (auto& [k, v] : n.table)
+                    if (k != "first" && k != "step" && k != "wrap" && k != "rowStep")
+                        Throw(file, v.line, "unknown key \"" + k + "\" of a stepped value");
+                const Node* step = n.Get("step");
+                const Node* wrap = n.Get("wrap");
+                const Node* rowStep = n.Get("rowStep");
+                int64_t w = wrap && wrap->kind == Node::Int && wrap->i > 0 ? wrap->i : 0;
+                if (wrap && !w) Throw(file, wrap->line, "\"wrap\" is a whole number above 0");
+                const int64_t col = w ? index % w : index, row = w ? index / w : 0;
+                auto move = [&](const Node& base, const Node* s, const Node* rs, size_t k) {
+                    auto part = [&](const Node* x) -> double {
+                        if (!x) return 0;
+                        if (IsNumber(*x)) return k == 0 ? NumberOf(*x) : 0;
+                        if (x->kind == Node::List && k < x->list.size() && IsNumber(x->list[k]))
+                            return NumberOf(x->list[k]);
+                        if (x->kind == Node::List && k >= x->list.size()) return 0;
+                        Throw(file, x->line, "a step is a number or a list of numbers");
+                    };
+                    if (!IsNumber(base)) Throw(file, base.line, "\"first\" is a number or a list of numbers");
+                    Node out = base;
+                    double v = NumberOf(base) + part(s) * static_cast<double>(col) + part(rs) * static_cast<double>(row);
+                    if (base.kind == Node::Int && v == static_cast<double>(static_cast<int64_t>(v)))
+                        out.i = static_cast<int64_t>(v);
+                    else
+                        out.kind = Node::Double, out.d = v;
+                    return out;
+                };
+                if (first->kind == Node::List) {
+                    Node out = *first;
+                    for (size_t k = 0; k < out.list.size(); ++k) out.list[k] = move(first->list[k], step, rowStep, k);
+                    return out;
+                }
+                return move(*first, step, rowStep, 0);
+            }
+            Node out = n;
+            for (auto& [k, v] : out.table) v = Expand(v, file, var, index, count);
+            return out;
+        }
+        default:
+            return n;
+    }
+}
+
+bool Below(const std::string& path, const std::string& root) {
+    return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
+}
+
+std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
+    std::vector<Entry> out;
+    for (size_t i = 0; i < in.size(); ++i) {
+        const Entry& e = in[i];
+        const Node* count = e.kind == Entry::Object ? e.props.Get("count") : nullptr;
+        if (!count) {
+            out.push_back(e);
+            continue;
+        }
+        if (count->kind != Node::Int || count->i < 1 || count->i > 10000)
+            Throw(e.file, count->line, "\"count\" is a whole number from 1 to 10000");
+        std::string var = "i";
+        if (const Node* index = e.props.Get("index")) {
+            if (index->kind != Node::String || index->s.empty())
+                Throw(e.file, index->line, "\"index\" names the copy's number in texts (\"i\", \"j\")");
+            var = index->s;
+        }
+        // The copies take every entry that follows and is written below this one.
+        size_t end = i + 1;
+        while (end < in.size() && Below(in[end].path, e.path)) ++end;
+        for (int64_t k = 0; k < count->i; ++k) {
+            std::vector<Entry> copy;
+            for (size_t j = i; j < end; ++j) {
+                Entry c = in[j];
+                c.path = Substitute(c.path, var, k);
+                if (j == i) {
+                    c.props.table.erase(std::remove_if(c.props.table.begin(), c.props.table.end(),
+                                                       [](auto& kv) { return kv.first == "count" || kv.first == "index"; }),
+                                        c.props.table.end());
+                }
+                for (auto& [key, v] : c.props.table)
+                    if (key != "path") v = Expand(v, c.file, var, k, count->i);
+                for (ComponentEntry& ce : c.components)
+                    for (auto& [key, v] : ce.fields) v = Expand(v, c.file, var, k, count->i);
+                copy.push_back(std::move(c));
+            }
+            for (Entry& c : ExpandTemplates(copy)) out.push_back(std::move(c));
+        }
+        i = end - 1;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Paths and references
+
+std::string ParentOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+std::string NameOf(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// "@/a/b:Class", "@./c", "@../d:Class" → the absolute path and the class, from `base`.
+struct Reference {
+    std::string path, cls;
+};
+std::optional<Reference> ReadReference(const std::string& text, const std::string& base, std::string& error) {
+    if (text.size() < 2 || text[0] != '@') return std::nullopt;
+    std::string body = text.substr(1);
+    Reference r;
+    if (size_t colon = body.rfind(':'); colon != std::string::npos) {
+        r.cls = body.substr(colon + 1);
+        body = body.substr(0, colon);
+    }
+    if (body.empty()) return error = "a reference names a path", std::nullopt;
+    if (body[0] == '/') {
+        r.path = body;
+    } else {
+        std::string at = base;
+        std::string rest = body;
+        while (true) {
+            if (rest == "." || rest == "..") rest += "/";
+            if (rest.rfind("./", 0) == 0) {
+                rest = rest.substr(2);
+            } else if (rest.rfind("../", 0) == 0) {
+                if (at.empty() || at == "/") return error = "\"" + text + "\" leaves the scene", std::nullopt;
+                at = ParentOf(at);
+                rest = rest.substr(3);
+            } else {
+                break;
+            }
+        }
+        if (body[0] != '.') return error = "a reference starts with \"@/\", \"@./\" or \"@../\"", std::nullopt;
+        r.path = rest.empty() ? at : at + "/" + rest;
+    }
+    while (r.path.size() > 1 && r.path.back() == '/') r.path.pop_back();
+    return r;
+}
+
+// ---------------------------------------------------------------------------
+// Checking and building share one walk over the entries.
+
+struct PendingReference {
+    Component* component;
+    const ClassInfo::Field* field;
+    std::string fieldName;
+    Node value;
+    std::string base;  // the path references start from
+    std::string file;
+    uint32_t line;
+};
+
+class Builder {
+  public:
+    Builder(const SceneDescription& d, const SceneHooks& hooks, Engine* engine)
+        : d_(d), hooks_(hooks), engine_(engine) {}
+
+    void Run();
+
+  private:
+    void CheckAndMaybeBuild(const Part& part, const std::vector<Entry>& entries, bool build, SceneBuild* scene);
+    void CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath);
+    void CheckValue(const Entry& e, const ComponentEntry& ce, const std::string& field, const ClassInfo::Field& f,
+                    const Node& v, const std::string& objectPath);
+    bool Known(const std::string& path) const { return known_.count(path) > 0 || UnderMade(path); }
+    bool UnderMade(const std::string& path) const {
+        for (const std::string& m : made_)
+            if (path == m || Below(path, m)) return true;
+        return false;
+    }
+
+    const SceneDescription& d_;
+    const SceneHooks& hooks_;
+    Engine* engine_;
+    std::set<std::string> known_;  // paths the files make
+    std::vector<std::string> made_;  // paths steps make
+
+  public:
+    const SceneDescription& Description() const { return d_; }
+    const SceneHooks& Hooks() const { return hooks_; }
+};
+
+// What a layer may name: its own classes and those of the layers below it.
+bool LayerSees(const std::string& layer, const std::string& classLayer) {
+    const auto& layers = SceneLayers();
+    auto rank = [&](const std::string& l) {
+        return std::find(layers.begin(), layers.end(), l) - layers.begin();
+    };
+    return classLayer.empty() || rank(classLayer) <= rank(layer);
+}
+
+void Builder::CheckValue(const Entry& e, const ComponentEntry& ce, const std::string& field, const ClassInfo::Field& f,
+                         const Node& v, const std::string& objectPath) {
+    auto fail = [&](uint32_t line, const std::string& why) {
+        Throw(e.file, line, ce.cls + "." + field + ": " + why);
+    };
+    // References: each one must name an object the scene makes, and a class the registry knows.
+    std::function<void(const Node&)> walk = [&](const Node& n) {
+        if (n.kind == Node::List) {
+            for (const Node& x : n.list) walk(x);
+            return;
+        }
+        if (n.kind != Node::String) return;
+        if (n.s.size() > 1 && n.s[0] == '@') {
+            if (!f.holdsReferences) fail(n.line, "holds no objects, but is given the reference \"" + n.s + "\"");
+            std::string error;
+            auto r = ReadReference(n.s, objectPath, error);
+            if (!r) fail(n.line, error);
+            if (!Known(r->path)) fail(n.line, "the reference \"" + n.s + "\" names nothing (" + r->path + ")");
+            if (!r->cls.empty() && !Registry::Get().Find(r->cls))
+                fail(n.line, "the reference \"" + n.s + "\" names the unknown class " + r->cls);
+        } else if (n.s.size() > 1 && n.s[0] == '&') {
+            if (!d_.prefabs.count(n.s.substr(1))) fail(n.line, "no prefab named \"" + n.s.substr(1) + "\"");
+        } else if (f.holdsReferences && !n.s.empty()) {
+            fail(n.line, "expects a reference (\"@/path\", \"@./child\"), got \"" + n.s + "\"");
+        }
+    };
+    walk(v);
+    // Texts and pictures the widgets show; the calls a button makes.
+    if (ce.cls == "Label" && field == "text" && v.kind == Node::String && v.s.size() > 1 && v.s[0] == '$' &&
+        v.s[1] != '$') {
+        if (hooks_.hasText && !hooks_.hasText(v.s.substr(1))) fail(v.line, "no text \"" + v.s.substr(1) + "\" in the tables");
+    }
+    const bool picture = (field == "sprite" && (ce.cls == "Image" || ce.cls == "SpriteRenderer")) ||
+                         (field == "backgroundSprite" && ce.cls == "Camera");
+    if (picture && v.kind == Node::String && !v.s.empty() && hooks_.hasPicture && !hooks_.hasPicture(v.s))
+        fail(v.line, "no picture \"" + v.s + "\"");
+    if (ce.cls == "Button" && field == "onClickCalls") {
+        if (v.kind != Node::List) fail(v.line, "is a list of calls (\"Class.Operation\")");
+        for (const Node& c : v.list) {
+            if (c.kind != Node::String) fail(c.line, "a call is a text \"Class.Operation [argument…]\"");
+            std::string target = c.s.substr(0, c.s.find(' '));
+            size_t dot = target.rfind('.');
+            if (dot == std::string::npos) fail(c.line, "\"" + c.s + "\" is not Class.Operation");
+            std::string cls = target.substr(0, dot), op = target.substr(dot + 1);
+            if (size_t b = cls.find('['); b != std::string::npos) cls = cls.substr(0, b);
+            const ClassInfo* info = Registry::Get().Find(cls);
+            if (!info) fail(c.line, "\"" + c.s + "\" calls the unknown class " + cls);
+            if (!info->ops.count(op)) fail(c.line, "\"" + c.s + "\" calls the unknown operation " + cls + "." + op);
+        }
+    }
+}
+
+void Builder::CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath) {
+    const ClassInfo* info = Registry::Get().Find(ce.cls);
+    if (!info) Throw(e.file, ce.line, "unknown class " + ce.cls);
+    if (!info->create) Throw(e.file, ce.line, "class " + ce.cls + " cannot be made by a scene file");
+    const std::string classLayer = LayerOfSource(info->source);
+    if (!LayerSees(part.layer, classLayer))
+        Throw(e.file, ce.line,
+              "class " + ce.cls + " belongs to the layer \"" + classLayer + "\", above this part's \"" + part.layer + "\"");
+    for (auto& [name, value] : ce.fields) {
+        auto it = info->fields.find(name);
+        if (it == info->fields.end()) Throw(e.file, value.line, "unknown field " + ce.cls + "." + name);
+        if (!it->second.assign) Throw(e.file, value.line, "field " + ce.cls + "." + name + " cannot be set by a scene file");
+        CheckValue(e, ce, name, it->second, value, objectPath);
+    }
+}
+
+void Builder::Run() {
+    // First every part is checked, with nothing built; then built.
+    for (const Part& part : d_.parts) {
+        if (!part.step.empty()) {
+            for (const std::string& m : part.makes) made_.push_back(m);
+            continue;
+        }
+        const std::vector<Entry> entries = ExpandTemplates(part.entries);
+        for (const Entry& e : entries) {
+            if (e.kind == Entry::Object) {
+                if (e.path.empty() || e.path[0] != '/' || e.path.back() == '/' || e.path.find("//") != std::string::npos)
+                    Throw(e.file, e.line, "an object's path is absolute: \"/Parent/Name\", got \"" + e.path + "\"");
+                const std::string parent = ParentOf(e.path);
+                if (!parent.empty() && !Known(parent))
+                    Throw(e.file, e.line, "the parent of \"" + e.path + "\" is made nowhere before it");
+                known_.insert(e.path);
+            } else if (e.kind == Entry::AddComponent) {
+                if (!Known(e.path)) Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\" is made before this");
+            }
+        }
+    }
+    // Now that every path is known, the values (references may point forward).
+    for (const Part& part : d_.parts) {
+        const std::vector<Entry> entries = ExpandTemplates(part.entries);
+        for (const Entry& e : entries) {
+            if (e.kind == Entry::Service) {
+                const Node* link = e.props.Get("link");
+                const Node* comp = e.props.Get("component");
+                if (hooks_.isService && !hooks_.isService(link->s))
+                    Throw(e.file, link->line, "no service link named \"" + link->s + "\"");
+                std::string error;
+                auto r = ReadReference(comp->s, "/", error);
+                if (!r) Throw(e.file, comp->line, error.empty() ? "\"component\" is a reference \"@/path:Class\"" : error);
+                if (!Known(r->path)) Throw(e.file, comp->line, "the reference \"" + comp->s + "\" names nothing");
+                continue;
+            }
+            if (e.kind == Entry::Object) {
+                for (auto& [k, v] : e.props.table) {
+                    auto numbers = [&](size_t n) {
+                        if (v.kind != Node::List || v.list.size() != n ||
+                            !std::all_of(v.list.begin(), v.list.end(), IsNumber))
+                            Throw(e.file, v.line, "\"" + k + "\" is a list of " + std::to_string(n) + " numbers");
+                    };
+                    if (k == "rect") numbers(4);
+                    else if (k == "position") numbers(3);
+                    else if (k == "scale") numbers(2);
+                    else if ((k == "active" || k == "ui" || k == "carryOver") && v.kind != Node::Bool)
+                        Throw(e.file, v.line, "\"" + k + "\" is true or false");
+                    else if ((k == "rotation") && !IsNumber(v)) Throw(e.file, v.line, "\"rotation\" is a number");
+                    else if (k == "layer" && v.kind != Node::Int) Throw(e.file, v.line, "\"layer\" is a whole number");
+                    else if (k == "tag" && v.kind != Node::String) Throw(e.file, v.line, "\"tag\" is a text");
+                }
+            }
+            for (const ComponentEntry& ce : e.components) CheckComponent(e, ce, part, e.path);
+        }
+    }
+    for (auto& [name, prefab] : d_.prefabs) {
+        Part part;
+        part.layer = "scenes";
+        std::set<std::string> local;
+        for (const Entry& e : ExpandTemplates(prefab.entries)) {
+            if (e.kind != Entry::Object) continue;
+            if (e.path.empty() || e.path[0] == '/')
+                Throw(e.file, e.line, "a prefab's paths are relative to where it is made: \"Tree/TreeAni\"");
+            const std::string parent = ParentOf(e.path);
+            if (!parent.empty() && !local.count(parent))
+                Throw(e.file, e.line, "the parent of \"" + e.path + "\" is made nowhere before it");
+            local.insert(e.path);
+        }
+        // A prefab's references stay inside it; they are checked against its own paths.
+        std::set<std::string> saved = known_;
+        for (const std::string& p : local) known_.insert("/" + p);
+        for (const Entry& e : ExpandTemplates(prefab.entries))
+            for (const ComponentEntry& ce : e.components) CheckComponent(e, ce, part, "/" + e.path);
+        known_ = std::move(saved);
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Steps of code
+
+namespace {
+std::map<std::string, SceneStep>& Steps() {
+    static std::map<std::string, SceneStep> steps;
+    return steps;
+}
+}  // namespace
+
+void RegisterSceneStep(const std::string& name, SceneStep step) { Steps()[name] = std::move(step); }
+bool HasSceneStep(const std::string& name) { return Steps().count(name) > 0; }
+
+SceneObject* SceneBuild::FindObject(std::string_view path) const {
+    auto it = paths_.find(path);
+    return it == paths_.end() ? nullptr : it->second;
+}
+
+SceneObject* SceneBuild::Object(std::string_view path) const {
+    if (SceneObject* o = FindObject(path)) return o;
+    Missing(path, "object");
+}
+
+void SceneBuild::Missing(std::string_view path, const char* what) const {
+    throw DataFileError("scenes/" + scene_ + "/scene.toml", 0,
+                        "a step of code asks for the " + std::string(what) + " at \"" + std::string(path) +
+                            "\", which no part before it makes");
+}
+
+SceneObject* SceneBuild::Create(std::string_view path) {
+    std::string p(path);
+    std::string parent = ParentOf(p);
+    SceneObject* parentObject = parent.empty() ? nullptr : Object(parent);
+    SceneObject* o = engine_.CreateObject(NameOf(p), parentObject);
+    paths_.emplace(p, o);
+    return o;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+namespace {
+
+struct Shared {
+    std::map<std::string, Prefab> prefabs;
+    SceneHooks hooks;
+};
+
+FieldInput ToInputWith(const Node& n, const std::string& base,
+                       const std::function<SceneObject*(const std::string&)>& find, const Shared& shared,
+                       const std::shared_ptr<const Shared>& keep, std::string& error);
+
+void BuildList(Engine& engine, const std::vector<Entry>& entries,
+               const std::function<SceneObject*(const std::string&)>& find,
+               const std::function<void(const std::string&, SceneObject*)>& name,
+               const std::function<SceneObject*(const std::string&)>& parentOf, const Shared& shared,
+               const std::shared_ptr<const Shared>& keep, std::vector<PendingReference>& pending);
+
+SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::string& prefabName, Engine& engine,
+                        SceneObject* parent) {
+    const Prefab& prefab = shared->prefabs.at(prefabName);
+    std::map<std::string, SceneObject*> paths;
+    SceneObject* root = nullptr;
+    std::vector<PendingReference> pending;
+    auto find = [&](const std::string& p) -> SceneObject* {
+        // References inside a prefab are written from its own objects ("@./", "@../").
+        auto it = paths.find(p.size() > 1 && p[0] == '/' ? p.substr(1) : p);
+        return it == paths.end() ? nullptr : it->second;
+    };
+    auto name = [&](const std::string& p, SceneObject* o) {
+        paths.emplace(p, o);
+        if (!root) root = o;
+    };
+    auto parentOf = [&](const std::string& p) -> SceneObject* {
+        std::string parentPath = ParentOf(p);
+        return parentPath.empty() ? parent : paths.at(parentPath);
+    };
+    BuildList(engine, ExpandTemplates(prefab.entries), find, name, parentOf, *shared, shared, pending);
+    for (PendingReference& r : pending) {
+        std::string error;
+        FieldInput in = ToInputWith(r.value, r.base, find, *shared, shared, error);
+        if (!error.empty() || !r.field->assign(*r.component, in, error))
+            Throw(r.file, r.line, r.fieldName + ": " + error);
+    }
+    return root;
+}
+
+FieldInput ToInputWith(const Node& n, const std::string& base,
+                       const std::function<SceneObject*(const std::string&)>& find, const Shared& shared,
+                       const std::shared_ptr<const Shared>& keep, std::string& error) {
+    FieldInput in;
+    switch (n.kind) {
+        case Node::Bool: in.v = n.b; break;
+        case Node::Int: in.v = n.i; break;
+        case Node::Double: in.v = n.d; break;
+        case Node::String: {
+            if (n.s.size() > 1 && n.s[0] == '@') {
+                auto r = ReadReference(n.s, base, error);
+                if (!r) return in;
+                SceneObject* o = find(r->path);
+                if (!o) {
+                    error = "the reference \"" + n.s + "\" names nothing";
+                    return in;
+                }
+                in.v = o;
+                in.componentClass = r->cls;
+            } else if (n.s.size() > 1 && n.s[0] == '&') {
+                std::string prefab = n.s.substr(1);
+                in.v = FieldInput::Maker([keep, prefab](Engine& e, SceneObject* parent) {
+                    return MakePrefab(keep, prefab, e, parent);
+                });
+            } else if (n.s.rfind("$$", 0) == 0) {
+                in.v = n.s.substr(1);
+            } else {
+                in.v = n.s;
+            }
+            break;
+        }
+        case Node::List: {
+            std::vector<FieldInput> list;
+            for (const Node& e : n.list) {
+                list.push_back(ToInputWith(e, base, find, shared, keep, error));
+                if (!error.empty()) return in;
+            }
+            in.v = std::move(list);
+            break;
+        }
+        default:
+            error = "a value is a flag, a number, a text or a list";
+    }
+    return in;
+}
+
+bool HoldsReferenceText(const Node& n) {
+    if (n.kind == Node::String) return n.s.size() > 1 && (n.s[0] == '@');
+    if (n.kind == Node::List)
+        return std::any_of(n.list.begin(), n.list.end(), [](const Node& x) { return HoldsReferenceText(x); });
+    return false;
+}
+
+void AddComponents(SceneObject* o, const Entry& e, const std::string& objectPath, const Shared& shared,
+                   const std::shared_ptr<const Shared>& keep,
+                   const std::function<SceneObject*(const std::string&)>& find,
+                   std::vector<PendingReference>& pending) {
+    for (const ComponentEntry& ce : e.components) {
+        const ClassInfo* info = Registry::Get().Find(ce.cls);
+        Component* c = info->create(*o);
+        for (auto& [name, value] : ce.fields) {
+            const ClassInfo::Field& f = info->fields.at(name);
+            if (f.holdsReferences && HoldsReferenceText(value)) {
+                pending.push_back({c, &f, ce.cls + "." + name, value, objectPath, e.file, value.line});
+                continue;
+            }
+            // A label that names a text shows it in the language of the moment and follows a change.
+            if (ce.cls == "Label" && name == "text" && value.kind == Node::String && value.s.size() > 1 &&
+                value.s[0] == '$' && value.s[1] != '$') {
+                if (shared.hooks.bindText)
+                    shared.hooks.bindText(static_cast<Label&>(*c), value.s.substr(1));
+                else
+                    static_cast<Label*>(c)->text = value.s.substr(1);
+                continue;
+            }
+            std::string error;
+            FieldInput in = ToInputWith(value, objectPath, find, shared, keep, error);
+            if (!error.empty() || !f.assign(*c, in, error)) Throw(e.file, value.line, ce.cls + "." + name + ": " + error);
+        }
+    }
+}
+
+void SetObjectProps(SceneObject* o, const Entry& e) {
+    for (auto& [k, v] : e.props.table) {
+        auto num = [&](size_t i) { return static_cast<float>(NumberOf(v.list[i])); };
+        if (k == "rect") {
+            o->isUI = true;
+            o->rect = {num(0), num(1), num(2), num(3)};
+        } else if (k == "position") {
+            o->position = {num(0), num(1), num(2)};
+        } else if (k == "scale") {
+            o->scale = {num(0), num(1)};
+        } else if (k == "rotation") {
+            o->rotation = static_cast<float>(NumberOf(v));
+        } else if (k == "ui") {
+            o->isUI = v.b;
+        } else if (k == "tag") {
+            o->tag = v.s;
+        } else if (k == "layer") {
+            o->layer = static_cast<int>(v.i);
+        } else if (k == "carryOver" && v.b) {
+            o->CarryOver();
+        }
+    }
+}
+
+void BuildList(Engine& engine, const std::vector<Entry>& entries,
+               const std::function<SceneObject*(const std::string&)>& find,
+               const std::function<void(const std::string&, SceneObject*)>& name,
+               const std::function<SceneObject*(const std::string&)>& parentOf, const Shared& shared,
+               const std::shared_ptr<const Shared>& keep, std::vector<PendingReference>& pending) {
+    std::vector<std::pair<SceneObject*, bool>> inactive;
+    for (const Entry& e : entries) {
+        if (e.kind == Entry::Object) {
+            SceneObject* parent = parentOf(e.path);
+            SceneObject* o = engine.CreateObject(NameOf(e.path), parent);
+            name(e.path, o);
+            SetObjectProps(o, e);
+            AddComponents(o, e, e.path, shared, keep, find, pending);
+            if (const Node* active = e.props.Get("active"); active && !active->b) inactive.emplace_back(o, false);
+        } else if (e.kind == Entry::AddComponent) {
+            SceneObject* o = find(e.path);
+            if (!o) Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\"");
+            AddComponents(o, e, e.path, shared, keep, find, pending);
+        }
+    }
+    // Objects written inactive are switched off once their part is made, so
+    // the whole part is made the same way whatever the order of its entries.
+    for (auto& [o, on] : inactive) o->SetActive(on);
+}
+
+}  // namespace
+
+namespace {
+
+void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks& hooks) {
+    auto shared = std::make_shared<Shared>();
+    shared->prefabs = d.prefabs;
+    shared->hooks = hooks;
+    SceneBuild scene(engine, d.scene);
+    auto find = [&](const std::string& p) { return scene.FindObject(p); };
+    auto name = [&](const std::string& p, SceneObject* o) { scene.Name(p, o); };
+    auto parentOf = [&](const std::string& p) -> SceneObject* {
+        std::string parent = ParentOf(p);
+        return parent.empty() ? nullptr : scene.Object(parent);
+    };
+    std::vector<PendingReference> pending;
+    std::vector<const Entry*> services;
+    auto resolve = [&](bool final) {
+        std::vector<PendingReference> still;
+        for (PendingReference& r : pending) {
+            std::string error;
+            FieldInput in = ToInputWith(r.value, r.base, find, *shared, shared, error);
+            if (!error.empty()) {
+                if (!final) {
+                    still.push_back(std::move(r));
+                    continue;
+                }
+                Throw(r.file, r.line, r.fieldName + ": " + error);
+            }
+            if (!r.field->assign(*r.component, in, error)) Throw(r.file, r.line, r.fieldName + ": " + error);
+        }
+        pending = std::move(still);
+    };
+    for (const Part& part : d.parts) {
+        if (!part.step.empty()) {
+            resolve(false);
+            Steps().at(part.step)(scene);
+            // What the step made can be named by the parts after it, by its path.
+            std::function<void(SceneObject*, const std::string&)> walk = [&](SceneObject* o, const std::string& at) {
+                const std::string path = at + "/" + o->name;
+                if (!scene.FindObject(path)) scene.Name(path, o);
+                for (size_t i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i), path);
+            };
+            for (auto& root : engine.Roots())
+                if (!root->Destroying()) walk(root.get(), "");
+            continue;
+        }
+        std::vector<Entry> entries = ExpandTemplates(part.entries);
+        BuildList(engine, entries, find, name, parentOf, *shared, shared, pending);
+        for (const Entry& e : entries)
+            if (e.kind == Entry::Service) {
+                const Node* link = e.props.Get("link");
+                const Node* comp = e.props.Get("component");
+                std::string error;
+                auto r = ReadReference(comp->s, "/", error);
+                SceneObject* o = r ? scene.FindObject(r->path) : nullptr;
+                if (!o) Throw(e.file, comp->line, "the reference \"" + comp->s + "\" names nothing");
+                Component* c = nullptr;
+                for (auto& x : o->Components())
+                    if (r->cls.empty() || r->cls == x->ClassName()) {
+                        c = x.get();
+                        if (!r->cls.empty()) break;
+                    }
+                if (!c) Throw(e.file, comp->line, "object " + r->path + " has no " + (r->cls.empty() ? "component" : r->cls));
+                if (hooks.connectService && !hooks.connectService(link->s, *c, error))
+                    Throw(e.file, link->line, error);
+            }
+        resolve(false);
+    }
+    resolve(true);
+}
+
+std::string ReadFile(const std::string&, const std::string& shownAs) {
+    std::ifstream in(DataPath(shownAs), std::ios::binary);
+    if (!in) throw DataFileError(shownAs, 0, "missing (no such file under " + DataDirectory() + ")");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+FileSource FromTexts(const std::map<std::string, std::string>& files) {
+    return [&files](const std::string& name, const std::string& shownAs) -> std::string {
+        auto it = files.find(name);
+        if (it == files.end()) throw DataFileError(shownAs, 0, "missing");
+        return it->second;
+    };
+}
+
+}  // namespace
+
+void CheckSceneTexts(const std::string& scene, const std::map<std::string, std::string>& files,
+                     const SceneHooks& hooks) {
+    SceneDescription d = Read(scene, FromTexts(files));
+    Builder(d, hooks, nullptr).Run();
+}
+
+void LoadSceneTexts(Engine& engine, const std::string& scene, const std::map<std::string, std::string>& files,
+                    const SceneHooks& hooks) {
+    SceneDescription d = Read(scene, FromTexts(files));
+    Builder(d, hooks, &engine).Run();
+    LoadDescription(engine, d, hooks);
+}
+
+void CheckSceneFiles(const std::string& scene, const SceneHooks& hooks) {
+    SceneDescription d = Read(scene, ReadFile);
+    Builder(d, hooks, nullptr).Run();
+}
+
+void LoadSceneFiles(Engine& engine, const std::string& scene, const SceneHooks& hooks) {
+    SceneDescription d = Read(scene, ReadFile);
+    Builder(d, hooks, &engine).Run();
+    LoadDescription(engine, d, hooks);
+}
+
+const std::vector<std::string>& SceneLayers() {
+    static const std::vector<std::string> layers = {"platform", "core",     "ui",        "forest", "economy",
+                                                    "timers",   "services", "minigames", "scenes", "app"};
+    return layers;
+}
+
+std::string LayerOfSource(std::string_view source) {
+    size_t at = source.rfind("src/");
+    if (at == std::string_view::npos) return "";
+    std::string_view rest = source.substr(at + 4);
+    size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) return "";
+    return std::string(rest.substr(0, slash));
+}
+
+}  // namespace grovanta::platform
