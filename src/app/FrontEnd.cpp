@@ -7,6 +7,8 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/GameSession.h"
 #include "platform/Browser.h"
@@ -17,6 +19,7 @@
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlAudio.h"
+#include "scenes/SceneHooks.h"
 
 namespace grovanta {
 
@@ -101,6 +104,12 @@ bool RenderScreenshot(platform::Engine& engine, const std::string& file, std::st
     if (!frame) return false;
     frame->Render(engine);
     return frame->SavePng(file, error);
+}
+
+void CheckScenePicturesAgainstTheArt() {
+    auto paths = std::make_shared<std::set<std::string>>();
+    for (std::string& p : platform::sdl::ArtBook::AllPaths()) paths->insert(std::move(p));
+    SetScenePictureCheck([paths](const std::string& picture) { return paths->count(picture) > 0; });
 }
 
 int RunArtSheet(const std::string& file) {

@@ -17,6 +17,8 @@ int RunWindowed(GameSession& session);
 int RunScreenshot(GameSession& session, const std::string& file, double afterSeconds);
 // Renders the engine's current frame offscreen to a PNG (the driver's `screenshot`).
 bool RenderScreenshot(platform::Engine& engine, const std::string& file, std::string& error);
+// Scene files are checked against the art's pictures from now on.
+void CheckScenePicturesAgainstTheArt();
 // Writes every picture of the game into one labelled PNG; the exit status.
 int RunArtSheet(const std::string& file);
 

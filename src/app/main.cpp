@@ -40,6 +40,7 @@ static int Run(int argc, char** argv) {
         std::fputs(grovanta::UsageText().c_str(), stdout);
         return 0;
     }
+    grovanta::CheckScenePicturesAgainstTheArt();
     // The art sheet needs no game and no data folder.
     if (options.mode == LaunchOptions::Mode::ArtSheet) return grovanta::RunArtSheet(options.artSheetFile);
     auto session = grovanta::GameSession::OpenDataFolder(options, error);

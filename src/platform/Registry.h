@@ -47,6 +47,8 @@ struct ClassInfo {
         std::function<bool(Component&, const std::string&, std::string& error)> set;
         // What a scene file gives the field; empty for fields a scene cannot set.
         std::function<bool(Component&, const FieldInput&, std::string& error)> assign;
+        // Whether `assign` would take this value, tried on a value of the field's type.
+        std::function<bool(const FieldInput&, std::string& error)> check;
         // The field holds objects or components (one or a list): a scene gives it references.
         bool holdsReferences = false;
     };
@@ -338,6 +340,11 @@ public:
                 return detail::Assign(static_cast<T&>(c).*member, in, error);
             };
             f.holdsReferences = detail::HoldsReferences<M>();
+            if constexpr (std::is_default_constructible_v<M>)
+                f.check = [](const FieldInput& in, std::string& error) {
+                    M scratch{};
+                    return detail::Assign(scratch, in, error);
+                };
         }
         info_.fields[name] = std::move(f);
         return *this;
@@ -363,6 +370,10 @@ public:
                 if (!detail::Assign(v, in, error)) return false;
                 (static_cast<T&>(c).*setter)(v);
                 return true;
+            };
+            f.check = [](const FieldInput& in, std::string& error) {
+                V scratch{};
+                return detail::Assign(scratch, in, error);
             };
         }
         info_.fields[name] = std::move(f);

@@ -151,6 +151,7 @@ std::vector<Entry> ReadEntries(const std::string& file, const Node& root, const 
         const bool services = allowOthers && key == "service";
         if (!objects && !adds && !services) {
             if (allowOthers && key == "prefab") continue;
+            if (!allowOthers && key == "name") continue;  // a prefab's own name
             Throw(file, value.line, "unknown entry \"" + key + "\" (a part holds [[object]], [[component]], "
                                         "[[service]] and [[prefab]])");
         }
@@ -476,6 +477,32 @@ std::optional<Reference> ReadReference(const std::string& text, const std::strin
     return r;
 }
 
+// A value as a field would be given it, with no reference resolved (the
+// check of a plain field's type).
+FieldInput DryInput(const Node& n, std::string& error) {
+    FieldInput in;
+    switch (n.kind) {
+        case Node::Bool: in.v = n.b; break;
+        case Node::Int: in.v = n.i; break;
+        case Node::Double: in.v = n.d; break;
+        case Node::String:
+            if (n.s.size() > 1 && n.s[0] == '&')
+                in.v = FieldInput::Maker([](Engine&, SceneObject*) -> SceneObject* { return nullptr; });
+            else
+                in.v = n.s;
+            break;
+        case Node::List: {
+            std::vector<FieldInput> list;
+            for (const Node& e : n.list) list.push_back(DryInput(e, error));
+            in.v = std::move(list);
+            break;
+        }
+        default:
+            error = "a value is a flag, a number, a text or a list";
+    }
+    return in;
+}
+
 // ---------------------------------------------------------------------------
 // Checking and building share one walk over the entries.
 
@@ -564,6 +591,14 @@ void Builder::CheckValue(const Entry& e, const ComponentEntry& ce, const std::st
                          (field == "backgroundSprite" && ce.cls == "Camera");
     if (picture && v.kind == Node::String && !v.s.empty() && hooks_.hasPicture && !hooks_.hasPicture(v.s))
         fail(v.line, "no picture \"" + v.s + "\"");
+    // A plain value is tried on a value of the field's type, so a text where a
+    // number goes is found before anything is built.
+    if (!f.holdsReferences && f.check && !(ce.cls == "Label" && field == "text")) {
+        std::string error;
+        FieldInput in = DryInput(v, error);
+        if (error.empty()) f.check(in, error);
+        if (!error.empty()) fail(v.line, error);
+    }
     if (ce.cls == "Button" && field == "onClickCalls") {
         if (v.kind != Node::List) fail(v.line, "is a list of calls (\"Class.Operation\")");
         for (const Node& c : v.list) {
