@@ -17,6 +17,11 @@ DataController* DataController::Instance() {
     return instance = SceneControllerOrNew(instance, "DataCountroller");
 }
 
+int32_t DataController::TreeMaxLevel() {
+    const DataController* data = Instance();
+    return data && data->TreeMaxLevelcount > 0 ? data->TreeMaxLevelcount : kUnsetTreeMaxLevel;
+}
+
 namespace {
 
 platform::PreferenceStore& Prefs(const platform::Component& c) { return c.GetEngine().Prefs(); }

@@ -49,6 +49,15 @@ class DataController : public platform::Component {
     // object "DataCountroller" with one.
     static DataController* Instance();
 
+    // The highest tree level every part of the forest reads (merges, level-ups,
+    // auto-merge pairs, the saved board): TreeMaxLevelcount as the scene sets
+    // it. Unset (0 or below), or with no store at all, it is
+    // kUnsetTreeMaxLevel: the tree list's 60 rows are the levels a fresh game
+    // can reach; 0 would let no tree merge, and anything above 60 would grow
+    // trees that no row counts and no picture shows.
+    static int32_t TreeMaxLevel();
+    static constexpr int32_t kUnsetTreeMaxLevel = 60;
+
     // Persistent properties; kStoredProperties (core/StoredProperties.h) gives
     // each one's key, type and default. The big numbers come back by reference
     // to the parsed copy, so a label reading gold every frame copies nothing.

@@ -90,8 +90,7 @@ void ForLoopCtrl::FindTreeLevelLoad() {
 }
 
 void ForLoopCtrl::PairSearch(size_t children) {
-    DataController* data = DataController::Instance();
-    const int32_t maxLevel = data ? data->TreeMaxLevelcount : 0;
+    const int32_t maxLevel = DataController::TreeMaxLevel();
     // InfoInt holds each child's number, so no tree needs to be asked again.
     board::Pair pair = board::FindPair(std::span(InfoInt.data(), children), i, Listcount, maxLevel);
     AutoTarget = pair.standing ? InfoIntObj[*pair.standing] : nullptr;

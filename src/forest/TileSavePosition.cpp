@@ -48,11 +48,6 @@ void LogProblem(const board::Problem& p) {
 
 }  // namespace
 
-int32_t TileSavePosition::MaxLevel() {
-    DataController* data = DataController::Instance();
-    return data && data->TreeMaxLevelcount > 0 ? data->TreeMaxLevelcount : TreeInfo::kLastOrdinaryNumber;
-}
-
 std::vector<TreeInfo*> TileSavePosition::Trees() const {
     std::vector<TreeInfo*> trees;
     trees.reserve(Object().ChildCount());
@@ -80,7 +75,7 @@ board::Board TileSavePosition::Model() const {
         if (child == heldTree) held = trees.size();
         trees.push_back({at, tree->TreeNum});
     }
-    board::Board model(MaxLevel(), std::move(trees));
+    board::Board model(DataController::TreeMaxLevel(), std::move(trees));
     if (held) model.Hold(*held, pickedUpFrom);
     return model;
 }
@@ -100,7 +95,7 @@ void TileSavePosition::Awake() {
                     tileOrder.push_back(TileOf(*iso));
         // Every sound entry comes back; a broken one is logged and left out,
         // and the first save writes the board without it.
-        board::Loaded loaded = board::ReadTileList(saved, MaxLevel(), tileOrder);
+        board::Loaded loaded = board::ReadTileList(saved, DataController::TreeMaxLevel(), tileOrder);
         for (const board::Problem& problem : loaded.problems) LogProblem(problem);
         restored_ = std::move(loaded.trees);
         if (static_cast<size_t>(savedCount) != loaded.parts)

@@ -72,8 +72,6 @@ class TileSavePosition : public platform::Component {
     void Start() override;
 
   private:
-    // The highest ordinary level, or every ordinary number without the store's setting.
-    static int32_t MaxLevel();
     // The linked drag controller, else the scene's.
     DragLink* Drag() const;
     // The recount on the board object, else the scene's.

@@ -29,11 +29,6 @@ bool BoardOffScreen() {
     return data && data->Optimizebool;
 }
 
-int32_t MaxLevel() {
-    DataController* data = DataController::Instance();
-    return data ? data->TreeMaxLevelcount : 0;
-}
-
 // Hiding and showing an object restarts what it plays.
 void Replay(SceneObject* o) {
     if (!o) return;
@@ -94,7 +89,7 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
     TreeInfo* b = Of(&other.Object());
     // Of a touching pair, only the held or moving tree acts.
     if (!b || !dropbool) return;
-    board::Result touch = board::Touch(TreeNum, b->TreeNum, MaxLevel());
+    board::Result touch = board::Touch(TreeNum, b->TreeNum, DataController::TreeMaxLevel());
     DragLink* drag = GetEngine().FindComponent<DragLink>();
     if (!touch.Accepted()) {
         if (drag) drag->SetDropRefused(true);
@@ -135,7 +130,7 @@ void TreeInfo::PlayLevelUp() {
 }
 
 void TreeInfo::TreeLvupItem() {
-    board::Result raise = board::Raise(TreeNum, MaxLevel());
+    board::Result raise = board::Raise(TreeNum, DataController::TreeMaxLevel());
     if (!raise.Accepted()) {
         ShowWarning(kMaxLevelWarning);
         return;

@@ -3,9 +3,9 @@
 
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "scenes/Play01.h"
-#include "platform/DataFile.h"
 
 namespace grovanta {
 
@@ -14,10 +14,10 @@ namespace {
 // The store's scene settings; a missing or broken file is logged and the
 // built-in value used, so the game still starts.
 int32_t TreeMaxLevelcountSetting() {
-    constexpr int32_t kFallback = 60;
+    constexpr int32_t kFallback = DataController::kUnsetTreeMaxLevel;
     try {
         platform::DataFile file = platform::DataFile::LoadScene("core.toml");
-        return file.Int(file.Table(), "TreeMaxLevelcount", INT32_MIN, INT32_MAX);
+        return file.Int(file.Table(), "TreeMaxLevelcount", 1, DataController::kUnsetTreeMaxLevel);
     } catch (const platform::DataFileError& e) {
         platform::LogLine(std::string(e.what()) + "; using TreeMaxLevelcount " + std::to_string(kFallback));
     }

@@ -307,6 +307,27 @@ TEST(DataController, InstanceCreatesTheStoreWhenTheSceneHasNone) {
     EXPECT_EQ(data->Dia(), 12);
 }
 
+// Every reader of the forest takes the highest tree level from one place; a
+// scene that never set it gets the tree list's 60 levels.
+TEST(DataController, TheHighestTreeLevelIsTheScenesOrTheTreeListsSixty) {
+    struct Case {
+        int32_t set;
+        int32_t read;
+    };
+    const Case cases[] = {{0, 60}, {-3, 60}, {1, 1}, {40, 40}, {60, 60}};
+    {
+        BareScene scene([](platform::Engine&) {});
+        for (const Case& c : cases) {
+            DataController::Instance()->TreeMaxLevelcount = c.set;
+            EXPECT_EQ(DataController::TreeMaxLevel(), c.read) << c.set;
+        }
+    }
+    // The main scene sets it from its data.
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(game.Get("DataController.TreeMaxLevelcount"), "60");
+}
+
 TEST(DataController, InstanceRegistersTheStoreAlreadyInTheScene) {
     BareScene scene([](platform::Engine& e) { e.CreateObject("Holder")->AddComponent<DataController>(); });
     DataController* data = DataController::Instance();
