@@ -17,7 +17,4 @@ platform::SceneHooks SceneHooksFor(SceneServices* services);
 // here so scene files are checked against it (unset: pictures go unchecked).
 void SetScenePictureCheck(std::function<bool(const std::string&)> hasPicture);
 
-// "section.slot" or "section.slot[index]" of a text key; false for anything else.
-bool SplitTextKey(const std::string& key, std::string& section, std::string& slot, int32_t& index);
-
 }  // namespace grovanta
