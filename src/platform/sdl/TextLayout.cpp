@@ -184,6 +184,24 @@ class ParagraphLayout {
                 (types[i - 1] == Bidi::AN && commonSeparator))
                 types[i] = types[i - 1];
         }
+        // A sign before a number ("+1", "- 5") and a percent after it ("50%") are part of the
+        // number, as if isolated with it: inside right-to-left text "+10" must not read "10+".
+        auto isNumber = [](Bidi t) { return t == Bidi::EN || t == Bidi::AN; };
+        for (size_t i = 0; i < types.size(); ++i) {
+            if (types[i] != Bidi::N) continue;
+            const char32_t cp = chars_[i].ch.cp;
+            if (cp == U'%' && i > 0 && isNumber(types[i - 1])) {
+                types[i] = types[i - 1];
+                continue;
+            }
+            if (cp != U'+' && cp != U'-' && cp != 0x2212) continue;
+            // A sign starts a number only where no number or letter runs into it ("3-4" is a range).
+            if (i > 0 && types[i - 1] != Bidi::N) continue;
+            size_t digit = i + 1;
+            if (digit < types.size() && chars_[digit].ch.cp == U' ') ++digit;
+            if (digit >= types.size() || !isNumber(types[digit])) continue;
+            for (size_t k = i; k < digit; ++k) types[k] = types[digit];
+        }
         // European numbers after left-to-right text (or at the start of such a paragraph) read as it does.
         lastStrong = sos;
         for (Bidi& t : types) {

@@ -143,6 +143,13 @@ TEST(TextLayoutRuns, NumbersKeepTheirOrderOnAnArabicScreen) {
         {"5/12", false, "5/12"},
         {"x3", true, "x3"},
         {"1,000/s", true, "1,000/s"},
+        // A sign or a unit stays with its number, in the number's order.
+        {"+1", true, "+1"},
+        {"+10", true, "+10"},
+        {"-5%", true, "-5%"},
+        {"50%", true, "50%"},
+        {"+ 1.234A", true, "+ 1.234A"},
+        {"x 20", true, "x 20"},
     };
     FixedMetrics metrics;
     for (const Case& c : cases) {
@@ -156,6 +163,12 @@ TEST(TextLayoutRuns, NumbersKeepTheirOrderOnAnArabicScreen) {
     TextLayout layout = LayOutText(ParseRichText("نقاط 12/30", 0xFF), LayoutOptions{}, metrics);
     std::string visual = Visual(layout.lines[0]);
     EXPECT_EQ(visual.rfind("12/30", 0), 0u) << visual;
+    // So does a signed number or one with a unit.
+    for (const char* number : {"+5", "-20%"}) {
+        layout = LayOutText(ParseRichText(std::string("نقاط ") + number, 0xFF), LayoutOptions{}, metrics);
+        visual = Visual(layout.lines[0]);
+        EXPECT_EQ(visual.rfind(number, 0), 0u) << visual;
+    }
 }
 
 TEST(TextLayoutRuns, KanaPicksTheJapaneseCut) {
