@@ -100,19 +100,29 @@ void MyLevelCtrl::PurchaseItem() {
     current = current + BigInteger(1);
     max = max * BigInteger(costPow);
     Save();
-    LvUpRewardDia();
+    RewardDia = RewardForLevel();
     if (popupLvText) popupLvText->text = Text("level", "popupLvText") + std::to_string(level);
     if (TLvdiaText) TLvdiaText->text = Times(RewardDia);
+    // The reward first; a share or review prompt of this level waits behind it.
     LvupPopup();
+    LevelPrompts();
     UpdateUI();
 }
 
 void MyLevelCtrl::LvUpRewardDia() {
+    LevelPrompts();
+    RewardDia = RewardForLevel();
+}
+
+int32_t MyLevelCtrl::RewardForLevel() const {
+    return level >= 2 && level <= kTopRewardLevel ? level : kTopRewardLevel;
+}
+
+void MyLevelCtrl::LevelPrompts() {
     if (level == kHintLevel) Show(MiniGameFinger, true);
     if (level == kShareLevel) ShowPrompt(kSharePrompt);
     for (int32_t reviewLevel : kReviewLevels)
         if (level == reviewLevel && GetEngine().Prefs().GetInt(kReviewKey, 0) == 0) ShowPrompt(kReviewPrompt);
-    RewardDia = level >= 2 && level <= kTopRewardLevel ? level : kTopRewardLevel;
 }
 
 void MyLevelCtrl::ShowButtons(bool beforeVideo) {
@@ -171,9 +181,12 @@ void MyLevelCtrl::UpdateUpgrade() {
 
 void MyLevelCtrl::ShowPrompt(size_t child) {
     if (!ShareReviewPanel) return;
-    for (size_t i = 0; i < ShareReviewPanel->ChildCount(); ++i)
-        ShareReviewPanel->GetChild(i)->SetActive(i == child);
-    ShareReviewPanel->SetActive(true);
+    // One window at a time: the prompt waits for the level-up popup and the other panels of a start.
+    StartPanels::Of(GetEngine()).Open(ShareReviewPanel, StartPanels::Prompt, [this, child] {
+        for (size_t i = 0; i < ShareReviewPanel->ChildCount(); ++i)
+            ShareReviewPanel->GetChild(i)->SetActive(i == child);
+        ShareReviewPanel->SetActive(true);
+    });
 }
 
 void MyLevelCtrl::ReviewWindowOpen() { ShowPrompt(kReviewPrompt); }

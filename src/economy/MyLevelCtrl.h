@@ -70,6 +70,10 @@ class MyLevelCtrl : public platform::Component, public PlayerLevel {
     void Save();
     // The share-and-review panel with only prompt `child` shown.
     void ShowPrompt(size_t child);
+    // The diamonds a level-up to `level` pays.
+    int32_t RewardForLevel() const;
+    // What a level shows besides its reward: the minigame hint, the share and review prompts.
+    void LevelPrompts();
     void ShowButtons(bool beforeVideo);
     void PayDiamonds(int32_t amount);
 };

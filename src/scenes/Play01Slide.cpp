@@ -163,7 +163,10 @@ void BuildPlay01Slide(Play01& s) {
                "Icon/Framing");
     SlotButton(top, "RegameButton", {350, 146, 310, 70}, "UI/ButtonGreen", "RB_GameManager.RegameBtn",
                "RegameText");
+    // The last direction asked for, for tools (the driver reads it); above a
+    // board played with keys and a mouse it would only be noise, so it is never shown.
     Label* dragLog = Words(ui, "DragLogtext", {20, 262, 680, 30}, 18, kWhite, false);
+    dragLog->Object().SetActive(false);
 
     SceneObject* bottom = Ui(ui, "SlideBottom", {20, 1050, 680, 200});
     Picture(bottom, "UI/Panel", true)->preserveAspect = false;

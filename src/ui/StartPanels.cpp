@@ -13,11 +13,12 @@ using namespace platform;
 namespace {
 
 // A new level's picture takes no pointer and goes by itself: it shares the
-// screen with what play brings up (the tutorial, clear of it by layout, and a
-// level-up), and only the gifts and the offer of a start wait for it.
+// screen with what play brings up (the tutorial, clear of it by layout, a
+// level-up and its prompts), and only the gifts and the offer of a start wait for it.
 bool ShareTheScreen(StartPanels::Rank a, StartPanels::Rank b) {
     if (b == StartPanels::TreeLevel) std::swap(a, b);
-    return a == StartPanels::TreeLevel && (b == StartPanels::Tutorial || b == StartPanels::PlayerLevel);
+    return a == StartPanels::TreeLevel &&
+           (b == StartPanels::Tutorial || b == StartPanels::PlayerLevel || b == StartPanels::Prompt);
 }
 
 }  // namespace

@@ -10,18 +10,17 @@ namespace grovanta {
 
 // The panels that open by themselves around a start of the main screen (the
 // tutorial, a new tree level, the daily gifts, the leaves earned while away,
-// a player level-up) come one at a time: a panel asked for while another of
-// them is up waits, and opens when that one is closed, the first-ranked of
-// those waiting first. Each keeps its own moment as the earliest it opens.
-// A new tree level's picture may share the screen with the tutorial and a
-// level-up; the daily gifts and the offer wait for it.
+// a player level-up and the share and review prompts it brings) come one at a time: a panel asked for while
+// another of them is up waits, and opens when that one is closed, the first-ranked of those waiting first.
+// Each keeps its own moment as the earliest it opens. A new tree level's picture may share the screen with
+// the tutorial and a level-up; the daily gifts and the offer wait for it.
 class StartPanels : public platform::Component {
   public:
     GROVANTA_COMPONENT(StartPanels)
     using SceneObject = platform::SceneObject;
 
     // Lower ranks open first among those waiting.
-    enum Rank { Tutorial = 0, TreeLevel = 1, Daily = 2, Offline = 3, PlayerLevel = 4 };
+    enum Rank { Tutorial = 0, TreeLevel = 1, Daily = 2, Offline = 3, PlayerLevel = 4, Prompt = 5 };
 
     // The scene's queue, made at its first use.
     static StartPanels& Of(platform::Engine& engine);

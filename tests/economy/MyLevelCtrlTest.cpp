@@ -115,8 +115,14 @@ class LevelPrompt : public ::testing::TestWithParam<PromptCase> {};
 TEST_P(LevelPrompt, ShowsTheHintOrThePromptOfItsLevel) {
     const PromptCase& c = GetParam();
     Harness game(AtLevel(c.reached - 1, "1", "1", c.reviewed));
+    game.Frames(1);
+    game.Call("GM.TutoPanel_Off");  // the level-up waits for the tutorial of a player who never finished it
     Experience(game, 1);
     EXPECT_EQ(game.Get("MyLevelCtrl.level"), std::to_string(c.reached));
+    // The reward comes first; a prompt waits for it, not stacked on it.
+    ASSERT_EQ(game.Shown("MyLevelCtrl.TLvUpPanel"), "shown");
+    EXPECT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel"), "hidden");
+    game.Call("MyLevelCtrl.LvUpReward_OkBtn");
     EXPECT_EQ(game.Shown("MyLevelCtrl.MiniGameFinger"), c.finger);
     EXPECT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel"), c.panel);
     EXPECT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel/0"), c.share);
@@ -141,7 +147,10 @@ TEST(MyLevelCtrl, ThePromptsButtonsOpenTheStorePageOrClose) {
     Harness::Options o = AtLevel(14, "1", "1", 0);
     o.settings = {{"storePageUrl", "https://example.org/grovanta"}};
     Harness game(o);
+    game.Frames(1);
+    game.Call("GM.TutoPanel_Off");  // the level-up waits for the tutorial of a player who never finished it
     Experience(game, 1);
+    game.Call("MyLevelCtrl.LvUpReward_OkBtn");
     ASSERT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel/1"), "shown");
     game.Call("MyLevelCtrl.Review_Yes");
     ASSERT_EQ(browser.opened.size(), 1u);
@@ -165,6 +174,7 @@ TEST(MyLevelCtrl, EveryTreeOfTheCreateButtonAndTheKeyMEarnExperience) {
 
 TEST(MyLevelCtrl, TheDailyRewardsLastClaimOpensTheReviewPrompt) {
     Harness game(AtLevel(1, "0", "3", 1));
+    game.Frames(1);
     game.Call("DataController.ReviewWindow_Open");
     EXPECT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel/1"), "shown");
     EXPECT_EQ(game.Shown("MyLevelCtrl.ShareReviewPanel/0"), "hidden");

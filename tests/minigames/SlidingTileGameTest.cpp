@@ -61,6 +61,8 @@ TEST(SlidingTileGame, AMoveIsDoneWithinSixTenthsAndOnlyAChangeSpawns) {
     b.game.Wait(0.6);
     EXPECT_EQ(b.Board(), after) << "a move that changed nothing adds no tile";
     EXPECT_EQ(b.game.Get("RB_GameManager.DragLogtext"), "Up");
+    // Kept for tools, never drawn: above a desktop board the last direction is noise.
+    EXPECT_EQ(b.game.Shown("RB_GameManager.DragLogtext"), "hidden");
 }
 
 TEST(SlidingTileGame, ASwipeFromTheMiddleMovesByItsLargerAxis) {
