@@ -144,4 +144,14 @@ void BM_FrameOfMainScene(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOfMainScene)->Unit(benchmark::kMicrosecond);
 
+
+// Building the main scene from nothing, as a start or a return from a minigame does:
+// every object and component made, woken and started.
+void BM_BuildMainScene(benchmark::State& state) {
+    GameSession session(std::make_unique<MemoryPreferenceStore>(), BenchConfig());
+    session.Frames(2);
+    for (auto _ : state) session.GetEngine().LoadSceneNow("Play_01");
+}
+BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -726,7 +726,20 @@ bool HasSceneStep(const std::string& name) { return Steps().count(name) > 0; }
 
 SceneObject* SceneBuild::FindObject(std::string_view path) const {
     auto it = paths_.find(path);
-    return it == paths_.end() ? nullptr : it->second;
+    if (it != paths_.end()) return it->second;
+    // Made by a step of code: found by its names from the roots down, the first of a name.
+    if (path.size() < 2 || path[0] != '/') return nullptr;
+    std::string_view rest = path.substr(1);
+    const size_t slash = rest.find('/');
+    const std::string_view rootName = rest.substr(0, slash);
+    SceneObject* at = nullptr;
+    for (auto& root : engine_.Roots())
+        if (!root->Destroying() && root->name == rootName) {
+            at = root.get();
+            break;
+        }
+    if (at && slash != std::string_view::npos) at = at->Find(rest.substr(slash + 1));
+    return at;
 }
 
 SceneObject* SceneBuild::Object(std::string_view path) const {
@@ -966,14 +979,6 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
         if (!part.step.empty()) {
             resolve(false);
             Steps().at(part.step)(scene);
-            // What the step made can be named by the parts after it, by its path.
-            std::function<void(SceneObject*, const std::string&)> walk = [&](SceneObject* o, const std::string& at) {
-                const std::string path = at + "/" + o->name;
-                if (!scene.FindObject(path)) scene.Name(path, o);
-                for (size_t i = 0; i < o->ChildCount(); ++i) walk(o->GetChild(i), path);
-            };
-            for (auto& root : engine.Roots())
-                if (!root->Destroying()) walk(root.get(), "");
             continue;
         }
         std::vector<Entry> entries = ExpandTemplates(part.entries);
