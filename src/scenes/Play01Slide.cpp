@@ -35,7 +35,6 @@ namespace {
 // Far enough from the forest that neither camera sees the other's board.
 constexpr Vec3 kBoardOrigin{100, 0, 0};
 constexpr float kTileWidth = 1.1f;
-constexpr int32_t kItemsPerGame = 3;  // items a game allows; three keeps them a rescue, not a habit
 const Color kDark = Color::Hex(0x4A3420);
 
 Label* Words(SceneObject* parent, const std::string& name, Rect r, float size, Color color,
@@ -224,7 +223,7 @@ void BuildPlay01Slide(Play01& s) {
                                   "RB_GameManager.ItemUse_Ok", "diauseText");
     Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
     auto* diaShake = dia->AddComponent<platform::RefusalShake>();
-    Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite)->text = "5";
+    Label* diaPrice = Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite);
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
     Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
@@ -302,9 +301,10 @@ void BuildPlay01Slide(Play01& s) {
     Stacked(exitPanel->Parent(), {IconButton(exitPanel, "ExitNo", {270, 150, 190, 80}, "UI/ButtonGrey",
                                              "RB_GameManager.GameExit_No", "Icon/Close")});
 
-    // The controllers.
+    // The controllers; the price and the items per game are the board's one definition.
+    const SlidingTileDef def = LoadSlidingTileDef();
     auto* counter = e.CreateObject("RB_TotalItemCount", s.controllers)->AddComponent<RB_TotalItemCount>();
-    counter->Maxcount = kItemsPerGame;
+    counter->Maxcount = def.itemsPerGame;
     counter->ItemText = itemText;
     auto* stage = e.CreateObject("RB_Stage_Ctrl", s.controllers)->AddComponent<RB_Stage_Ctrl>();
     stage->StagePanel = stagePanel->Parent();
@@ -323,6 +323,8 @@ void BuildPlay01Slide(Play01& s) {
     items->ItemWarningText = warningText;
 
     auto* gm = gmObject->AddComponent<RB_GameManager>();
+    gm->def = def;
+    gm->ItemPriceText = diaPrice;
     gm->tileTemplate = TileTemplate;
     gm->tileWidth = kTileWidth;
     gm->DragLogtext = dragLog;

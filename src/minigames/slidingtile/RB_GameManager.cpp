@@ -43,6 +43,7 @@ RB_GameManager* RB_GameManager::Instance() {
 void RB_GameManager::Awake() { Reset(); }
 
 void RB_GameManager::Start() {
+    if (ItemPriceText) ItemPriceText->text = std::to_string(def.itemPrice);
     // The board runs unfrozen for its first second, so its first tiles are
     // there when the player first opens it.
     Invoke([this] { StartSlide_Delay(); }, 1.0, "StartSlide_Delay");
@@ -495,6 +496,7 @@ GROVANTA_REGISTER(RB_GameManager) {
     r.Field("boardSize", &G::boardSize);
     r.Field("totalCells", &G::totalCells);
     r.Field("DragLogtext", &G::DragLogtext);
+    r.Field("ItemPriceText", &G::ItemPriceText);
     r.Field("totalScore", &G::totalScore);
     r.Field("currentDir", &G::currentDir);
     r.Field("currentTileID", &G::currentTileID);

@@ -7,6 +7,7 @@
 
 #include "core/Services.h"
 #include "minigames/slidingtile/SlideBoardModel.h"
+#include "minigames/slidingtile/SlidingTileDef.h"
 #include "minigames/slidingtile/StateMachine.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
@@ -50,6 +51,9 @@ class RB_GameManager : public platform::Component, public SlidingTile {
     int32_t boardSize = SlideBoardModel::kSize;
     int32_t totalCells = 0;
     platform::Label* DragLogtext = nullptr;
+    // The board's price and items per game; the purchase panel's price label shows its price.
+    SlidingTileDef def;
+    platform::Label* ItemPriceText = nullptr;
     float totalScore = 0;
     MoveDir currentDir = MoveDir::NONE;
     int32_t currentTileID = 1;

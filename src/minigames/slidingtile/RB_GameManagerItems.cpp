@@ -19,7 +19,6 @@ namespace grovanta::slidingtile {
 using namespace platform;
 
 namespace {
-constexpr int32_t kItemPrice = 5;        // diamonds per item
 constexpr int32_t kUpgradeBelow = 4096;  // the upgrade never makes an 8192 by itself
 
 void ShowFace(SceneObject* panel, bool paid) {
@@ -66,11 +65,11 @@ void RB_GameManager::ItemUsePanel_Reward() {
 void RB_GameManager::ItemUse_Ok() {
     if (!AdsRewardbool) {
         DataController* data = DataController::Instance();
-        if (!data || data->Dia() < kItemPrice) {
+        if (!data || data->Dia() < def.itemPrice) {
             if (diaUseShake) diaUseShake->Shake();
             return;
         }
-        data->SetDia(data->Dia() - kItemPrice);
+        data->SetDia(data->Dia() - def.itemPrice);
     }
     AdsRewardbool = false;
     if (ItemTypeNum == 2) {
