@@ -1,7 +1,9 @@
 #include "platform/DateTime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace grovanta::platform {
 namespace {
@@ -57,11 +59,12 @@ int DateTime::DaysInMonth(int year, int month) {
 bool DateTime::IsValid() const {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
            day <= DaysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
-           second >= 0 && second <= 59;
+           second >= 0 && second <= 59 && tick >= 0 && tick < kTicksPerSecond;
 }
 
 std::string DateTime::ToText() const {
     DateTime moment = IsValid() ? *this : FromSeconds(ToSeconds());
+    // The ticks are not part of the text.
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", moment.year, moment.month, moment.day,
                   moment.hour, moment.minute, moment.second);
@@ -105,11 +108,36 @@ DateTime DateTime::AddSeconds(int64_t seconds) const {
     int64_t from = std::clamp(ToSeconds(), kMinSeconds, kMaxSeconds);
     // Clamp the step before adding so that no sum can overflow.
     seconds = std::clamp(seconds, kMinSeconds - kMaxSeconds, kMaxSeconds - kMinSeconds);
-    return FromSeconds(from + seconds);
+    DateTime moment = FromSeconds(from + seconds);
+    moment.tick = std::clamp(tick, 0, kTicksPerSecond - 1);
+    return moment;
 }
 
 int64_t DateTime::SecondsBetween(const DateTime& from, const DateTime& to) {
     return to.ToSeconds() - from.ToSeconds();
+}
+
+double DateTime::SpanSeconds(const DateTime& from, const DateTime& to) {
+    // The whole seconds first, so a span of a few seconds between moments of
+    // year 9999 keeps every tick.
+    return static_cast<double>(SecondsBetween(from, to)) +
+           static_cast<double>(to.tick - from.tick) / kTicksPerSecond;
+}
+
+std::string SecondsText(double seconds) {
+    if (!std::isfinite(seconds)) return seconds > 0 ? "inf" : seconds < 0 ? "-inf" : "nan";
+    double millis = std::round(seconds * 1000);
+    if (millis == 0) millis = 0;  // no "-0"
+    char text[48];
+    if (std::fmod(millis, 1000) == 0) {
+        std::snprintf(text, sizeof text, "%.0f", millis / 1000);
+    } else {
+        std::snprintf(text, sizeof text, "%.3f", millis / 1000);
+        // "14.700" reads "14.7".
+        char* end = text + std::strlen(text);
+        while (end[-1] == '0') *--end = '\0';
+    }
+    return text;
 }
 
 }  // namespace grovanta::platform

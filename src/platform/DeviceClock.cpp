@@ -7,17 +7,29 @@
 namespace grovanta::platform {
 
 DateTime SystemDeviceClock::Now() {
-    std::time_t now = std::time(nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const int32_t tick = static_cast<int32_t>(now.tv_nsec / 100);
     std::tm local{};
-    if (!localtime_r(&now, &local)) return DateTime::FromSeconds(now);
-    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                    local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
+    DateTime moment;
+    if (!localtime_r(&now.tv_sec, &local)) {
+        moment = DateTime::FromSeconds(now.tv_sec);
+    } else {
+        moment = DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                          local.tm_hour,        local.tm_min,     std::min(local.tm_sec, 59)};
+    }
+    moment.tick = std::clamp(tick, 0, DateTime::kTicksPerSecond - 1);
+    return moment;
 }
 
-VirtualDeviceClock::VirtualDeviceClock(const DateTime& start)
-    : seconds_(std::clamp(start.ToSeconds(), DateTime::kMinSeconds, DateTime::kMaxSeconds)) {}
+VirtualDeviceClock::VirtualDeviceClock(const DateTime& start) { Set(start); }
 
-DateTime VirtualDeviceClock::Now() { return DateTime::FromSeconds(seconds_); }
+DateTime VirtualDeviceClock::Now() {
+    DateTime moment = DateTime::FromSeconds(seconds_);
+    const double ticks = std::round(fraction_ * DateTime::kTicksPerSecond);
+    moment.tick = static_cast<int32_t>(std::clamp(ticks, 0.0, DateTime::kTicksPerSecond - 1.0));
+    return moment;
+}
 
 void VirtualDeviceClock::Advance(double seconds) {
     if (!std::isfinite(seconds)) return;
@@ -34,7 +46,8 @@ void VirtualDeviceClock::Advance(double seconds) {
 
 void VirtualDeviceClock::Set(const DateTime& moment) {
     seconds_ = std::clamp(moment.ToSeconds(), DateTime::kMinSeconds, DateTime::kMaxSeconds);
-    fraction_ = 0;
+    fraction_ = static_cast<double>(std::clamp(moment.tick, 0, DateTime::kTicksPerSecond - 1)) /
+                DateTime::kTicksPerSecond;
 }
 
 }  // namespace grovanta::platform

@@ -57,7 +57,7 @@ void BoxGameMakeTimer_Ctrl::RefilKey() {
     if (TutorialEnded()) Show(CircleGlow, true);
     Show(Offbar, false);
     DayCheck();
-    Log(std::to_string(ts));
+    Log(platform::SecondsText(ts));
     OfflineKeyCount();
 }
 

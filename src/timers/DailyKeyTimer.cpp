@@ -54,7 +54,7 @@ void DailyKeyTimer::RefilKey() {
         }
         Log("keyPlus");
         DayCheck();
-        Log(std::to_string(ts));
+        Log(platform::SecondsText(ts));
         OfflineKeyCount();
         if (Keycount() >= Maxcount) {
             SetKeycount(Maxcount);

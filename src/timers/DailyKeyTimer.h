@@ -40,7 +40,7 @@ class DailyKeyTimer : public RefillTimer {
     virtual void ShowRunning() {}
     virtual void RewriteCount() = 0;
     // The countdown always counts down one day, into TimerText.
-    int64_t CountdownSeconds() const override { return 86400; }
+    double CountdownSeconds() const override { return 86400; }
     void ShowCountdown(const std::string& text) override { SetText(TimerText, text); }
     bool KeysFull() const override { return Keycount() >= Maxcount; }
 };

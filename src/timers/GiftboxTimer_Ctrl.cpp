@@ -37,12 +37,12 @@ void GiftboxTimer_Ctrl::RefilKey() {
         if (ts < MaxTime || MaxTime <= 0) {
             KeyTimer_Play = true;
             RoutineTimer();
-            Log("GiftboxTimer + " + std::to_string(ts));
+            Log("GiftboxTimer + " + platform::SecondsText(ts));
             return;
         }
         Log("keyPlus");
         DayCheck();
-        Log(std::to_string(ts));
+        Log(platform::SecondsText(ts));
         Keycount = Maxcount;
         Timer = "Full";
         StoreCount();

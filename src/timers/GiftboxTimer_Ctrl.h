@@ -37,7 +37,7 @@ class GiftboxTimer_Ctrl : public RefillTimer {
   protected:
     void AfterDayCheck() override { Log("TimerReset"); }
     // The countdown counts down MaxTime, into Timer.
-    int64_t CountdownSeconds() const override { return MaxTime; }
+    double CountdownSeconds() const override { return MaxTime; }
     void ShowCountdown(const std::string& text) override { Timer = text; }
     bool KeysFull() const override { return Keycount >= Maxcount; }
 

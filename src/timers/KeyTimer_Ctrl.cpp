@@ -40,7 +40,7 @@ void ChargeTimer::RefilKey() {
             return;
         }
         DayCheck();
-        Log(std::to_string(ts));
+        Log(platform::SecondsText(ts));
         OfflineKeyCount();
         if (Count() >= Cap()) SetCount(Cap());
     }
@@ -49,7 +49,7 @@ void ChargeTimer::RefilKey() {
 void ChargeTimer::OfflineKeyCount() {
     int32_t added = 0;
     for (int k = 1; k <= kMostKeysPerCheck; ++k)
-        if (static_cast<double>(ts) >= static_cast<double>(static_cast<float>(k) * MaxTime)) ++added;
+        if (ts >= static_cast<double>(static_cast<float>(k) * MaxTime)) ++added;
     if (added > 0) SetCount(Count() + added);
 }
 

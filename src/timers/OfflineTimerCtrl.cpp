@@ -61,18 +61,18 @@ void OfflineTimerCtrl::OnDestroy() { SceneServices::Of(GetEngine()).offlineRewar
 void OfflineTimerCtrl::RefilKey() {
     Time_Load();
     ts = SinceStart();
-    if (static_cast<double>(ts) >= static_cast<double>(MaxTime)) {
+    if (ts >= static_cast<double>(MaxTime)) {
         DayCheck();
         // The period has restarted: from here on the offer is kept until taken,
         // its amount once it is known.
         GetEngine().Prefs().SetString(kPendingKey, "");
-        LogFileLine("OfflineTimer + " + std::to_string(ts));
+        LogFileLine("OfflineTimer + " + platform::SecondsText(ts));
         OfflineKeyCount();
         Fullbool = true;
         return;
     }
     Fullbool = false;
-    LogFileLine("OfflineTimer + " + std::to_string(ts));
+    LogFileLine("OfflineTimer + " + platform::SecondsText(ts));
 }
 
 void OfflineTimerCtrl::OfflineKeyCount() {

@@ -28,12 +28,13 @@ void RefillTimer::Time_Load() {
     DayCheck();
 }
 
-int64_t RefillTimer::SinceStart() {
-    const int64_t seconds = platform::DateTime::SecondsBetween(startTime, GetEngine().Clock().Now());
+double RefillTimer::SinceStart() {
+    const double seconds = platform::DateTime::SpanSeconds(startTime, GetEngine().Clock().Now());
     // Said once per start text, not at every tick of the countdown.
     if (seconds < 0 && futureLogged_ != startTimestr) {
         futureLogged_ = startTimestr;
-        platform::LogLine(std::string(ClassName()) + ": the interval began " + std::to_string(-seconds) +
+        platform::LogLine(std::string(ClassName()) + ": the interval began " +
+                          platform::SecondsText(-seconds) +
                           " s from now (the device clock went back); no keys until it has passed");
     }
     return seconds;
@@ -57,7 +58,7 @@ void RefillTimer::RoutineTimer() {
 platform::Routine RefillTimer::Countdown() {
     while (KeyTimer_Play) {
         ts = SinceStart();
-        const int64_t remaining = CountdownSeconds() - ts;
+        const double remaining = CountdownSeconds() - ts;
         if (remaining <= 0) {
             Log("TimerStop");
             KeyTimer_Play = false;
@@ -73,8 +74,9 @@ platform::Routine RefillTimer::Countdown() {
     countdown_ = false;
 }
 
-std::string CountdownText(int64_t seconds) {
-    const int64_t inDay = seconds % 86400;
+std::string CountdownText(double seconds) {
+    // The whole seconds of the span, toward zero, as a time span's components are.
+    const int64_t inDay = static_cast<int64_t>(seconds) % 86400;
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(inDay / 3600),
                   static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));

@@ -20,9 +20,10 @@ class RefillTimer : public platform::Component {
   public:
     platform::DateTime startTime;
     std::string startTimestr;
-    // Device now minus startTime at the last check, in whole seconds; negative
-    // when the device clock was set back.
-    int64_t ts = 0;
+    // Device now minus startTime at the last check, in seconds with their
+    // fraction (the stored start is a whole second, the clock is not);
+    // negative when the device clock was set back.
+    double ts = 0;
     // An interval is running (keys below the cap); the countdown goes on while it is.
     bool KeyTimer_Play = false;
 
@@ -44,8 +45,8 @@ class RefillTimer : public platform::Component {
     void OnDisable() override { countdown_ = false; }
 
   protected:
-    // Seconds from startTime to the device's now.
-    int64_t SinceStart();
+    // Seconds from startTime to the device's now, with their fraction.
+    double SinceStart();
     // A diagnostic line, prefixed with the class.
     void Log(const std::string& text) const;
     // Said after every DayCheck ("TimerReset" for some).
@@ -60,7 +61,7 @@ class RefillTimer : public platform::Component {
     }
     // What the countdown counts down from the start, where it shows the time
     // left, and when the keys are full so it may stop.
-    virtual int64_t CountdownSeconds() const { return 0; }
+    virtual double CountdownSeconds() const { return 0; }
     virtual void ShowCountdown(const std::string&) {}
     virtual bool KeysFull() const { return true; }
 
@@ -73,8 +74,9 @@ class RefillTimer : public platform::Component {
 // DayCheck, Time_Load and the fields above, for every timer's registration.
 void RegisterBase(platform::ClassBuilder<RefillTimer>& r);
 
-// "{0:D2}:{1:D2}:{2:D2}" of the hours, minutes and seconds of a span: whole
-// days are not shown, so 25 h reads "01:00:00".
-std::string CountdownText(int64_t seconds);
+// "{0:D2}:{1:D2}:{2:D2}" of the whole hours, minutes and seconds of a span:
+// whole days are not shown, so 25 h reads "01:00:00", and a part of a second
+// is not rounded up, so 86399.5 s reads "23:59:59".
+std::string CountdownText(double seconds);
 
 }  // namespace grovanta

@@ -126,6 +126,38 @@ TEST(DateTime, ComparesInTimeOrder) {
     EXPECT_LT(At("2023-12-31 23:59:59"), At("2024-01-01 00:00:00"));
     EXPECT_GT(At("2024-02-01 00:00:00"), At("2024-01-31 23:59:59"));
     EXPECT_EQ(At("2024-02-01 00:00:00"), At("2024-02-01 00:00:00"));
+    DateTime later = At("2024-02-01 00:00:00");
+    later.tick = 1;
+    EXPECT_LT(At("2024-02-01 00:00:00"), later) << "a tick later is later";
+}
+
+// The timers compare spans of 100 ns ticks, not of whole seconds; the text
+// keeps the whole seconds only.
+TEST(DateTime, SpansCountThePartsOfASecond) {
+    DateTime start = At("2024-03-01 12:00:00");
+    DateTime now = At("2024-03-01 12:00:14");
+    now.tick = 7'000'000;
+    EXPECT_DOUBLE_EQ(DateTime::SpanSeconds(start, now), 14.7);
+    EXPECT_DOUBLE_EQ(DateTime::SpanSeconds(now, start), -14.7);
+    EXPECT_EQ(DateTime::SecondsBetween(start, now), 14);
+    EXPECT_EQ(now.ToText(), "2024-03-01 12:00:14");
+    EXPECT_EQ(now.AddSeconds(60).tick, 7'000'000);
+    // Between moments of the last year the text can hold, every tick still counts.
+    DateTime end = At("9999-12-31 23:59:58"), endLater = At("9999-12-31 23:59:59");
+    endLater.tick = 1;
+    EXPECT_DOUBLE_EQ(DateTime::SpanSeconds(end, endLater), 1.0000001);
+    DateTime tooMany = start;
+    tooMany.tick = DateTime::kTicksPerSecond;
+    EXPECT_FALSE(tooMany.IsValid());
+}
+
+TEST(SecondsText, WholeSecondsPlainlyAndPartsToTheMillisecond) {
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {{40, "40"},     {14.7, "14.7"},   {-3630.5, "-3630.5"}, {0.0166666, "0.017"},
+                 {-0.0001, "0"}, {86400, "86400"}, {29.85, "29.85"},     {1e-12, "0"}};
+    for (const auto& c : cases) EXPECT_EQ(SecondsText(c.seconds), c.text) << c.seconds;
 }
 
 }  // namespace

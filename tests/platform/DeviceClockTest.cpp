@@ -37,6 +37,24 @@ TEST(VirtualDeviceClock, KeepsPartsOfASecond) {
     EXPECT_EQ(clock.Now().ToText(), "2024-01-01 00:00:00");
 }
 
+TEST(VirtualDeviceClock, ReadsThePartOfASecondWithTheTime) {
+    const DateTime start = At("2024-01-01 00:00:00");
+    VirtualDeviceClock clock(start);
+    clock.Advance(0.4);
+    EXPECT_NEAR(DateTime::SpanSeconds(start, clock.Now()), 0.4, 1e-7);
+    clock.Advance(-1.5);
+    EXPECT_NEAR(DateTime::SpanSeconds(start, clock.Now()), -1.1, 1e-7);
+    for (int frame = 0; frame < 30; ++frame) clock.Advance(1.0 / 60.0);
+    EXPECT_NEAR(DateTime::SpanSeconds(start, clock.Now()), -0.6, 1e-7);
+    // A start with a part of a second keeps it.
+    DateTime halfPast = start;
+    halfPast.tick = 5'000'000;
+    VirtualDeviceClock late(halfPast);
+    EXPECT_EQ(late.Now(), halfPast);
+    late.Advance(0.5);
+    EXPECT_EQ(late.Now(), At("2024-01-01 00:00:01"));
+}
+
 TEST(VirtualDeviceClock, SetJumpsAndDropsThePartialSecond) {
     VirtualDeviceClock clock(At("2024-01-01 00:00:00"));
     clock.Advance(0.9);
@@ -59,7 +77,7 @@ TEST(VirtualDeviceClock, IgnoresNonFiniteAndHoldsHugeSteps) {
 TEST(SystemDeviceClock, GivesAValidMoment) {
     SystemDeviceClock clock;
     DateTime now = clock.Now();
-    EXPECT_TRUE(now.IsValid()) << now.ToText();
+    EXPECT_TRUE(now.IsValid()) << now.ToText() << " and " << now.tick << " ticks";
     EXPECT_GE(now.year, 2024);
 }
 

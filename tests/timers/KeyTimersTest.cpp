@@ -69,6 +69,20 @@ TEST(ChargeTimers, AddOneKeyPerWholeIntervalAwayAtMostFiftyAndRestartTheInterval
          "3",
          "KEYTimerStr",
          kNow.ToText()},
+        {"exactly one interval away: one",
+         "currentCoolTree",
+         {{"currentCoolTree", 0}},
+         {{"KEYTimerStr", Ago(15)}},
+         "1",
+         "KEYTimerStr",
+         kNow.ToText()},
+        {"exactly three intervals away with a cap of 5: three",
+         "currentCoolTree",
+         {{"currentCoolTree", 0}, {"maxCoolTree", 5}},
+         {{"KEYTimerStr", Ago(45)}},
+         "3",
+         "KEYTimerStr",
+         kNow.ToText()},
         {"10 s away: nothing yet, the interval keeps running",
          "currentCoolTree",
          {{"currentCoolTree", 1}},
@@ -104,6 +118,35 @@ TEST(ChargeTimers, AddOneKeyPerWholeIntervalAwayAtMostFiftyAndRestartTheInterval
         game.Frames(1);
         EXPECT_EQ(game.Get(std::string("DataController.") + c.counter), c.expected);
         EXPECT_EQ(game.Command(std::string("pref get ") + c.startKey), c.expectedStart);
+    }
+}
+
+// The device clock keeps the part of a second, and so does the time away:
+// the stored start is a whole second, the moment of the check is not.
+TEST(ChargeTimers, CountThePartOfASecondOfTheTimeAway) {
+    const struct {
+        const char* name;
+        float interval;
+        int64_t storedAgo;
+        int32_t ticks;  // of the check's moment past its second
+        const char* charges;
+    } cases[] = {
+        {"14.7 s away at 14.5 s: one", 14.5f, 14, 7'000'000, "1"},
+        {"14.4 s away at 14.5 s: none yet", 14.5f, 14, 4'000'000, "0"},
+        {"29.85 s away at 14.9 s: two", 14.9f, 29, 8'500'000, "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness::Options o = Stored({{"currentCoolTree", 0}}, {{"KEYTimerStr", Ago(c.storedAgo)}});
+        auto stored = o.prefill;
+        o.prefill = [stored, c](platform::PreferenceStore& p) {
+            stored(p);
+            p.SetFloat("cool_DownTime", c.interval);
+        };
+        o.now.tick = c.ticks;
+        Harness game(o);
+        game.Frames(1);
+        EXPECT_EQ(game.Get("DataController.currentCoolTree"), c.charges);
     }
 }
 
@@ -221,10 +264,54 @@ TEST(RouleTimer, AClockOneHourBehindAddsNoSpinAndCountsDown25HoursAsOne) {
     game.Frames(1);
     EXPECT_EQ(game.Get("RouleTimer_Ctrl.Keycount"), "0");
     EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), "01:00:00");
-    // Once a second, each tick reading the device clock of its frame.
+    // Once a second, each tick reading the device clock of its frame, a part
+    // of a second past its last whole one: 89996.9 s left read 00:59:56.
     game.Wait(4.5);
-    EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), "00:59:57");
+    EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), "00:59:56");
     EXPECT_EQ(log.CountContaining("RouleTimer_Ctrl: the interval began 3600 s from now"), 1) << "said once";
+}
+
+// The countdown shows the whole hours, minutes and seconds of what is left,
+// the part of a second counted: nothing is rounded up.
+TEST(RouleTimer, TheCountdownCountsThePartOfASecond) {
+    const struct {
+        const char* name;
+        std::string stored;  // KEYTimerRoulette
+        int32_t ticks;       // of the start's moment past its second
+        const char* text;
+    } cases[] = {
+        {"3630.5 s into the day", Ago(3630), 5'000'000, "22:59:29"},
+        {"the clock 3630.5 s behind the stored start", kNow.AddSeconds(3631).ToText(), 5'000'000, "01:00:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness::Options o = Stored({{"KEY_COUNTRoulette", 0}}, {{"KEYTimerRoulette", c.stored}});
+        o.now.tick = c.ticks;
+        Harness game(o);
+        game.Frames(1);
+        EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), c.text);
+    }
+}
+
+TEST(RouleTimer, ASpinShowsTheDayLeftOfItsIntervalWithoutRoundingUp) {
+    const struct {
+        double after;  // seconds into the interval that began at the first start
+        const char* text;
+    } cases[] = {{0.5, "23:59:59"}, {30.5, "23:59:29"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        RouletteRecorder roulette;
+        Harness::Options o = TutorialDone();
+        o.connectServices = [&](SceneServices& s) { s.roulette.Connect(roulette); };
+        Harness game(o);
+        FirstFrameWithPopupClosed(game);
+        ASSERT_EQ(game.Command("pref get KEYTimerRoulette"), kNow.ToText());
+        game.Clock().Set(kNow);
+        game.Clock().Advance(c.after);
+        game.Call("RouleTimer_Ctrl.KeyUse");
+        EXPECT_EQ(roulette.asks, std::vector<std::string>{"SpinWheel"});
+        EXPECT_EQ(game.Get("RouleTimer_Ctrl.TimerText"), c.text);
+    }
 }
 
 TEST(GiftboxTimer, TheFirstBoxOfAFullCountStartsTheIntervalAndLaterOnesDoNot) {
