@@ -16,6 +16,13 @@ namespace {
 // At most this much of a bad answer goes into the log line about it.
 constexpr size_t kQuotedAnswerBytes = 40;
 
+std::string_view TrimmedWhiteSpace(std::string_view text) {
+    constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+    const size_t first = text.find_first_not_of(kWhiteSpace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1);
+}
+
 std::string TwoDigits(int64_t v) {
     std::string text = std::to_string(v);
     return text.size() < 2 ? "0" + text : text;
@@ -76,44 +83,49 @@ Routine PHPTimeLoad::StartTimeRoutine() {
     StartTimeAnswered(request->Answer());
 }
 
-std::optional<DateTime> PHPTimeLoad::ReadAnswer(const HttpAnswer& answer, const char* what) const {
+std::optional<PHPTimeLoad::Reading> PHPTimeLoad::ReadAnswer(const HttpAnswer& answer,
+                                                            const char* what) const {
     if (!answer.ok) {
         LogLine(std::string(what) + ": no time from " + url + ": " + answer.error);
         return std::nullopt;
     }
-    auto moment = DateTime::Parse(answer.body);
-    if (!moment) {
-        std::string quoted = answer.body.substr(0, kQuotedAnswerBytes);
-        for (char& c : quoted)
-            if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-        LogLine(std::string(what) + ": the answer of " + url + " is not a date-time: \"" + quoted +
-                (answer.body.size() > kQuotedAnswerBytes ? "...\"" : "\""));
-    }
-    return moment;
+    // A server's line may end in a line break (or CR LF): the date-time is what lies between.
+    const std::string text(TrimmedWhiteSpace(answer.body));
+    if (auto moment = DateTime::Parse(text)) return Reading{*moment, text};
+    std::string quoted = answer.body.substr(0, kQuotedAnswerBytes);
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    LogLine(std::string(what) + ": the answer of " + url + " is not a date-time: \"" + quoted +
+            (answer.body.size() > kQuotedAnswerBytes ? "...\"" : "\""));
+    return std::nullopt;
+}
+
+void PHPTimeLoad::StoreStart(const std::string& text) {
+    startTimestr = text;
+    GetEngine().Prefs().SetString(kStartKey, startTimestr);
 }
 
 void PHPTimeLoad::CurrentTimeAnswered(const HttpAnswer& answer) {
     // A failed or unreadable answer ends the check: nothing changes until the next start.
-    auto moment = ReadAnswer(answer, "CurrentTimeLoad");
-    if (!moment) {
+    auto reading = ReadAnswer(answer, "CurrentTimeLoad");
+    if (!reading) {
         ShowNoServer();
         return;
     }
-    currentTimestr = answer.body;
-    currentTime = *moment;
+    currentTimestr = reading->text;
+    currentTime = reading->moment;
     LoadStart();
 }
 
 void PHPTimeLoad::StartTimeAnswered(const HttpAnswer& answer) {
     // Every later check reads the stored start first, so only a text that
     // parses is ever stored; a bad answer keeps the previous one.
-    auto moment = ReadAnswer(answer, "StartTime_Load");
-    if (!moment) return;
-    startTimestr = answer.body;
-    GetEngine().Prefs().SetString(kStartKey, startTimestr);
+    auto reading = ReadAnswer(answer, "StartTime_Load");
+    if (!reading) return;
+    StoreStart(reading->text);
     if (ResetTimebool) {
-        startTime = *moment;
-        currentTime = *moment;
+        startTime = reading->moment;
+        currentTime = reading->moment;
         ResetTimebool = false;
         KeyTimer_Play = true;
         StartRoutine(RoutineTimer());
@@ -124,8 +136,10 @@ void PHPTimeLoad::StartTimeAnswered(const HttpAnswer& answer) {
 void PHPTimeLoad::PopupTime_Load() {
     PreferenceStore& prefs = GetEngine().Prefs();
     std::optional<DateTime> stored;
+    checkedStart_.clear();
     if (prefs.HasKey(kStartKey)) {
         std::string text = prefs.GetString(kStartKey, "");
+        checkedStart_ = text;
         stored = DateTime::Parse(text);
         if (stored)
             startTimestr = text;
@@ -144,19 +158,35 @@ void PHPTimeLoad::PopupTime_Load() {
 
 void PHPTimeLoad::LoadStart() {
     PopupTime_Load();
-    ts = DateTime::SecondsBetween(startTime, currentTime);
+    const bool startStored = !checkedStart_.empty() && checkedStart_ == startTimestr;
+    ts = DateTime::SpanSeconds(startTime, currentTime);
     if (ts >= kDaySeconds) {
-        StartTime_Load();
+        // The server's time that found the day due is the new day's start,
+        // stored with the day counter in one commit: the day cannot come
+        // round again at the next start, whatever later requests answer.
+        StoreStart(currentTimestr);
         DailyRewardCtrl* daily = Daily();
         if (daily) {
             daily->SetGetDailyReward(daily->GetDailyReward() + 1);
             daily->StartStep();
         }
-        LogFileLine(std::to_string(ts) + " A");
+        LogFileLine(SecondsText(ts) + " A");
         if (timerText) timerText->text = Text("daily", "newDayText");
         return;
     }
-    LogFileLine(std::to_string(ts) + " B");
+    LogFileLine(SecondsText(ts) + " B");
+    if (ts < 0 && startStored) {
+        // A stored start after the server's now is not the start of a day
+        // that runs (a bad answer was stored, or the server's clock went
+        // back): the day starts now, so one bad answer cannot hold the
+        // ladder until its date comes round.
+        LogLine(std::string(kStartKey) + " holds " + startTimestr + ", after the time server's " +
+                currentTimestr + "; the day starts again from the time server's");
+        StoreStart(currentTimestr);
+        checkedStart_ = currentTimestr;
+        startTime = currentTime;
+        ts = 0;
+    }
     KeyTimer_Play = true;
     StartRoutine(RoutineTimer());
 }
@@ -168,16 +198,16 @@ void PHPTimeLoad::RemainTimeLoad() {
 
 Routine PHPTimeLoad::RoutineTimer() {
     if (!KeyTimer_Play) co_return;
-    ts = DateTime::SecondsBetween(startTime, currentTime);
-    int64_t remaining = kCountdownSeconds - ts;
+    ts = DateTime::SpanSeconds(startTime, currentTime);
+    double remaining = static_cast<double>(kCountdownSeconds) - ts;
     if (remaining <= 0) {
         LogFileLine("TimerStop");
         KeyTimer_Play = false;
         // The check runs again only when a newer start has been stored since
-        // this one was read (a claim or a day advance was answered); with the
+        // the last check read one (a day advance, a claim answered); with the
         // same start and the same server time it would come straight back here.
         std::string stored = GetEngine().Prefs().GetString(kStartKey, "");
-        if (!stored.empty() && stored != startTimestr && DateTime::Parse(stored)) {
+        if (!stored.empty() && stored != checkedStart_ && DateTime::Parse(stored)) {
             LoadStart();
             co_return;
         }
@@ -193,10 +223,11 @@ Routine PHPTimeLoad::RoutineTimer() {
     KeyTimer_Play = false;
 }
 
-std::string PHPTimeLoad::WaitingText(int64_t remaining) {
+std::string PHPTimeLoad::WaitingText(double remaining) {
     // Whole days are not shown, nor seconds: a remaining 25 h 10 min reads 01 and 10.
-    const int64_t hours = (remaining / 3600) % 24;
-    const int64_t minutes = (remaining / 60) % 60;
+    const int64_t whole = static_cast<int64_t>(remaining);
+    const int64_t hours = (whole / 3600) % 24;
+    const int64_t minutes = (whole / 60) % 60;
     std::string text = Text("daily", "waitingText");
     ReplaceAll(text, "{0:D2}", TwoDigits(hours));
     ReplaceAll(text, "{1:D2}", TwoDigits(minutes));

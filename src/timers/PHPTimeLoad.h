@@ -37,7 +37,7 @@ class PHPTimeLoad : public platform::Component {
     std::string currentTimestr;
     bool ResetTimebool = false;
     platform::Label* timerText = nullptr;
-    int64_t ts = 0;  // currentTime - startTime, in seconds
+    double ts = 0;  // currentTime - startTime, in seconds
     bool KeyTimer_Play = false;
 
     void Awake() override;
@@ -54,7 +54,7 @@ class PHPTimeLoad : public platform::Component {
     void CurrentTimeAnswered(const platform::HttpAnswer& answer);
     void StartTimeAnswered(const platform::HttpAnswer& answer);
     // The countdown text for `remaining` seconds in the language shown now.
-    static std::string WaitingText(int64_t remaining);
+    static std::string WaitingText(double remaining);
 
   private:
     platform::Routine CurrentTimeRoutine();
@@ -63,8 +63,19 @@ class PHPTimeLoad : public platform::Component {
     DailyRewardCtrl* Daily() const;
     bool ServerSet() const;
     void ShowNoServer();
-    // The answer's date-time, or nothing with one log line naming `what`.
-    std::optional<DateTime> ReadAnswer(const platform::HttpAnswer& answer, const char* what) const;
+    // The answer's date-time and its text without the white space around it,
+    // or nothing with one log line naming `what`.
+    struct Reading {
+        DateTime moment;
+        std::string text;
+    };
+    std::optional<Reading> ReadAnswer(const platform::HttpAnswer& answer, const char* what) const;
+    // Stores `text` as the start of the running day.
+    void StoreStart(const std::string& text);
+
+    // The stored start the last day check read, so the countdown can tell
+    // whether a newer one has been stored since.
+    std::string checkedStart_;
 };
 
 }  // namespace grovanta
