@@ -59,6 +59,10 @@ DailybarInfo* DailyRewardCtrl::Bar(int32_t day) const {
     return barList[day]->GetComponent<DailybarInfo>();
 }
 
+bool DailyRewardCtrl::Claimed(const DailybarInfo* bar) const {
+    return bar && GetEngine().Prefs().GetInt(bar->Key(), 0) != 0;
+}
+
 PHPTimeLoad* DailyRewardCtrl::Clock() const { return Object().GetComponent<PHPTimeLoad>(); }
 
 void DailyRewardCtrl::StartStep() {
@@ -100,7 +104,7 @@ void DailyRewardCtrl::RewardListButtonCheck() {
         if (DailybarInfo* bar = Bar(day))
             if (auto* image = bar->Object().GetComponent<Image>()) image->color = bar->RewardColor;
     DailybarInfo* current = Bar(today);
-    const bool claimed = current && current->rewardType == DailybarInfo::RewardType::Clear;
+    const bool claimed = Claimed(current);
     if (CloseBtn) CloseBtn->SetActive(claimed);
     if (RewardBtn) RewardBtn->SetActive(!claimed);
     if (GetrewardText) GetrewardText->text = Text("daily", "getText");
@@ -145,9 +149,11 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
     const int32_t today = GetDailyReward();
     if (today > kLastDay) return;
     DailybarInfo* current = Bar(today);
-    // A day's gift is taken once: the panel hides its claim button then, and
-    // a video finished after that must not pay the day again.
-    if (current && current->rewardType == DailybarInfo::RewardType::Clear) {
+    // A day's gift is taken once. The store says whether it was, not the
+    // bar, which reads it only once its panel has shown: a claim before that
+    // (a video finished late, a tool) must not pay the day again.
+    if (!current || Claimed(current)) {
+        if (current) current->LoadDailybar();
         if (RewardPanel) RewardPanel->SetActive(false);
         Adsbool = false;
         return;

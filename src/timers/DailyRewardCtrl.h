@@ -69,6 +69,8 @@ class DailyRewardCtrl : public platform::Component, public DailyReward {
 
   private:
     DailybarInfo* Bar(int32_t day) const;
+    // The day's gift was taken, as the store has it.
+    bool Claimed(const DailybarInfo* bar) const;
     PHPTimeLoad* Clock() const;
 };
 

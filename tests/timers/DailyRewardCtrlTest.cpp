@@ -137,6 +137,24 @@ TEST(DailyRewardCtrl, ADayIsPaidOnce) {
     EXPECT_EQ(game.Get("DataController.ItemBlue"), "10");
 }
 
+// The bars read their stored state only once the panel has shown; a claim
+// before that (here through the driver, at every start before the panel
+// opens) asks the store, and the day is paid once over three runs.
+TEST(DailyRewardCtrl, AClaimBeforeThePanelHasShownPaysADayTakenAlreadyNothing) {
+    Harness::Options options;
+    options.prefill = OnDay(0);
+    Harness game(options);
+    for (int run = 0; run < 3; ++run) {
+        if (run > 0) game.Restart();
+        game.Frames(1);
+        ASSERT_EQ(game.Shown("DailyRewardCtrl.DailyMainPanel"), "hidden");
+        game.Call("DailyRewardCtrl.RewardBtn_On");
+        game.Call("DailyRewardCtrl.RewardPanelBtn_OK");
+        EXPECT_EQ(game.Get("DataController.ItemBlue"), "5") << "run " << run;
+        EXPECT_EQ(game.Shown("DailyRewardCtrl.RewardPanel"), "hidden");
+    }
+}
+
 TEST(DailyRewardCtrl, AMissedDayStaysUnclaimedAndTheNextCanBeClaimed) {
     DailyGame daily(After(kStart, 2 * 86400), OnDay(2));
     Harness& game = *daily.game;
