@@ -14,10 +14,23 @@ namespace {
 Play01* building = nullptr;  // the main scene while its parts are made
 }
 
-Play01& Play01::Of(platform::SceneBuild&) { return *building; }
+// The well-known places come from the parts already made, so the builders
+// still written in C++ find them as before.
+Play01& Play01::Of(platform::SceneBuild& build) {
+    Play01& s = *building;
+    s.camera = build.FindObject("/Main Camera");
+    s.world = build.FindObject("/World");
+    s.controllers = build.FindObject("/Controllers");
+    s.canvas = build.FindObject("/Canvas");
+    s.topBar = build.FindObject("/Canvas/TopBar");
+    s.forestView = build.FindObject("/Canvas/ForestView");
+    s.actionRow = build.FindObject("/Canvas/ActionRow");
+    s.tabArea = build.FindObject("/Canvas/TabArea");
+    s.popups = build.FindObject("/Canvas/Popups");
+    return s;
+}
 
 // The parts of the main scene still written in C++, each a step its scene.toml names.
-GROVANTA_SCENE_STEP(Frame) { BuildPlay01Frame(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Core) { BuildPlay01Core(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Forest) { BuildPlay01Forest(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
