@@ -31,7 +31,6 @@ Play01& Play01::Of(platform::SceneBuild& build) {
 }
 
 // The parts of the main scene still written in C++, each a step its scene.toml names.
-GROVANTA_SCENE_STEP(Core) { BuildPlay01Core(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Forest) { BuildPlay01Forest(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Screen) { BuildPlay01Screen(Play01::Of(build)); }

@@ -1,17 +1,18 @@
+// What of the core's part of a scene cannot be written in its scene file.
 #include <cstdint>
 #include <string>
 
-#include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
 #include "platform/DataFile.h"
 #include "platform/Log.h"
-#include "scenes/Play01.h"
+#include "platform/SceneFile.h"
 
 namespace grovanta {
 
 namespace {
 
-// The store's scene settings; a missing or broken file is logged and the
+// The highest tree level is a setting of the rules, kept with the core's
+// tuning in data/scene/core.toml; a missing or broken file is logged and the
 // built-in value used, so the game still starts.
 int32_t TreeMaxLevelcountSetting() {
     constexpr int32_t kFallback = DataController::kUnsetTreeMaxLevel;
@@ -26,13 +27,9 @@ int32_t TreeMaxLevelcountSetting() {
 
 }  // namespace
 
-void BuildPlay01Core(Play01& s) {
-    platform::SceneObject* store = s.engine->CreateObject("DataCountroller", s.controllers);
-    auto* data = store->AddComponent<DataController>();
-    data->TreeMaxLevelcount = TreeMaxLevelcountSetting();
-
-    platform::SceneObject* formatter = s.engine->CreateObject("BigIntegerCtrl_global", s.controllers);
-    formatter->AddComponent<BigIntegerCtrl_global>();
+// The store's front takes its highest tree level before anything reads it.
+GROVANTA_SCENE_STEP(CoreSettings) {
+    build.Get<DataController>("/Controllers/DataCountroller")->TreeMaxLevelcount = TreeMaxLevelcountSetting();
 }
 
 }  // namespace grovanta
