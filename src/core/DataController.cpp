@@ -13,8 +13,19 @@ using platform::Engine;
 
 DataController* DataController::instance = nullptr;
 
+DataController* DataController::Of(platform::Engine& engine) {
+    SceneServices& scene = SceneServices::Of(engine);
+    if (scene.store && !scene.store->Object().Destroying()) return scene.store;
+    if (auto* found = engine.FindComponent<DataController>(); found && !found->Object().Destroying())
+        return scene.store = found;
+    // A new store registers itself as it wakes.
+    auto* made = engine.CreateObject("DataCountroller")->AddComponent<DataController>();
+    return scene.store = made;
+}
+
 DataController* DataController::Instance() {
-    return instance = SceneControllerOrNew(instance, "DataCountroller");
+    platform::Engine* engine = platform::Engine::Current();
+    return engine ? instance = Of(*engine) : nullptr;
 }
 
 int32_t DataController::TreeMaxLevel() {
@@ -119,6 +130,9 @@ const platform::BigInteger& DataController::Sp_GetGoldPerSec() const { return Ro
 
 void DataController::Awake() {
     if (!instance) instance = this;
+    if (SceneServices& scene = SceneServices::Of(GetEngine());
+        !scene.store || scene.store->Object().Destroying())
+        scene.store = this;
     ItemTextInput();
     Rows().CollectRows(*this);
 }
@@ -138,6 +152,8 @@ DataController::~DataController() {
 
 void DataController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (auto* scene = dynamic_cast<SceneServices*>(GetEngine().Context()); scene && scene->store == this)
+        scene->store = nullptr;
 }
 
 GROVANTA_REGISTER(DataController) {

@@ -45,8 +45,11 @@ class DataController : public platform::Component {
     using SceneObject = platform::SceneObject;
     using Label = platform::Label;
 
-    // The one store: registered, else the one in the scene, else a new
-    // object "DataCountroller" with one.
+    // The one store of `engine`'s scene, reached through the scene's context:
+    // the registered one, else the one in the scene, else a new object
+    // "DataCountroller" with one. Components ask it of their own engine.
+    static DataController* Of(platform::Engine& engine);
+    // The same for the running game (null while none runs), for what is no component.
     static DataController* Instance();
 
     // The highest tree level every part of the forest reads (merges, level-ups,

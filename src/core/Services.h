@@ -270,6 +270,12 @@ class SceneServices : public platform::SceneContext {
     // The links' names, in the list's order.
     static const std::vector<std::string_view>& LinkNames();
 
+    // The scene's game state store, the one DataController of the rules: the
+    // first to wake in the scene registers itself here, and its components
+    // reach it through their own scene (DataController::Of) rather than a
+    // process-wide pointer.
+    DataController* store = nullptr;
+
     // Keeps an implementation that is no scene component for as long as the scene.
     template <class T>
     T& Own(std::unique_ptr<T> owned) {

@@ -7,7 +7,7 @@
 namespace grovanta {
 
 void ClickButton::OnClick() {
-    DataController* store = DataController::Instance();
+    DataController* store = DataController::Of(GetEngine());
     store->SetGold(store->gold() + store->goldPerClick());
 }
 

@@ -52,7 +52,7 @@ void DiaTransfer::TransferOpen() {
     for (auto* list : {&BlueList, &RedList, &PurpleList})
         for (platform::SceneObject* lock : *list)
             if (lock) lock->SetActive(true);
-    const int32_t dia = DataController::Instance()->Dia();
+    const int32_t dia = DataController::Of(GetEngine())->Dia();
     // Without diamonds everything stays locked and the amounts stay as they were.
     if (dia <= 0) return;
     for (auto* list : {&BlueList, &RedList, &PurpleList}) ShowLock(*list, kAddOneLock, false);
@@ -63,19 +63,19 @@ void DiaTransfer::TransferOpen() {
 
 void DiaTransfer::AddOne(Row row) {
     int32_t& amount = Count(row);
-    if (amount < DataController::Instance()->Dia()) amount += 1;
+    if (amount < DataController::Of(GetEngine())->Dia()) amount += 1;
 }
 
 void DiaTransfer::AddTen(Row row) {
     int32_t& amount = Count(row);
-    const int32_t dia = DataController::Instance()->Dia();
+    const int32_t dia = DataController::Of(GetEngine())->Dia();
     if (amount < dia) amount += 10;
     // Ten more than the diamonds cover is taken back, so the amount never exceeds them.
     if (dia < amount) amount -= 10;
 }
 
 void DiaTransfer::Exchange(Row row) {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     int32_t& amount = Count(row);
     if (data->Dia() < amount) return;
     if (row == Row::Purple && data->AutoItem() + amount > data->maxAutoItem()) return;

@@ -64,7 +64,7 @@ void GM::Start() {
 
 void GM::Update() {
     // While the sliding-tile board covers the main screen, the board answers the back key.
-    const DataController* data = DataController::Instance();
+    const DataController* data = DataController::Of(GetEngine());
     if (data && data->Optimizebool) return;
     if (GetEngine().GetInput().GetKeyDown("Escape")) BackKey();
 }

@@ -43,7 +43,7 @@ void GM::RedItemUse() {
     }
     // Fever neither stacks nor extends: a press while it runs does nothing.
     if (redCooltimer->canSlider) return;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->ItemRed() <= 0) {
         ShowWarning(kWarnNoRedPotion);
         if (data->Dia() <= 0) {
@@ -61,7 +61,7 @@ void GM::RedItemUse() {
 }
 
 void GM::DiaItemUse() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     // Nothing to pay with: the offer stays as it is, and so does what it would buy.
     if (data->Dia() <= 0) return;
     platform::Engine& engine = GetEngine();

@@ -37,7 +37,7 @@ platform::Routine IncomeLedger::FlushAtEndOfFrame() {
     Flush();
 }
 
-void IncomeLedger::Flush() { WriteTo(DataController::Instance()); }
+void IncomeLedger::Flush() { WriteTo(DataController::Of(GetEngine())); }
 
 void IncomeLedger::WriteTo(DataController* store) {
     scheduled_ = false;

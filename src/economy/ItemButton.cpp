@@ -48,12 +48,12 @@ void ItemButton::UpdateUI() {
 void ItemButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
-    DataController::Instance()->IncomeChanged();
+    DataController::Of(GetEngine())->IncomeChanged();
     TreeList::SaveItemButton(*this);
 }
 
 void ItemButton::PurchaseItem() {
-    DataController* store = DataController::Instance();
+    DataController* store = DataController::Of(GetEngine());
     if (store->gold() < currentCost || ForestSpawnInProgress()) return;
     isPurchased = true;
     store->SetGold(store->gold() - currentCost);

@@ -55,7 +55,7 @@ void MyLevelCtrl::Awake() {
     };
     max = readBig(myname + "_max", std::to_string(startMax));
     current = readBig(myname + "_current", "0");
-    if (DataController* data = DataController::Instance()) data->myLevelCtrl = this;
+    if (DataController* data = DataController::Of(GetEngine())) data->myLevelCtrl = this;
     UpdateUI();
 }
 
@@ -137,7 +137,7 @@ void MyLevelCtrl::LvupPopup() {
 }
 
 void MyLevelCtrl::PayDiamonds(int32_t amount) {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     data->SetDia(data->Dia() + amount);
     Show(TLvUpPanel, false);
 }

@@ -13,12 +13,12 @@ void RedCooltimer::StartFever() {
     Object().SetActive(true);
     if (feverbar) feverbar->SetActive(true);
     if (itemSlider) itemSlider->fillAmount = 0;
-    DataController::Instance()->feverbool = true;
+    DataController::Of(GetEngine())->feverbool = true;
 }
 
 void RedCooltimer::Update() {
     if (!canSlider) return;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     updateTime += static_cast<float>(GetEngine().DeltaTime());
     const float length = data->FeverTimer();
     // A fever length of 0 or less fills the bar and ends fever at once.

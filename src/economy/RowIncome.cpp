@@ -34,7 +34,7 @@ platform::Routine PayRowIncomeEverySecond(platform::Engine& engine, const bool& 
                                           std::function<const BigInteger&()> amount) {
     double due = engine.Time();
     for (;;) {
-        DataController* store = DataController::Instance();
+        DataController* store = DataController::Of(engine);
         if (isPurchased && !store->feverbool) IncomeLedger::Pay(amount());
         due += 1.0;
         co_await platform::Seconds(due - engine.Time());

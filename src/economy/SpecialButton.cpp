@@ -53,14 +53,14 @@ void SpecialButton::UpdateUI() {
         shownCostText_ = startCurrentCost;
     }
     if (itemBuyLcok) {
-        DataController* store = DataController::Instance();
+        DataController* store = DataController::Of(GetEngine());
         bool affordable = store->Dia() >= currentDia && store->gold() >= currentCost;
         if (itemBuyLcok->ActiveSelf() == affordable) itemBuyLcok->SetActive(!affordable);
     }
 }
 
 void SpecialButton::PurchaseItem() {
-    DataController* store = DataController::Instance();
+    DataController* store = DataController::Of(GetEngine());
     if (store->AutoRutinebool) {
         ShowWarning(7);
         return;
@@ -93,7 +93,7 @@ void SpecialButton::CreateTree(int32_t number) {
 void SpecialButton::ItemTreeLockOff() {
     if (TreeCount <= 0) return;
     isPurchased = true;
-    DataController::Instance()->IncomeChanged();
+    DataController::Of(GetEngine())->IncomeChanged();
     TreeList::SaveSpecialBTN(*this);
 }
 

@@ -32,7 +32,7 @@ TreeList* TreeList::Of(DataController& store) { return store.Object().GetCompone
 void TreeList::CollectRows() {
     barList.clear();
     itemButtons.clear();
-    DataController::Instance()->IncomeChanged();
+    DataController::Of(GetEngine())->IncomeChanged();
     if (!Root_A) return;
     // The list is made for 20 bars of 3, row i standing for level i + 1; extra bars are not rows.
     for (size_t b = 0; b < Root_A->ChildCount() && b < kBars; ++b) {
@@ -51,7 +51,7 @@ void TreeList::ShowRowPictures() {
 }
 
 void TreeList::ItemButtonsCount() {
-    DataController* store = DataController::Instance();
+    DataController* store = DataController::Of(GetEngine());
     if (store && store->forLoopCtrl)
         ItemButtonsCount(store->forLoopCtrl->InfoIntFind);
     else
@@ -59,7 +59,7 @@ void TreeList::ItemButtonsCount() {
 }
 
 void TreeList::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(GetEngine());
     store.AllTreeCount = 0;
     for (size_t i = 0; i < itemButtons.size(); ++i) {
         ItemButton* row = itemButtons[i];
@@ -83,7 +83,7 @@ void TreeList::ItemButtonsCount(const std::vector<int32_t>& infoIntFind) {
 
 void TreeList::FirstTreeItem(ItemButton& row) {
     if (row.isPurchased) return;
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(GetEngine());
     if (SceneObject* popup = store.popupAni) {
         StartPanels::Of(GetEngine()).Open(popup, StartPanels::TreeLevel, [popup] {
             // Off and on again, so the popup starts over when two levels arrive close together.
@@ -108,7 +108,7 @@ void TreeList::FirstTreeItem(ItemButton& row) {
 }
 
 const TreeList::Totals& TreeList::IncomeTotals() const {
-    const DataController& store = *DataController::Instance();
+    const DataController& store = *DataController::Of(GetEngine());
     const uint64_t fieldSets = GetEngine().Changes().fields;
     Totals& t = totals_;
     if (t.valid && t.revision == store.IncomeRevision() && t.fever == store.feverbool &&
@@ -143,7 +143,7 @@ namespace {
 
 template <class Row>
 void LoadRowKeys(Row& row, const BigInteger& startCost) {
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(row.GetEngine());
     store.IncomeChanged();
     row.currentCost = store.StoredBig(row.itemName + "_cost", startCost);
     row.goldPerSec = store.StoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
@@ -154,7 +154,7 @@ void LoadRowKeys(Row& row, const BigInteger& startCost) {
 // all: a row's stored price and income are those it started with.
 template <class Row>
 void SaveRowKeys(const Row& row) {
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(row.GetEngine());
     store.SetStoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
     store.GetEngine().Prefs().SetInt(row.itemName + "_isPurchased", row.isPurchased ? 1 : 0);
 }

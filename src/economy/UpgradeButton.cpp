@@ -46,7 +46,7 @@ void UpgradeButton::Start() {
 
 void UpgradeButton::Update() {
     if (!UpgradeLock) return;
-    bool locked = DataController::Instance()->gold() < currentCost;
+    bool locked = DataController::Of(GetEngine())->gold() < currentCost;
     if (UpgradeLock->ActiveSelf() != locked) UpgradeLock->SetActive(locked);
 }
 
@@ -70,7 +70,7 @@ void UpgradeButton::LanguageUI() {
 }
 
 void UpgradeButton::PurchaseUpgrade() {
-    DataController* store = DataController::Instance();
+    DataController* store = DataController::Of(GetEngine());
     if (store->gold() < currentCost) return;
     if (level >= maxlevel) {
         if (upgradeBuy) upgradeBuy->text = Text("fixed", "maxText");

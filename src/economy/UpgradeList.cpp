@@ -95,7 +95,7 @@ void UpgradeList::UpgradCtrl(int32_t Number) {
     }
     UpgradeButton& row = *upgradeButtons[Number];
     const UpgradeRule& rule = kUpgradeRules[Number];
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(GetEngine());
     if (row.startcheck) {
         if (rule.alsoValue) Step(store, *rule.alsoValue, rule.alsoStep);
         Step(store, *rule.value, rule.step);
@@ -105,7 +105,7 @@ void UpgradeList::UpgradCtrl(int32_t Number) {
 }
 
 void UpgradeList::LoadUpgradeButton(UpgradeButton& row) {
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(row.GetEngine());
     row.level = ReadStoredInt(row.upgradeName + "_level", 1);
     row.goldByUpgrade =
         store.StoredBig(row.upgradeName + "_goldByUpgrade", BigInteger(row.startgoldByUpgrade));
@@ -113,7 +113,7 @@ void UpgradeList::LoadUpgradeButton(UpgradeButton& row) {
 }
 
 void UpgradeList::SaveUpgradeButton(UpgradeButton& row) {
-    DataController& store = *DataController::Instance();
+    DataController& store = *DataController::Of(row.GetEngine());
     store.GetEngine().Prefs().SetInt(row.upgradeName + "_level", row.level);
     store.SetStoredBig(row.upgradeName + "_goldByUpgrade", row.goldByUpgrade);
     store.SetStoredBig(row.upgradeName + "_cost", row.currentCost);

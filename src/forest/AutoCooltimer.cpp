@@ -10,7 +10,7 @@ namespace grovanta {
 void AutoCooltimer::Update() {
     if (!canSlider) return;
     updateTime += static_cast<float>(GetEngine().DeltaTime());
-    float duration = DataController::Instance()->AutoTimer();
+    float duration = DataController::Of(GetEngine())->AutoTimer();
     if (itemSlider) itemSlider->fillAmount = GaugeFill(updateTime, duration);
     if (updateTime < duration) return;
     if (!forLoopCtrl) forLoopCtrl = GetEngine().FindComponent<AutoMergeLink>();

@@ -8,13 +8,13 @@
 namespace grovanta {
 
 void AutoMakeCooltimer::Start() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     canSlider = data->AutoItem() < data->maxAutoItem();
     if (canSlider) Object().SetActive(true);
 }
 
 void AutoMakeCooltimer::Update() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     RefillGaugeFrame(
         *this, [&] { return data->AutoItemMakeTimer(); }, [&] { return data->AutoItem(); },
         data->maxAutoItem(), [&] { data->SetAutoItem(data->AutoItem() + 1); });

@@ -8,12 +8,12 @@
 namespace grovanta {
 
 void DownCooltimer::Start() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     canSlider = data->currentCoolTree() < data->maxCoolTree();
 }
 
 void DownCooltimer::Update() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     const bool added = RefillGaugeFrame(
         *this, [&] { return data->coolDownTime(); }, [&] { return data->currentCoolTree(); },
         data->maxCoolTree(), [&] { data->SetCurrentCoolTree(data->currentCoolTree() + 1); });

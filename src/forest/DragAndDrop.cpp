@@ -27,8 +27,8 @@ namespace {
 
 constexpr int kNotDeployableWarning = 6;
 
-bool AutoMergeRunning() {
-    DataController* data = DataController::Instance();
+bool AutoMergeRunning(platform::Engine& engine) {
+    DataController* data = DataController::Of(engine);
     return data && data->AutoRutinebool;
 }
 
@@ -67,11 +67,11 @@ void DragAndDrop::Update() {
     if (input.GetMouseButtonDown()) {
         if (!treeLvipBtnCtrl) treeLvipBtnCtrl = GetEngine().FindComponent<TreeLvupBtnCtrl>();
         bool choosing = treeLvipBtnCtrl && treeLvipBtnCtrl->TreeLvupbool;
-        if (AutoMergeRunning() || choosing) return;
+        if (AutoMergeRunning(GetEngine()) || choosing) return;
         if (!platform::EventSystem::IsPointerOverControl(GetEngine()) && !_mouseState) Press();
     }
     if (input.GetMouseButtonUp()) {
-        if (AutoMergeRunning()) return;
+        if (AutoMergeRunning(GetEngine())) return;
         Release();
     }
     if (_mouseState) Follow();
@@ -192,7 +192,7 @@ void DragAndDrop::EndEditMode(bool save) {
 }
 
 void DragAndDrop::TileNotEdit() {
-    if (AutoMergeRunning()) return;
+    if (AutoMergeRunning(GetEngine())) return;
     SceneObject* tree = target ? target : oldtarget;
     if (tree) MoveTarget(tree, StartMouseDownPos);
     ShowWarning(kNotDeployableWarning);

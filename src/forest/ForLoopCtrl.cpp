@@ -60,7 +60,7 @@ void ForLoopCtrl::SetCreateButtonsUsable(bool usable) {
 
 TileSavePosition* ForLoopCtrl::Board() const {
     if (auto* board = Object().GetComponent<TileSavePosition>()) return board;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     return data ? data->tileSavePosition : nullptr;
 }
 
@@ -85,7 +85,7 @@ void ForLoopCtrl::FindTreeLevelLoad() {
     }
     board::CountLevels(InfoInt, Listcount, InfoIntFind);
     // The tree list unlocks rows and sets AllTreeCount from these.
-    if (DataController* data = DataController::Instance()) data->ItemButtonsCount(InfoIntFind);
+    if (DataController* data = DataController::Of(GetEngine())) data->ItemButtonsCount(InfoIntFind);
     PairSearch(board.ChildCount());
 }
 
@@ -99,7 +99,7 @@ void ForLoopCtrl::PairSearch(size_t children) {
 }
 
 void ForLoopCtrl::AutoItemOn() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (!data || data->AutoRutinebool) return;
     SceneServices& services = SceneServices::Of(GetEngine());
     if (data->AutoItem() == 0) {
@@ -134,7 +134,7 @@ void ForLoopCtrl::AutoItemOn() {
 }
 
 Routine ForLoopCtrl::RoutineTimer() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     while (true) {
         if (!data->AutoRutinebool) co_return;
         if (Timer <= 0) {
@@ -151,7 +151,7 @@ Routine ForLoopCtrl::RoutineTimer() {
 }
 
 void ForLoopCtrl::EndRun() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     // A step still sliding when the run ends puts its tree back on the tile it
     // left, so no tree is left between tiles or half-way into a merge.
     SettleMovingStep();

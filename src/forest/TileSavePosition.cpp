@@ -253,7 +253,7 @@ void TileSavePosition::RC_NewTreeInstantiate(int32_t num) {
 }
 
 void TileSavePosition::AllTreeLeafAni_OnOff() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     bool offScreen = data && data->Optimizebool;
     for (TreeInfo* tree : Trees()) {
         if (offScreen) {

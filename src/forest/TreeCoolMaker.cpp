@@ -35,7 +35,7 @@ void TreeCoolMaker::TreeCoolMake() {
     SceneServices& services = SceneServices::Of(engine);
     services.mainScreen->HideEndFinger();
     if (DragAndDrop* drag = engine.FindComponent<DragAndDrop>(); drag && drag->ButtonCheckbool) return;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->currentCoolTree() <= 0) {
         ShowWarning(kWarnNoCharge, kMarkCreateButton);
         return;
@@ -58,7 +58,7 @@ void TreeCoolMaker::TreeCoolMake() {
 
 void TreeCoolMaker::ItemTreeMax() {
     SceneServices& services = SceneServices::Of(GetEngine());
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->ItemBlue() <= 0) {
         ShowWarning(kWarnNoBluePotion, kMarkBluePotion);
         if (data->AutoRutinebool) return;
@@ -95,7 +95,7 @@ void TreeCoolMaker::PlayEffect(SceneObject* effect, const char* name) {
 }
 
 void TreeCoolMaker::AutoZeroTreeCheck() {
-    if (DataController::Instance()->currentCoolTree() == 0) ItemTreeMax();
+    if (DataController::Of(GetEngine())->currentCoolTree() == 0) ItemTreeMax();
 }
 
 void TreeCoolMaker::coolTreeCountTextColor() {
@@ -105,7 +105,7 @@ void TreeCoolMaker::coolTreeCountTextColor() {
 }
 
 Routine TreeCoolMaker::Flash() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     updatebool = true;
     counterShown_ = false;
     if (coolTreeCountText)
@@ -124,7 +124,7 @@ void TreeCoolMaker::Update() {
     if (updatebool || !coolTreeCountText) return;
     const platform::ChangeStamp now = GetEngine().Changes();
     if (counterShown_ && counterStamp_ == now && counterLabel_ == coolTreeCountText) return;
-    std::string text = Counter(*DataController::Instance());
+    std::string text = Counter(*DataController::Of(GetEngine()));
     if (coolTreeCountText->text != text) coolTreeCountText->text = std::move(text);
     counterStamp_ = now;
     counterLabel_ = coolTreeCountText;

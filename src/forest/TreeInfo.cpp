@@ -24,8 +24,8 @@ constexpr int32_t kLevelUpBasePrice = 250;
 constexpr int32_t kLevelUpSurchargeStep = 10;
 constexpr int kMaxLevelWarning = 8;
 
-bool BoardOffScreen() {
-    DataController* data = DataController::Instance();
+bool BoardOffScreen(platform::Engine& engine) {
+    DataController* data = DataController::Of(engine);
     return data && data->Optimizebool;
 }
 
@@ -82,7 +82,7 @@ void TreeInfo::LeafAniStart() {
 Routine TreeInfo::LeafAfterDelay(float seconds) {
     co_await platform::Seconds(seconds);
     leafRoutine_ = 0;
-    if (!BoardOffScreen() && LeafAni) LeafAni->SetActive(true);
+    if (!BoardOffScreen(GetEngine()) && LeafAni) LeafAni->SetActive(true);
 }
 
 void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
@@ -100,7 +100,7 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
     // the board: a save in between would hold one tree fewer and the old level.
     if (auto* loop = GetEngine().FindComponent<AutoMergeLink>()) loop->TreesMerged();
     if (drag) drag->TreesMerged();
-    if (!BoardOffScreen()) PlayLevelUp();
+    if (!BoardOffScreen(GetEngine())) PlayLevelUp();
     if (auto* sound = OfEngine(BGSoundCtrl::instance, &GetEngine())) sound->TreeMergeSound_On();
 }
 
@@ -135,7 +135,7 @@ void TreeInfo::TreeLvupItem() {
         ShowWarning(kMaxLevelWarning);
         return;
     }
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     data->SetDia(data->Dia() - (kLevelUpBasePrice + data->TreeLvDia()));
     TreeNum = raise.number;
     SetUp();

@@ -19,7 +19,7 @@ constexpr int kWarnAutoInUse = 7;
 
 }  // namespace
 
-int32_t TreeLvupBtnCtrl::Price() const { return kBasePrice + DataController::Instance()->TreeLvDia(); }
+int32_t TreeLvupBtnCtrl::Price() const { return kBasePrice + DataController::Of(GetEngine())->TreeLvDia(); }
 
 void TreeLvupBtnCtrl::ShowPrice() {
     std::string price = std::to_string(Price());
@@ -45,7 +45,7 @@ void TreeLvupBtnCtrl::Start() {
 }
 
 void TreeLvupBtnCtrl::BtnChoice() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->AutoRutinebool) {
         ShowWarning(kWarnAutoInUse);
         return;
@@ -59,7 +59,7 @@ void TreeLvupBtnCtrl::BtnChoice() {
 }
 
 void TreeLvupBtnCtrl::TreeLvupPanel_Yes() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     TreeInfo* tree = TargetOnBoard() ? TreeInfo::Of(target) : nullptr;
     // A tree merged away since it was chosen (number 0, put away) is not raised,
     // and diamonds spent elsewhere meanwhile do not go below zero.
@@ -84,7 +84,7 @@ void TreeLvupBtnCtrl::TreeLvupPanel_No() {
 
 void TreeLvupBtnCtrl::Update() {
     Engine& engine = GetEngine();
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     bool locked = data->Dia() < Price();
     if (DiaLock && DiaLock->ActiveSelf() != locked) DiaLock->SetActive(locked);
     if (lvupButton) lvupButton->interactable = !locked;

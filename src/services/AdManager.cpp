@@ -84,7 +84,7 @@ void AdManager::Dispatch() {
                 break;
             case RewardPrize::BoxStackerPlay:
                 // The key goes even if the player had one: the video's play restarts its interval.
-                DataController::Instance()->SetBoxGameKey(0);
+                DataController::Of(GetEngine())->SetBoxGameKey(0);
                 if (boxGameMakeTimer_Ctrl) boxGameMakeTimer_Ctrl->DayCheck();
                 ShowRewardPanel(-1, true);
                 break;
@@ -117,7 +117,7 @@ void AdManager::ShowRewardPanel(int icon, bool minigame) {
 }
 
 void AdManager::VideoRewardPanel_Close() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (const RewardCode* row = FindRewardCode(ItemType)) switch (row->prize) {
             case RewardPrize::BluePotion:
                 data->SetItemBlue(data->ItemBlue() + 1);

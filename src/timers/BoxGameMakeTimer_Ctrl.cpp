@@ -17,7 +17,7 @@ constexpr int32_t kOfferMinigameVideo = 3;
 }  // namespace
 
 void BoxGameMakeTimer_Ctrl::Start() {
-    MaxTime = DataController::Instance()->BoxGameTimer();
+    MaxTime = DataController::Of(GetEngine())->BoxGameTimer();
     if (!GetEngine().Prefs().HasKey(StartKey())) {
         // The first start: the key keeps its default of one.
         DayCheck();
@@ -38,7 +38,7 @@ void BoxGameMakeTimer_Ctrl::Start() {
 
 void BoxGameMakeTimer_Ctrl::RefilKey() {
     Time_Load();
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->BoxGameKey() != 0) {
         fullbool = true;
         Show(Offbar, false);
@@ -62,11 +62,11 @@ void BoxGameMakeTimer_Ctrl::RefilKey() {
 }
 
 void BoxGameMakeTimer_Ctrl::OfflineKeyCount() {
-    if (ts >= MaxTime) DataController::Instance()->SetBoxGameKey(1);
+    if (ts >= MaxTime) DataController::Of(GetEngine())->SetBoxGameKey(1);
 }
 
 void BoxGameMakeTimer_Ctrl::KeyUse() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data->feverbool) return;
     Log(std::to_string(data->BoxGameKey()) + " first");
     if (data->AutoRutinebool) {

@@ -138,7 +138,7 @@ void DailyRewardCtrl::AdsViewCheck() {
     if (today < 0 || today > kLastDay) return;
     const Gift gift = kGifts[today];
     const int32_t amount = Adsbool ? 2 * gift.amount : gift.amount;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (gift.diamonds)
         data->SetDia(data->Dia() + amount);
     else
@@ -161,7 +161,7 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
     LogFileLine("GetDailyReward: " + std::to_string(today));
     AdsViewCheck();
     Adsbool = false;
-    DataController::Instance()->ItemTextInput();
+    DataController::Of(GetEngine())->ItemTextInput();
     if (current) {
         current->ClearDailybar();
         current->LoadDailybar();
@@ -175,7 +175,7 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
     }
     if (GetDailyReward() == kLastDay) {
         SetGetDailyReward(kLastDay + 1);
-        DataController::Instance()->ReviewWindow_Open();
+        DataController::Of(GetEngine())->ReviewWindow_Open();
     }
 }
 

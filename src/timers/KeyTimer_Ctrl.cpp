@@ -53,15 +53,15 @@ void ChargeTimer::OfflineKeyCount() {
     if (added > 0) SetCount(Count() + added);
 }
 
-int32_t KeyTimer_Ctrl::Count() const { return DataController::Instance()->currentCoolTree(); }
-void KeyTimer_Ctrl::SetCount(int32_t value) { DataController::Instance()->SetCurrentCoolTree(value); }
-int32_t KeyTimer_Ctrl::Cap() const { return DataController::Instance()->maxCoolTree(); }
-float KeyTimer_Ctrl::Interval() const { return DataController::Instance()->coolDownTime(); }
+int32_t KeyTimer_Ctrl::Count() const { return DataController::Of(GetEngine())->currentCoolTree(); }
+void KeyTimer_Ctrl::SetCount(int32_t value) { DataController::Of(GetEngine())->SetCurrentCoolTree(value); }
+int32_t KeyTimer_Ctrl::Cap() const { return DataController::Of(GetEngine())->maxCoolTree(); }
+float KeyTimer_Ctrl::Interval() const { return DataController::Of(GetEngine())->coolDownTime(); }
 
-int32_t AutoMakeTimer_Ctrl::Count() const { return DataController::Instance()->AutoItem(); }
-void AutoMakeTimer_Ctrl::SetCount(int32_t value) { DataController::Instance()->SetAutoItem(value); }
-int32_t AutoMakeTimer_Ctrl::Cap() const { return DataController::Instance()->maxAutoItem(); }
-float AutoMakeTimer_Ctrl::Interval() const { return DataController::Instance()->AutoItemMakeTimer(); }
+int32_t AutoMakeTimer_Ctrl::Count() const { return DataController::Of(GetEngine())->AutoItem(); }
+void AutoMakeTimer_Ctrl::SetCount(int32_t value) { DataController::Of(GetEngine())->SetAutoItem(value); }
+int32_t AutoMakeTimer_Ctrl::Cap() const { return DataController::Of(GetEngine())->maxAutoItem(); }
+float AutoMakeTimer_Ctrl::Interval() const { return DataController::Of(GetEngine())->AutoItemMakeTimer(); }
 
 namespace {
 template <class T>

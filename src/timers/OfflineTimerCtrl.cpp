@@ -89,7 +89,7 @@ void OfflineTimerCtrl::OfflineKeyCount() {
 Routine OfflineTimerCtrl::OfflineKeyCount_Delay() {
     // The tree list has loaded its rows and the income is current by then.
     co_await Seconds(kAmountDelaySeconds);
-    BigA = DataController::Instance()->GetGoldPerSec();
+    BigA = DataController::Of(GetEngine())->GetGoldPerSec();
     BigB = BigA * BigInteger(kIncomeSeconds);
     // Kept until taken: a game ended with the offer open shows it again.
     GetEngine().Prefs().SetString(kPendingKey, BigB.ToString());
@@ -113,7 +113,7 @@ void OfflineTimerCtrl::SetAmountsSet(bool set) {
 void OfflineTimerCtrl::Take(const BigInteger& amount, bool bothPanels) {
     // Before the amounts are set there is nothing to take; the buttons wait too.
     if (!amountsSet_) return;
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     data->SetGold(data->gold() + amount);
     DayCheck();
     GetEngine().Prefs().DeleteKey(kPendingKey);

@@ -35,7 +35,7 @@ const UIManager::Income& UIManager::Refresh(const platform::BigInteger& value, I
 }
 
 void UIManager::Update() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     // Gold keeps its decimal text; it is only formatted again when that changed.
     const std::string& decimal = data->GoldText();
     const std::string& gold = gold_.Get(decimal, [&] { return BigIntegerCtrl_global::Format(decimal); });

@@ -371,7 +371,7 @@ void RB_GameManager::SetMainCamera(Camera* main, Camera* other) {
 // The forest's leaves follow Optimizebool; they restart only when it changed,
 // so the board's own close a second after the start leaves them be.
 void RB_GameManager::SetForestOffScreen(bool off) {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (!data || data->Optimizebool == off) return;
     data->Optimizebool = off;
     if (TreetileSavePosition) TreetileSavePosition->AllTreeLeafAni_OnOff();
@@ -389,7 +389,7 @@ void RB_GameManager::Ani_SlideTrue() {
 
 void RB_GameManager::Ani_SlideFalse() {
     if (tRewardCtrl) tRewardCtrl->ShowTickets();
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data && data->SlideOnButtonGlow) data->SlideOnButtonGlow->SetActive(false);
     SetForestOffScreen(true);
     SetMainCamera(TileCam, TreeCam);

@@ -64,7 +64,7 @@ void RB_GameManager::ItemUsePanel_Reward() {
 
 void RB_GameManager::ItemUse_Ok() {
     if (!AdsRewardbool) {
-        DataController* data = DataController::Instance();
+        DataController* data = DataController::Of(GetEngine());
         if (!data || data->Dia() < def.itemPrice) {
             if (diaUseShake) diaUseShake->Shake();
             return;

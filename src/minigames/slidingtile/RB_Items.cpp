@@ -120,7 +120,7 @@ void RB_TRewardCtrl::TileGlowCheck(int32_t amount) {
 }
 
 void RB_TRewardCtrl::TileRewardGet(int32_t amount) {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (data) data->SetTicket(data->Ticket() + TicketsFor(amount));
     GlowbarFalse();
     ShowTickets();
@@ -128,7 +128,7 @@ void RB_TRewardCtrl::TileRewardGet(int32_t amount) {
 }
 
 void RB_TRewardCtrl::ShowTickets() {
-    DataController* data = DataController::Instance();
+    DataController* data = DataController::Of(GetEngine());
     if (TotalTicketText && data) TotalTicketText->text = std::to_string(data->Ticket());
 }
 
