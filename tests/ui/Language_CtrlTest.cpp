@@ -727,8 +727,8 @@ TEST_P(LanguagePanels, TheRewardPanelsTitlesAndButtonsSpeakTheChoiceAtOnce) {
         shown.insert(text->section + "." + text->slot);
     }
     const std::set<std::string> expected = {"daily.title",  "daily.closeText", "daily.getText",
-                                            "daily.videoText", "level.okText",  "level.yesText",
-                                            "level.noText", "offline.takeText"};
+                                            "daily.videoText", "level.okText",  "level.videoText",
+                                            "level.yesText", "level.noText",   "offline.takeText"};
     EXPECT_EQ(shown, expected);
     // The video reward panel's button too.
     SceneObject* videoPanel = game.Engine().FindObject("VideoRewardPanel");

@@ -1,0 +1,37 @@
+// The main screen's values that the rules read and the scene files leave to
+// the tuning files of data/scene/: given to the controllers once their parts
+// have made them.
+#include "economy/GM.h"
+#include "economy/MyLevelCtrl.h"
+#include "platform/DataFile.h"
+#include "platform/Engine.h"
+#include "platform/SceneFile.h"
+
+namespace grovanta {
+
+namespace {
+
+// The store page address used when the settings name none (gm.toml's [store]).
+std::string DefaultStoreUrl() {
+    const platform::DataFile gm = platform::DataFile::LoadScene("gm.toml");
+    return gm.Text(gm.Table(gm.Table(), "store"), "defaultUrl");
+}
+
+}  // namespace
+
+GROVANTA_SCENE_STEP(GmTuning) {
+    if (GM* gm = build.GetEngine().FindComponent<GM>()) gm->defaultStoreUrl = DefaultStoreUrl();
+}
+
+// The player level's stored keys' prefix and thresholds (level.toml).
+GROVANTA_SCENE_STEP(LevelTuning) {
+    MyLevelCtrl* level = build.GetEngine().FindComponent<MyLevelCtrl>();
+    if (!level) return;
+    const platform::DataFile data = platform::DataFile::LoadScene("level.toml");
+    level->myname = data.Text(data.Table(), "myname");
+    level->startMax = data.Int(data.Table(), "startMax", 1, 1000000);
+    level->costPow = data.Int(data.Table(), "costPow", 2, 1000);
+    level->defaultStoreUrl = DefaultStoreUrl();
+}
+
+}  // namespace grovanta
