@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/Driver.h"
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
+#include "platform/DataFolder.h"
 
 static int Run(int argc, char** argv);
 
@@ -43,6 +45,17 @@ static int Run(int argc, char** argv) {
     grovanta::CheckScenePicturesAgainstTheArt();
     // The art sheet needs no game and no data folder.
     if (options.mode == LaunchOptions::Mode::ArtSheet) return grovanta::RunArtSheet(options.artSheetFile);
+    // A screenshot plays a game of its own: without --data-dir it must not
+    // touch the player's, so it gets a fresh folder, gone when it ends.
+    std::unique_ptr<grovanta::platform::ScratchDataFolder> scratch;
+    if (options.mode == LaunchOptions::Mode::Screenshot && options.dataDir.empty()) {
+        scratch = grovanta::platform::ScratchDataFolder::Make(error);
+        if (!scratch) {
+            std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+            return 2;
+        }
+        options.dataDir = scratch->Path();
+    }
     auto session = grovanta::GameSession::OpenDataFolder(options, error);
     if (!session) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());

@@ -128,4 +128,21 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folde
 
 DataFolderLock::~DataFolderLock() { ::close(fd_); }
 
+std::unique_ptr<ScratchDataFolder> ScratchDataFolder::Make(std::string& error) {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "grovanta-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error = "cannot make a temporary data folder in '" + base.string() + "': " + std::strerror(errno);
+        return nullptr;
+    }
+    return std::unique_ptr<ScratchDataFolder>(new ScratchDataFolder(pattern));
+}
+
+ScratchDataFolder::~ScratchDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
 }  // namespace grovanta::platform

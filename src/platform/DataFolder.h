@@ -30,6 +30,23 @@ bool EnsureFolder(const std::string& folder, std::string& error);
 // The data folder of this process, resolved and created; nullopt with a reason.
 std::optional<std::string> PrepareDataFolder(const std::string& overrideDir, std::string& error);
 
+// A fresh folder of its own under the system's temporary folder, removed with
+// everything in it when this goes: the data folder of a run that must leave
+// the player's own data alone (a screenshot, the art sheet).
+class ScratchDataFolder {
+  public:
+    // Null with a reason when no folder could be made.
+    static std::unique_ptr<ScratchDataFolder> Make(std::string& error);
+    ~ScratchDataFolder();
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+  private:
+    explicit ScratchDataFolder(std::string path) : path_(std::move(path)) {}
+    std::string path_;
+};
+
 // Holds an exclusive lock on "<folder>/grovanta.lock" for its lifetime, so a
 // second game on the same folder cannot write the same store. The lock goes
 // with the process: a crash or kill releases it, no stale file to clean up.

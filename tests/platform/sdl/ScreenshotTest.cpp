@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -103,6 +104,32 @@ TEST(Screenshot, ExecutableRendersTheSameBytesOnEveryRun) {
     }
     ExpectMainScreen(Inspect(files[0]));
     EXPECT_EQ(ReadBytes(files[0]), ReadBytes(files[1]));
+}
+
+// A screenshot or the art sheet without --data-dir leaves the player's data
+// alone: its game runs on a fresh temporary folder, removed when it ends.
+TEST(Screenshot, WithoutADataFolderThePlayersDataIsNotTouched) {
+    TempFolder folder;
+    const std::string data = folder.File("xdg-data"), home = folder.File("home"), tmp = folder.File("tmp");
+    for (const std::string& f : {data, home, tmp}) std::filesystem::create_directories(f);
+    const std::string env = "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=" + data +
+                            " HOME=" + home + " TMPDIR=" + tmp + " ";
+    const std::string runs[] = {
+        std::string(GROVANTA_EXE) + " --seed 3 --lang en --screenshot " + folder.File("shot.png") +
+            " --after 0.5",
+        std::string(GROVANTA_EXE) + " --art-sheet " + folder.File("sheet.png"),
+    };
+    for (const std::string& run : runs) {
+        SCOPED_TRACE(run);
+        int status = 0;
+        std::string out = Shell(env + run, status);
+        ASSERT_EQ(status, 0) << out;
+        EXPECT_TRUE(std::filesystem::is_empty(data)) << "written under $XDG_DATA_HOME";
+        EXPECT_FALSE(std::filesystem::exists(home + "/.local/share")) << "written under ~/.local/share";
+        EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "its temporary folder is left behind";
+    }
+    EXPECT_GT(std::filesystem::file_size(folder.File("shot.png")), 0u);
+    EXPECT_GT(std::filesystem::file_size(folder.File("sheet.png")), 0u);
 }
 
 // With no display the windowed game says so in one line and stops; it never waits for one.
