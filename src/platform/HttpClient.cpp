@@ -1,6 +1,9 @@
 #include "platform/HttpClient.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +18,16 @@ struct HttpRequest::Shared {
     // The game stopped waiting (timeout, or the client is going): a late answer is dropped.
     bool abandoned = false;
     HttpAnswer answer;
-    httplib::Client* client = nullptr;
+    // A second descriptor of the worker's socket, from the moment it is made
+    // until its request is over: shut down, it breaks off a connect or a read
+    // at once. (The client's own stop waits for a connect to end, holding the
+    // game for the whole connect timeout.) Its own number, so it can never
+    // name a socket reused for something else.
+    int socket = -1;
     Clock::time_point deadline;
     double timeoutSeconds = 0;
 
-    // Breaks off the worker's connection, if it has one open.
+    // Breaks off the worker's connection, if it has one.
     void Abandon() {
         std::lock_guard lock(mutex);
         AbandonLocked();
@@ -27,14 +35,37 @@ struct HttpRequest::Shared {
     // The same, with the mutex held already.
     void AbandonLocked() {
         abandoned = true;
-        if (client) client->stop();
+        if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
     }
+    // The worker's socket `sock` is made (one per address tried).
+    void Opened(int sock) {
+        std::lock_guard lock(mutex);
+        Forget();
+        if (abandoned) {
+            ::shutdown(sock, SHUT_RDWR);
+            return;
+        }
+        socket = ::fcntl(sock, F_DUPFD_CLOEXEC, 0);
+    }
+    void Forget() {
+        if (socket >= 0) ::close(socket);
+        socket = -1;
+    }
+};
+
+// What a worker touches once it has its answer. Shared with the workers, so a
+// client that goes without waiting for a worker still stuck in a connect
+// leaves it nothing freed to write to.
+struct HttpClient::Pool {
+    std::mutex mutex;
+    std::condition_variable idle;
+    size_t running = 0;
 };
 
 struct HttpClient::Worker {
     std::thread thread;
     std::shared_ptr<HttpRequest::Shared> shared;
-    std::atomic<bool> finished{false};
+    std::shared_ptr<std::atomic<bool>> finished = std::make_shared<std::atomic<bool>>(false);
 };
 
 namespace {
@@ -56,10 +87,10 @@ HttpAnswer Fetch(const std::string& origin, const std::string& path, const HttpC
     client.set_write_timeout(sec, usec);
     client.set_follow_location(false);
     client.set_keep_alive(false);
+    client.set_socket_options([&shared](socket_t sock) { shared.Opened(sock); });
     {
         std::lock_guard lock(shared.mutex);
         if (shared.abandoned) return {};
-        shared.client = &client;
     }
     HttpAnswer answer;
     bool tooLarge = false;
@@ -72,16 +103,28 @@ HttpAnswer Fetch(const std::string& origin, const std::string& path, const HttpC
         });
     {
         std::lock_guard lock(shared.mutex);
-        shared.client = nullptr;
+        shared.Forget();
     }
     if (tooLarge) {
         answer.body.clear();
         answer.error = "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
     } else if (!result) {
         answer.body.clear();
-        answer.error = result.error() == httplib::Error::Read || result.error() == httplib::Error::Connection
-                           ? httplib::to_string(result.error()) + " (" + TimeoutText(timeout) + "?)"
-                           : httplib::to_string(result.error());
+        switch (result.error()) {
+            case httplib::Error::Connection:
+                // Said at once, long before any timeout: nothing takes connections there.
+                answer.error = "the connection was refused (nothing listens there, or no such host)";
+                break;
+            case httplib::Error::ConnectionTimeout:
+                answer.error = TimeoutText(timeout) + " (the connection timed out)";
+                break;
+            case httplib::Error::Read:
+                answer.error = httplib::to_string(result.error()) + " (" + TimeoutText(timeout) + "?)";
+                break;
+            default:
+                answer.error = httplib::to_string(result.error());
+                break;
+        }
     } else {
         answer.status = result->status;
         if (result->status == 200) {
@@ -129,16 +172,24 @@ bool HttpRequest::Done() {
 }
 
 HttpClient::HttpClient() : HttpClient(Limits{}) {}
-HttpClient::HttpClient(Limits limits) : limits_(limits) {}
+HttpClient::HttpClient(Limits limits) : limits_(limits), pool_(std::make_shared<Pool>()) {}
 
 HttpClient::~HttpClient() {
     std::vector<std::unique_ptr<Worker>> workers;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(pool_->mutex);
         workers.swap(workers_);
     }
     for (auto& w : workers) w->shared->Abandon();
-    for (auto& w : workers) w->thread.join();
+    // A worker still connecting cannot be broken off (the connect has no
+    // socket to stop yet) and would hold a quit for the whole connect
+    // timeout: it is let go, and ends by itself on what it shares.
+    for (auto& w : workers) {
+        if (*w->finished)
+            w->thread.join();
+        else
+            w->thread.detach();
+    }
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
@@ -163,27 +214,26 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
     limits.timeoutSeconds = timeout;
     auto worker = std::make_unique<Worker>();
     worker->shared = shared;
-    Worker* w = worker.get();
     {
-        std::lock_guard lock(mutex_);
-        ++running_;
+        std::lock_guard lock(pool_->mutex);
+        ++pool_->running;
     }
     // The thread starts outside the lock: a worker ending meanwhile waits for nothing of this.
-    w->thread = std::thread([this, w, origin, path, limits] {
-        HttpAnswer answer = Fetch(origin, path, limits, *w->shared);
+    worker->thread = std::thread([pool = pool_, shared, finished = worker->finished, origin, path, limits] {
+        HttpAnswer answer = Fetch(origin, path, limits, *shared);
         {
-            std::lock_guard sharedLock(w->shared->mutex);
-            if (!w->shared->abandoned) {
-                w->shared->answer = std::move(answer);
-                w->shared->finished = true;
+            std::lock_guard sharedLock(shared->mutex);
+            if (!shared->abandoned) {
+                shared->answer = std::move(answer);
+                shared->finished = true;
             }
         }
-        std::lock_guard clientLock(mutex_);
-        w->finished = true;
-        --running_;
-        idle_.notify_all();
+        std::lock_guard poolLock(pool->mutex);
+        *finished = true;
+        --pool->running;
+        pool->idle.notify_all();
     });
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(pool_->mutex);
     workers_.push_back(std::move(worker));
     return request;
 }
@@ -191,9 +241,9 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
 void HttpClient::Reap() {
     std::vector<std::unique_ptr<Worker>> done;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(pool_->mutex);
         auto split =
-            std::partition(workers_.begin(), workers_.end(), [](const auto& w) { return !w->finished; });
+            std::partition(workers_.begin(), workers_.end(), [](const auto& w) { return !*w->finished; });
         for (auto it = split; it != workers_.end(); ++it) done.push_back(std::move(*it));
         workers_.erase(split, workers_.end());
     }
@@ -201,14 +251,14 @@ void HttpClient::Reap() {
 }
 
 size_t HttpClient::InFlight() const {
-    std::lock_guard lock(mutex_);
-    return running_;
+    std::lock_guard lock(pool_->mutex);
+    return pool_->running;
 }
 
 bool HttpClient::WaitIdle(double seconds) {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, std::chrono::duration<double>(std::max(seconds, 0.0)),
-                          [this] { return running_ == 0; });
+    std::unique_lock lock(pool_->mutex);
+    return pool_->idle.wait_for(lock, std::chrono::duration<double>(std::max(seconds, 0.0)),
+                                [this] { return pool_->running == 0; });
 }
 
 }  // namespace grovanta::platform

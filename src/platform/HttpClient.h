@@ -45,8 +45,9 @@ class HttpRequest {
 
 // GETs off the main thread. Each request runs on a thread of its own, so a
 // server that answers slowly holds up no frame and no other request; the
-// game sees a failure at the timeout at the latest. The client stops and
-// joins every worker when it goes.
+// game sees a failure at the timeout at the latest. The client breaks off
+// every worker when it goes, and lets go of one still connecting rather than
+// wait out its connect timeout.
 class HttpClient {
   public:
     struct Limits {
@@ -78,14 +79,13 @@ class HttpClient {
     void SetLimits(Limits limits) { limits_ = limits; }
 
   private:
+    struct Pool;
     struct Worker;
     void Reap();
 
     Limits limits_;
-    mutable std::mutex mutex_;
-    std::condition_variable idle_;
-    std::vector<std::unique_ptr<Worker>> workers_;
-    size_t running_ = 0;
+    std::shared_ptr<Pool> pool_;
+    std::vector<std::unique_ptr<Worker>> workers_;  // guarded by the pool's mutex
     std::atomic<size_t> started_{0};
 };
 

@@ -2,7 +2,11 @@
 // requests in flight at once, and a client that goes while the server holds
 // its requests. Run under the thread sanitizer too (scripts/sanitize.sh
 // --thread), where these are the paths where the game and its workers meet.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -50,6 +54,76 @@ TEST(HttpClient, GoingAwayBreaksOffTheRequestsTheServerHolds) {
     }
     // Had the client waited its workers out, this would take the whole timeout.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+}
+
+// A port on this machine that takes connections and never answers a further
+// one: its queue holds one connection nobody accepts, so the next connect
+// waits for its SYN to be answered, as with a far host that is down.
+class FullQueue {
+  public:
+    FullQueue() {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&at), size) != 0 || listen(listener_, 0) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &size) != 0)
+            ADD_FAILURE() << "no listening socket";
+        port_ = ntohs(at.sin_port);
+        filler_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(filler_, reinterpret_cast<sockaddr*>(&at), size) != 0)
+            ADD_FAILURE() << "queue not filled";
+    }
+    ~FullQueue() {
+        close(filler_);
+        close(listener_);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/Load_Time.php"; }
+
+  private:
+    int listener_ = -1, filler_ = -1;
+    int port_ = 0;
+};
+
+TEST(HttpClient, GoingAwayWhileARequestIsStillConnectingReturnsAtOnce) {
+    FullQueue silent;
+    HttpClient::Limits limits;
+    limits.timeoutSeconds = 120;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        HttpClient http(limits);
+        auto request = http.Get(silent.Url());
+        // Long enough for the worker to be inside its connect, which nothing will answer.
+        EXPECT_FALSE(http.WaitIdle(1));
+        EXPECT_FALSE(request->Done());
+        EXPECT_EQ(http.InFlight(), 1u);
+    }
+    // Had the client waited for the connect, this would take its whole timeout.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(HttpClient, NothingListeningIsSaidToBeARefusedConnection) {
+    int port = 0;
+    {
+        // A port that was free a moment ago and that nothing listens on now.
+        int probe = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof at;
+        ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&at), size), 0);
+        ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&at), &size), 0);
+        port = ntohs(at.sin_port);
+        close(probe);
+    }
+    HttpClient http;
+    auto request = http.Get("http://127.0.0.1:" + std::to_string(port) + "/Load_Time.php");
+    ASSERT_TRUE(http.WaitIdle(30));
+    ASSERT_TRUE(request->Done());
+    EXPECT_FALSE(request->Answer().ok);
+    EXPECT_NE(request->Answer().error.find("refused"), std::string::npos) << request->Answer().error;
+    EXPECT_EQ(request->Answer().error.find("no answer within"), std::string::npos) << request->Answer().error;
 }
 
 }  // namespace
