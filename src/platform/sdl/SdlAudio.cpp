@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,28 @@ namespace {
 // to themselves; one-shots overlap freely on the rest.
 constexpr int kVoiceChannels = 8;
 constexpr int kChannels = 32;
+
+// ALSA's own error handler, C-variadic as libasound calls it: says nothing.
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine with no sound card ALSA prints a dozen lines of its own while
+// SDL looks for a device; the game says it once, in its own words. SDL loads
+// libasound itself, so it is only asked for here, never linked, and the
+// library stays loaded with the quiet handler for as long as the game runs.
+void QuietAlsa() {
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set && set(IgnoreAlsaError) == 0;
+    }();
+    (void)quieted;
+}
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open(std::string& error) {
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

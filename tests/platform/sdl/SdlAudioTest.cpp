@@ -1,7 +1,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -135,6 +137,34 @@ TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
     else
         unsetenv("SDL_AUDIODRIVER");
     EXPECT_NE(dynamic_cast<SilentAudio*>(out.get()), nullptr);
+}
+
+// Where there is no sound card, opening the audio through ALSA prints nothing
+// of ALSA's own on the terminal; the game's one line says it. (On a machine
+// with a card this only checks that ALSA stays quiet while it opens.)
+TEST(SdlAudio, AMachineWithoutASoundCardKeepsALSAQuiet) {
+    const char* was = std::getenv("SDL_AUDIODRIVER");
+    std::string previous = was ? was : "";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::fflush(stderr);
+    FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    std::unique_ptr<AudioOutput> out = OpenAudioDevice();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    out.reset();
+    if (was)
+        setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    std::string text;
+    std::rewind(captured);
+    for (int c; (c = std::fgetc(captured)) != EOF;) text += static_cast<char>(c);
+    std::fclose(captured);
+    EXPECT_EQ(text.find("ALSA lib"), std::string::npos) << text;
 }
 
 }  // namespace
