@@ -106,10 +106,9 @@ struct SceneDescription {
     std::map<std::string, Prefab> prefabs;
 };
 
-const std::set<std::string> kObjectKeys = {"path",     "active", "ui",    "rect",      "position", "scale",
-                                           "rotation", "tag",    "layer", "carryOver", "count",    "index",
-                                           "component"};
-
+const std::set<std::string> kObjectKeys = {"path",  "active",   "ui",   "rect",     "position",
+                                           "scale", "rotation", "tag",  "layer",    "carryOver",
+                                           "count", "index",    "vars", "component"};
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -287,7 +286,9 @@ SceneDescription Read(const std::string& scene, const FileSource& source) {
 // below it (entries whose path starts with its own), N times; "{i}" in a text
 // is the index (or "{i+1}"), `{ each = [...] }` a value per index and
 // `{ first = ..., step = ..., wrap = W, rowStep = ... }` a number or list of
-// numbers that moves on with the index.
+// numbers that moves on with the index. `vars = { name = [...] }` gives each
+// copy a text of its own, written "{name}" in paths and texts, for copies
+// named by what they are rather than by number ("BlueBtnx1", "RedBtnx1").
 
 std::string Substitute(const std::string& text, const std::string& var, int64_t value) {
     std::string out;
@@ -319,16 +320,34 @@ std::string Substitute(const std::string& text, const std::string& var, int64_t 
 bool IsNumber(const Node& n) { return n.kind == Node::Int || n.kind == Node::Double; }
 double NumberOf(const Node& n) { return n.kind == Node::Int ? static_cast<double>(n.i) : n.d; }
 
-Node Expand(const Node& n, const std::string& file, const std::string& var, int64_t index, int64_t count) {
+// One copy of a template: its number, and the texts its `vars` give it.
+struct Copy {
+    std::string var;
+    int64_t index = 0, count = 0;
+    std::vector<std::pair<std::string, std::string>> vars;  // "{name}" -> this copy's text
+
+    std::string Apply(const std::string& text) const {
+        std::string out = Substitute(text, var, index);
+        for (const auto& [name, value] : vars) {
+            const std::string key = "{" + name + "}";
+            for (size_t at = out.find(key); at != std::string::npos; at = out.find(key, at + value.size()))
+                out.replace(at, key.size(), value);
+        }
+        return out;
+    }
+};
+
+Node Expand(const Node& n, const std::string& file, const Copy& copy) {
+    const int64_t index = copy.index, count = copy.count;
     switch (n.kind) {
         case Node::String: {
             Node out = n;
-            out.s = Substitute(n.s, var, index);
+            out.s = copy.Apply(n.s);
             return out;
         }
         case Node::List: {
             Node out = n;
-            for (Node& e : out.list) e = Expand(e, file, var, index, count);
+            for (Node& e : out.list) e = Expand(e, file, copy);
             return out;
         }
         case Node::Table: {
@@ -373,7 +392,7 @@ Node Expand(const Node& n, const std::string& file, const std::string& var, int6
                 return move(*first, step, rowStep, 0);
             }
             Node out = n;
-            for (auto& [k, v] : out.table) v = Expand(v, file, var, index, count);
+            for (auto& [k, v] : out.table) v = Expand(v, file, copy);
             return out;
         }
         default:
@@ -402,23 +421,43 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                 Throw(e.file, index->line, "\"index\" names the copy's number in texts (\"i\", \"j\")");
             var = index->s;
         }
+        std::vector<std::pair<std::string, const Node*>> vars;
+        if (const Node* v = e.props.Get("vars")) {
+            if (v->kind != Node::Table)
+                Throw(e.file, v->line, "\"vars\" is a table of lists, one text per copy");
+            for (const auto& [name, list] : v->table) {
+                const bool texts = list.kind == Node::List &&
+                                   std::all_of(list.list.begin(), list.list.end(),
+                                               [](const Node& x) { return x.kind == Node::String; });
+                if (!texts || static_cast<int64_t>(list.list.size()) != count->i)
+                    Throw(e.file, list.line,
+                          "\"vars." + name + "\" needs one text per copy (" + std::to_string(count->i) + ")");
+                vars.emplace_back(name, &list);
+            }
+        }
         // The copies take every entry that follows and is written below this one.
         size_t end = i + 1;
         while (end < in.size() && Below(in[end].path, e.path)) ++end;
         for (int64_t k = 0; k < count->i; ++k) {
+            Copy at{var, k, count->i, {}};
+            for (const auto& [name, list] : vars)
+                at.vars.emplace_back(name, list->list[static_cast<size_t>(k)].s);
             std::vector<Entry> copy;
             for (size_t j = i; j < end; ++j) {
                 Entry c = in[j];
-                c.path = Substitute(c.path, var, k);
+                c.path = at.Apply(c.path);
                 if (j == i) {
                     c.props.table.erase(std::remove_if(c.props.table.begin(), c.props.table.end(),
-                                                       [](auto& kv) { return kv.first == "count" || kv.first == "index"; }),
+                                                       [](auto& kv) {
+                                                           return kv.first == "count" ||
+                                                                  kv.first == "index" || kv.first == "vars";
+                                                       }),
                                         c.props.table.end());
                 }
                 for (auto& [key, v] : c.props.table)
-                    if (key != "path") v = Expand(v, c.file, var, k, count->i);
+                    if (key != "path") v = Expand(v, c.file, at);
                 for (ComponentEntry& ce : c.components)
-                    for (auto& [key, v] : ce.fields) v = Expand(v, c.file, var, k, count->i);
+                    for (auto& [key, v] : ce.fields) v = Expand(v, c.file, at);
                 copy.push_back(std::move(c));
             }
             for (Entry& c : ExpandTemplates(copy)) out.push_back(std::move(c));
@@ -438,6 +477,48 @@ std::string ParentOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Siblings of one name (a floating text's three "Icon"s) are told apart as the
+// dump writes them: "Icon#1" is the child at place 1 of its parent, named "Icon".
+// The place, or -1 when the last name of `path` carries none.
+int ChildPlaceOf(const std::string& path) {
+    const size_t hash = path.rfind('#'), slash = path.rfind('/');
+    if (hash == std::string::npos || (slash != std::string::npos && hash < slash) ||
+        hash + 1 == path.size() || path.find_first_not_of("0123456789", hash + 1) != std::string::npos)
+        return -1;
+    return std::stoi(path.substr(hash + 1));
+}
+
+// The path with every "#place" taken off its names.
+std::string WithoutPlaces(const std::string& path) {
+    std::string out;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        std::string name = path.substr(start, end - start);
+        if (ChildPlaceOf(name) >= 0) name = name.substr(0, name.rfind('#'));
+        out += name;
+        if (end == path.size()) break;
+        out += '/';
+        start = end + 1;
+    }
+    return out;
+}
+
+// `find` for a path that may name a child by its place ("/Text/Icon#1").
+SceneObject* FindPlaced(const std::string& path,
+                        const std::function<SceneObject*(const std::string&)>& find) {
+    if (SceneObject* o = find(path)) return o;
+    const int place = ChildPlaceOf(path);
+    const size_t slash = path.rfind('/');
+    if (place < 0 || slash == std::string::npos || slash == 0) return nullptr;
+    SceneObject* parent = FindPlaced(path.substr(0, slash), find);
+    if (!parent || static_cast<size_t>(place) >= parent->ChildCount()) return nullptr;
+    SceneObject* child = parent->GetChild(static_cast<size_t>(place));
+    const std::string name = path.substr(slash + 1);
+    return child->name == name.substr(0, name.rfind('#')) ? child : nullptr;
 }
 
 // "@/a/b:Class", "@./c", "@../d:Class" → the absolute path and the class, from `base`.
@@ -528,7 +609,11 @@ class Builder {
     void CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath);
     void CheckValue(const Entry& e, const ComponentEntry& ce, const std::string& field, const ClassInfo::Field& f,
                     const Node& v, const std::string& objectPath);
-    bool Known(const std::string& path) const { return known_.count(path) > 0 || UnderMade(path); }
+    bool Known(const std::string& path) const {
+        if (known_.count(path) > 0 || UnderMade(path)) return true;
+        const std::string plain = WithoutPlaces(path);
+        return plain != path && Known(plain);
+    }
     bool UnderMade(const std::string& path) const {
         for (const std::string& m : made_)
             if (path == m || Below(path, m)) return true;
@@ -788,11 +873,12 @@ SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::
     std::map<std::string, SceneObject*> paths;
     SceneObject* root = nullptr;
     std::vector<PendingReference> pending;
-    auto find = [&](const std::string& p) -> SceneObject* {
+    const std::function<SceneObject*(const std::string&)> byPath = [&](const std::string& p) -> SceneObject* {
         // References inside a prefab are written from its own objects ("@./", "@../").
         auto it = paths.find(p.size() > 1 && p[0] == '/' ? p.substr(1) : p);
         return it == paths.end() ? nullptr : it->second;
     };
+    auto find = [&](const std::string& p) { return FindPlaced(p, byPath); };
     auto name = [&](const std::string& p, SceneObject* o) {
         paths.emplace(p, o);
         if (!root) root = o;
@@ -951,7 +1037,10 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
     shared->prefabs = d.prefabs;
     shared->hooks = hooks;
     SceneBuild scene(engine, d.scene);
-    auto find = [&](const std::string& p) { return scene.FindObject(p); };
+    const std::function<SceneObject*(const std::string&)> byPath = [&](const std::string& p) {
+        return scene.FindObject(p);
+    };
+    auto find = [&](const std::string& p) { return FindPlaced(p, byPath); };
     auto name = [&](const std::string& p, SceneObject* o) { scene.Name(p, o); };
     auto parentOf = [&](const std::string& p) -> SceneObject* {
         std::string parent = ParentOf(p);

@@ -20,8 +20,12 @@ namespace grovanta::platform {
 struct CardMaker : Component {
     GROVANTA_COMPONENT(CardMaker)
     Engine::Template make;
+    std::vector<SceneObject*> faces;
 };
-GROVANTA_REGISTER(CardMaker) { r.Field("make", &CardMaker::make); }
+GROVANTA_REGISTER(CardMaker) {
+    r.Field("make", &CardMaker::make);
+    r.Field("faces", &CardMaker::faces);
+}
 
 namespace {
 
@@ -165,6 +169,87 @@ sprite = "UI/Panel"
     EXPECT_EQ(holder->ChildCount(), 2u);
 }
 
+TEST(SceneFile, ATemplatesVarsNameEachCopyInItsPathsAndTexts) {
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {{"scene.toml", kScene}, {"a.toml", R"(
+[[object]]
+path = "/Shop"
+
+[[object]]
+path = "/Shop/{potion}Row"
+count = 3
+vars = { potion = ["Blue", "Red", "Purple"], icon = ["UI/Panel", "UI/Dim", "Icon/Star"] }
+[[object.component]]
+class = "Label"
+text = "{potion} potion {i}"
+
+[[object]]
+path = "/Shop/{potion}Row/{potion}Icon"
+[[object.component]]
+class = "Image"
+sprite = "{icon}"
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* shop = engine.FindObject("Shop");
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->ChildCount(), 3u);
+    const char* potions[] = {"Blue", "Red", "Purple"};
+    const char* icons[] = {"UI/Panel", "UI/Dim", "Icon/Star"};
+    for (size_t i = 0; i < 3; ++i) {
+        SceneObject* row = shop->GetChild(i);
+        EXPECT_EQ(row->name, std::string(potions[i]) + "Row");
+        EXPECT_EQ(row->GetComponent<Label>()->text, std::string(potions[i]) + " potion " + std::to_string(i));
+        SceneObject* icon = row->Find(std::string(potions[i]) + "Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->GetComponent<Image>()->sprite, icons[i]);
+    }
+}
+
+TEST(SceneFile, SiblingsOfOneNameAreNamedByTheirPlace) {
+    // Three pictures all named "Icon", in a prefab and in the scene: "Icon#2" is
+    // the parent's child at place 2, as the dump writes it.
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {{"scene.toml", kScene}, {"a.toml", R"(
+[[object]]
+path = "/Holder"
+[[object.component]]
+class = "CardMaker"
+make = "&Card"
+faces = ["@./Icon#2", "@./Icon#0"]
+
+[[object]]
+path = "/Holder/Icon"
+count = 3
+
+[[prefab]]
+name = "Card"
+[[prefab.object]]
+path = "Card"
+[[prefab.object.component]]
+class = "CardMaker"
+faces = ["@./Icon#1", "@./Icon#0"]
+[[prefab.object]]
+path = "Card/Icon"
+count = 2
+[[prefab.object.component]]
+class = "Image"
+sprite = { each = ["UI/Panel", "UI/Dim"] }
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* holder = engine.FindObject("Holder");
+    ASSERT_NE(holder, nullptr);
+    auto* maker = holder->GetComponent<CardMaker>();
+    EXPECT_EQ(maker->faces, (std::vector<SceneObject*>{holder->GetChild(2), holder->GetChild(0)}));
+    SceneObject* card = engine.Instantiate(maker->make, holder);
+    ASSERT_NE(card, nullptr);
+    auto* inner = card->GetComponent<CardMaker>();
+    ASSERT_EQ(inner->faces.size(), 2u);
+    EXPECT_EQ(inner->faces[0]->GetComponent<Image>()->sprite, "UI/Dim");
+    EXPECT_EQ(inner->faces[1]->GetComponent<Image>()->sprite, "UI/Panel");
+}
+
 struct BrokenCase {
     const char* what;
     const char* part;  // the text of a.toml
@@ -173,8 +258,10 @@ struct BrokenCase {
 };
 
 const BrokenCase kBroken[] = {
-    {"unknown class", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Nothing\"\n", "unknown class Nothing", 4},
-    {"unknown field", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Image\"\nspritz = \"UI/Panel\"\n",
+    {"unknown class", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Nothing\"\n",
+     "unknown class Nothing", 4},
+    {"unknown field",
+     "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Image\"\nspritz = \"UI/Panel\"\n",
      "unknown field Image.spritz", 5},
     {"wrong type", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Label\"\nfontSize = \"big\"\n",
      "Label.fontSize: expects a number", 5},
@@ -184,9 +271,11 @@ const BrokenCase kBroken[] = {
     {"reference where a value goes",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Label\"\ntext = \"@/A\"\n",
      "Label.text: holds no objects", 5},
-    {"no such picture", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Image\"\nsprite = \"UI/Nope\"\n",
+    {"no such picture",
+     "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Image\"\nsprite = \"UI/Nope\"\n",
      "no picture \"UI/Nope\"", 5},
-    {"no such text", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Label\"\ntext = \"$daily.nope\"\n",
+    {"no such text",
+     "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Label\"\ntext = \"$daily.nope\"\n",
      "no text \"daily.nope\" in the tables", 5},
     {"button calls an unknown operation",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Button\"\nonClickCalls = [\"Label.Fly\"]\n",
@@ -194,19 +283,26 @@ const BrokenCase kBroken[] = {
     {"button calls an unknown class",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Button\"\nonClickCalls = [\"Nobody.Fly\"]\n",
      "unknown class Nobody", 5},
-    {"parent made nowhere", "[[object]]\npath = \"/A/B\"\n", "the parent of \"/A/B\" is made nowhere before it", 2},
+    {"parent made nowhere", "[[object]]\npath = \"/A/B\"\n",
+     "the parent of \"/A/B\" is made nowhere before it", 2},
     {"relative object path", "[[object]]\npath = \"A\"\n", "an object's path is absolute", 2},
-    {"unknown key of an object", "[[object]]\npath = \"/A\"\ncolour = \"#ffffff\"\n", "unknown key \"colour\"", 3},
-    {"rect of three numbers", "[[object]]\npath = \"/A\"\nrect = [1, 2, 3]\n", "\"rect\" is a list of 4 numbers", 3},
-    {"component on nothing", "[[component]]\non = \"/Ghost\"\nclass = \"Image\"\n", "no object \"/Ghost\"", 2},
+    {"unknown key of an object", "[[object]]\npath = \"/A\"\ncolour = \"#ffffff\"\n",
+     "unknown key \"colour\"", 3},
+    {"rect of three numbers", "[[object]]\npath = \"/A\"\nrect = [1, 2, 3]\n",
+     "\"rect\" is a list of 4 numbers", 3},
+    {"component on nothing", "[[component]]\non = \"/Ghost\"\nclass = \"Image\"\n", "no object \"/Ghost\"",
+     2},
     {"unknown service", "[[object]]\npath = \"/A\"\n[[service]]\nlink = \"weather\"\ncomponent = \"@/A\"\n",
      "no service link named \"weather\"", 4},
     {"class above the part's layer",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"LocalizedText\"\n",
      "belongs to the layer \"ui\", above this part's \"platform\"", 4},
     {"each of the wrong length",
-     "[[object]]\npath = \"/A_{i}\"\ncount = 2\n[[object.component]]\nclass = \"Label\"\nfontSize = { each = [1] }\n",
+     "[[object]]\npath = \"/A_{i}\"\ncount = 2\n[[object.component]]\nclass = \"Label\"\nfontSize = { each = "
+     "[1] }\n",
      "\"each\" needs one value per copy (2)", 6},
+    {"vars of the wrong length", "[[object]]\npath = \"/A_{n}\"\ncount = 2\nvars = { n = [\"x\"] }\n",
+     "\"vars.n\" needs one text per copy (2)", 4},
     {"no such prefab",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"ScrollRect\"\ncontent = \"&Ghost\"\n",
      "no prefab named \"Ghost\"", 5},
