@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -12,7 +13,7 @@ void GiftboxTimer_Ctrl::Start() {
         Keycount = GetEngine().Prefs().GetInt(CountKey(), 0);
         if (Keycount >= Maxcount) {
             Keycount = Maxcount;
-            Timer = "Full";
+            Timer = Text("fixed", "fullText");
         }
         StoreCount();
         RefilKey();
@@ -20,7 +21,7 @@ void GiftboxTimer_Ctrl::Start() {
         Keycount = Maxcount;
         StoreCount();
         DayCheck();
-        Timer = "Full";
+        Timer = Text("fixed", "fullText");
     }
 }
 
@@ -29,7 +30,7 @@ void GiftboxTimer_Ctrl::RefilKey() {
         Keycount = GetEngine().Prefs().GetInt(CountKey(), 0);
         Time_Load();
         if (Keycount >= Maxcount) {
-            Timer = "Full";
+            Timer = Text("fixed", "fullText");
             Log("Full");
             return;
         }
@@ -44,7 +45,7 @@ void GiftboxTimer_Ctrl::RefilKey() {
         DayCheck();
         Log(platform::SecondsText(ts));
         Keycount = Maxcount;
-        Timer = "Full";
+        Timer = Text("fixed", "fullText");
         StoreCount();
     }
 }
@@ -70,7 +71,7 @@ void GiftboxTimer_Ctrl::All_AdsCountCheck() {
 void GiftboxTimer_Ctrl::RewardVideo_Key() {
     Keycount = Maxcount;
     StoreCount();
-    Timer = "Full";
+    Timer = Text("fixed", "fullText");
 }
 
 GROVANTA_REGISTER(GiftboxTimer_Ctrl) {

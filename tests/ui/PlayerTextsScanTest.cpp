@@ -122,7 +122,8 @@ bool IsText(const std::string& literal) {
 // The texts a statement puts on screen from a literal.
 std::vector<std::string> ShownLiterals(const std::string& statement) {
     static const std::regex logCall(R"(\b(Log\w*|fprintf)\s*\(|std::cerr)");
-    static const std::regex textAssignment(R"(\w*(text|Text|str|Str)\w*\s*\+?=(?!=))");
+    // A name that holds a shown text: ...Text, ...str, or the gift box's Timer.
+    static const std::regex textAssignment(R"(\w*(text|Text|str|Str|\bTimer\b)\w*\s*\+?=(?!=))");
     static const std::regex setText(R"(\bSetText\s*\()");
     if (std::regex_search(statement, logCall)) return {};
     std::smatch m;
@@ -160,6 +161,7 @@ TEST(PlayerVisibleTexts, TheScanTellsAShownTextFromAKeyALogLineAndASign) {
     const Case cases[] = {
         {R"(label->text = "OK")", {"OK"}},
         {R"(SetText(TimerText, "Full"))", {"Full"}},
+        {R"(Timer = "Full")", {"Full"}},
         {R"(std::string text = "Total: ")", {"Total: "}},
         {R"(upgradeBuy->text = level >= maxlevel ? "MAX" : costText_)", {"MAX"}},
         {R"(label->text = std::string("Tree Level ") + n)", {"Tree Level "}},
