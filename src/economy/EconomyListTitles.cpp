@@ -47,7 +47,9 @@ void EconomyListTitles::ApplyTitles(const std::vector<SceneObject*>& upgradeBars
     // The tree list's and the special list's names follow the language as well.
     Apply(
         engine_.FindComponents<ItemButton>(), text, "economy", "TreeName",
-        [](const ItemButton& row, size_t) { return int64_t{row.level} - 1; },
+        // By the row's place in the list, which is the tree it stands for: its
+        // level field can be raised by the gold purchase, its name never is.
+        [](const ItemButton&, size_t i) { return static_cast<int64_t>(i); },
         [](ItemButton& row) { row.UpdateUI(); });
     Apply(
         engine_.FindComponents<SpecialButton>(), text, "economy", "SpecialName",

@@ -31,6 +31,11 @@ TEST(ItemButton, TheGoldPurchaseRaisesLevelIncomeAndPriceButSavesOnlyTheUnlock) 
     EXPECT_EQ(game.Get(Sprout("currentCost")), "27");
     game.Frames(1);
     EXPECT_EQ(game.Get(Sprout("LevelText")), "Lv 3");
+    // Still the row of the tree it stands for, in every language.
+    for (const char* choice : {"LanguageChoice_Korean", "LanguageChoice_English"})
+        game.Call(std::string("Language_Ctrl.") + choice);
+    EXPECT_EQ(game.Get(Sprout("NameText")), "Sprout");
+    EXPECT_EQ(game.Get("ItemButton[2].NameText"), "Sapling");
     EXPECT_EQ(game.Command("pref get Sprout_isPurchased"), "1");
     EXPECT_EQ(game.Command("pref get Sprout_goldPerSec"), "25");
     EXPECT_EQ(game.Command("pref get Sprout_cost"), "<none>");
