@@ -58,6 +58,7 @@ struct PayCase {
     bool video;
     int32_t paid;
 };
+void PrintTo(const PayCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelUpPay : public ::testing::TestWithParam<PayCase> {};
 
@@ -109,6 +110,7 @@ struct PromptCase {
     const char* share;
     const char* review;
 };
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelPrompt : public ::testing::TestWithParam<PromptCase> {};
 

@@ -80,6 +80,7 @@ struct DropCase {
     const char* verdict;
     const char* after;
 };
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 const DropCase kDrops[] = {
     {"onto a free tile it stays there", "3.3.1,5.5.2", 0, {7, 2}, "moved", "7.2.1,5.5.2"},
     {"back onto its own tile", "3.3.1,5.5.2", 0, {3, 3}, "moved", "3.3.1,5.5.2"},
@@ -138,6 +139,7 @@ struct PlantCase {
     const char* verdict;
     const char* after;
 };
+void PrintTo(const PlantCase& c, std::ostream* out) { *out << c.name; }
 const PlantCase kPlants[] = {
     {"the first free tile in tile-map order", "3.3.1", {}, {}, 0, false, "placed", "3.3.1,5.4.1"},
     {"the free tile at the index", "3.3.1", {}, {}, 2, false, "placed", "3.3.1,5.5.1"},
@@ -198,6 +200,7 @@ struct RaiseCase {
     const char* verdict;
     const char* after;
 };
+void PrintTo(const RaiseCase& c, std::ostream* out) { *out << c.name; }
 const RaiseCase kRaises[] = {
     {"one level up", "3.3.1,4.4.7", 1, "raised", "3.3.1,4.4.8"},
     {"up to the top level", "3.3.59", 0, "raised", "3.3.60"},
@@ -224,6 +227,7 @@ struct PairCase {
     int32_t next;
     const char* after;  // once the moving tree has reached the standing one
 };
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 const PairCase kPairs[] = {
     {"first two of the lowest level", "3.3.1,4.3.1,5.3.2,6.3.2", 1, 0, 1, 1, "3.3.2,5.3.2,6.3.2"},
     {"starts where the last search stopped", "3.3.1,4.3.1,5.3.2,6.3.2", 2, 2, 3, 2, "3.3.1,4.3.1,5.3.3"},
@@ -282,6 +286,7 @@ struct ReadCase {
     const char* restored;
     std::vector<Problem::Kind> problems;
 };
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 using K = Problem::Kind;
 const ReadCase kReads[] = {
     {"a sound list", "3.3.1,4.3.2,0.9.101", "3.3.1,4.3.2,0.9.101", {}},

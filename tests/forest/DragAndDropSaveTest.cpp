@@ -47,6 +47,7 @@ struct HoverCase {
     const char* afterRelease;
     int warning;  // shown at the release, -1 for none
 };
+void PrintTo(const HoverCase& c, std::ostream* out) { *out << c.name; }
 const HoverCase kHovers[] = {
     {"over another trees tile", {5, 5}, "3.3.1,5.5.2,5.4.1", 6},
     {"over a free tile", {7, 2}, "7.2.1,5.5.2,5.4.1", -1},

@@ -124,6 +124,7 @@ struct RefusedDrop {
     const char* name;
     Vec2 to;
 };
+void PrintTo(const RefusedDrop& c, std::ostream* out) { *out << c.name; }
 const RefusedDrop kRefusedDrops[] = {
     {"off the board at X = 10", {10, 5}},
     {"off the board at Y = -1", {4, -1}},

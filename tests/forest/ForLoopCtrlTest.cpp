@@ -28,6 +28,7 @@ struct PairCase {
     int goalTarget;
     int iAfter;
 };
+void PrintTo(const PairCase& c, std::ostream* out) { *out << c.name; }
 const PairCase kPairCases[] = {
     {"first two of the lowest level", "3.3.1,4.3.1,5.3.2,6.3.2", 1, 0, 1, 1},
     {"starts where the last search stopped", "3.3.1,4.3.1,5.3.2,6.3.2", 2, 2, 3, 2},

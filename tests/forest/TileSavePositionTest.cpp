@@ -63,6 +63,7 @@ struct DamagedList {
     const char* restored;
     int skippedLines;
 };
+void PrintTo(const DamagedList& c, std::ostream* out) { *out << c.name; }
 const DamagedList kDamagedLists[] = {
     {"an entry with two fields", "3.3.1,4.4,5.5.2", 3, "3.3.1,5.5.2", 1},
     {"an entry with four fields", "3.3.1,4.4.4.4,5.5.2", 3, "3.3.1,5.5.2", 1},

@@ -18,6 +18,7 @@ struct Rebuild {
     const char* name;
     bool relaunch;  // true: a relaunch; false: the scene loaded again in the same run
 };
+void PrintTo(const Rebuild& c, std::ostream* out) { *out << c.name; }
 
 class TreeCoolMakerAfterRebuild : public testing::TestWithParam<Rebuild> {};
 

@@ -166,6 +166,7 @@ struct Refusal {
     const char* operation;
     int warning, marker;
 };
+void PrintTo(const Refusal& c, std::ostream* out) { *out << c.name; }
 
 class TreeCoolMakerRefusal : public testing::TestWithParam<Refusal> {};
 
@@ -212,6 +213,7 @@ struct MissingPotion {
     int offer;  // -1: no prompt
     const char* useitem;
 };
+void PrintTo(const MissingPotion& c, std::ostream* out) { *out << c.name; }
 
 class TreeCoolMakerMissingPotion : public testing::TestWithParam<MissingPotion> {};
 

@@ -183,6 +183,7 @@ struct RecordCase {
     const char* name;
     std::vector<ScoreAmount> entries;
 };
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
 
 class GameSerializerRecord : public testing::TestWithParam<RecordCase> {};
 
@@ -278,6 +279,7 @@ struct DamageCase {
     Shape shape;
     const char* reason;  // part of the reason the reader gives
 };
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
 
 class GameSerializerDamage : public testing::TestWithParam<DamageCase> {};
 
@@ -326,6 +328,7 @@ struct RawCase {
     std::vector<uint8_t> stream;
     const char* reason;
 };
+void PrintTo(const RawCase& c, std::ostream* out) { *out << c.name; }
 
 // Streams whose damage sits where a Shape cannot put it.
 std::vector<RawCase> RawCases() {
@@ -436,6 +439,7 @@ struct TextCase {
     std::string text;
     const char* reason;
 };
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class GameSerializerText : public testing::TestWithParam<TextCase> {};
 

@@ -44,6 +44,7 @@ struct MonoCase {
     const char* name;
     std::vector<float> amounts;  // entry i has index i
 };
+void PrintTo(const MonoCase& c, std::ostream* out) { *out << c.name; }
 
 class MonoRoundTrip : public testing::TestWithParam<MonoCase> {
   protected:

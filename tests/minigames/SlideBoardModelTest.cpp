@@ -48,6 +48,7 @@ struct MoveCase {
     int32_t moved;
     int32_t merges;
 };
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class SlideMove : public testing::TestWithParam<MoveCase> {};
 

@@ -256,6 +256,7 @@ struct BrokenCase {
     const char* message;
     uint32_t line;
 };
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.what; }
 
 const BrokenCase kBroken[] = {
     {"unknown class", "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"Nothing\"\n",

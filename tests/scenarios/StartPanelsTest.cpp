@@ -83,6 +83,7 @@ struct StartCase {
     Before before;
     std::vector<Step> steps;
 };
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class StartPanelOrder : public ::testing::TestWithParam<StartCase> {};
 

@@ -54,6 +54,7 @@ struct ClaimCase {
     const char* panelText;
     const char* label;
 };
+void PrintTo(const ClaimCase& c, std::ostream* out) { *out << c.name; }
 
 class Claim : public ::testing::TestWithParam<ClaimCase> {};
 

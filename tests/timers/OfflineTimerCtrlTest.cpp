@@ -44,6 +44,7 @@ struct AwayCase {
     int64_t away;
     bool offered;
 };
+void PrintTo(const AwayCase& c, std::ostream* out) { *out << c.name; }
 
 class OfflineOffer : public ::testing::TestWithParam<AwayCase> {};
 

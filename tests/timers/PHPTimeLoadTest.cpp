@@ -34,6 +34,7 @@ struct DayCase {
     const char* label;
     int32_t dayAfter;
 };
+void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
 
 class DayCheck : public ::testing::TestWithParam<DayCase> {};
 
@@ -87,6 +88,7 @@ struct BadAnswer {
     const char* name;
     FakeTimeServer::Reply reply;
 };
+void PrintTo(const BadAnswer& c, std::ostream* out) { *out << c.name; }
 
 class BadTimeAnswer : public ::testing::TestWithParam<BadAnswer> {};
 

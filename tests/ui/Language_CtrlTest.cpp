@@ -166,6 +166,7 @@ struct Choice {
     TextSet set;
     const char* marker;
 };
+void PrintTo(const Choice& c, std::ostream* out) { *out << c.operation; }
 const Choice kChoices[] = {
     {"LanguageChoice_Korean", 23, TextSet::Korean, "kr_ChoiceOn"},
     {"LanguageChoice_English", 200, TextSet::English, "en_ChoiceOn"},
@@ -197,6 +198,7 @@ struct FirstStart {
     const char* locale;
     int32_t code;
 };
+void PrintTo(const FirstStart& c, std::ostream* out) { *out << c.locale; }
 
 class LanguageFirstStart : public testing::TestWithParam<FirstStart> {};
 
@@ -775,6 +777,7 @@ struct BrokenTable {
     bool complete;
     uint32_t line;
 };
+void PrintTo(const BrokenTable& c, std::ostream* out) { *out << c.why; }
 
 class TextTableFaults : public testing::TestWithParam<BrokenTable> {};
 
@@ -804,6 +807,7 @@ struct BrokenOtherSection {
     const char* text;
     uint32_t line;
 };
+void PrintTo(const BrokenOtherSection& c, std::ostream* out) { *out << c.why; }
 
 class OtherSectionFaults : public testing::TestWithParam<BrokenOtherSection> {};
 
