@@ -119,6 +119,9 @@ struct NullMiniDiamonds : MiniDiamonds, NullService {
 struct NullMainScreen : MainScreen, NullService {
     using NullService::NullService;
     void HideEndFinger() override {}
+    void SelectListTab(int32_t) override {}
+    void ShowEndFinger() override {}
+    void CloseTutorialPanel() override {}
     void AdsPanelOpen(int32_t child) override { Asked("no item prompt for offer " + std::to_string(child)); }
     void SetUseitem(int32_t) override {}
     bool AutoRepeat() const override { return false; }

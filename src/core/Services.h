@@ -156,6 +156,11 @@ struct MainScreen {
     virtual void AutoDiaCheckOff() = 0;
     // Where trees taken off the board wait to be reused (TileDestroy).
     virtual platform::SceneObject* SpareTreeHolder() = 0;
+    // What the tutorial does on the main screen: selects list tab `tab` (0 the
+    // tree list … 3), shows the pointer at the create button, closes its panel.
+    virtual void SelectListTab(int32_t tab) = 0;
+    virtual void ShowEndFinger() = 0;
+    virtual void CloseTutorialPanel() = 0;
 };
 
 // The list rows whose titles follow the language: upgrades, trees, special trees.

@@ -1,5 +1,7 @@
 #include "economy/GM.h"
 
+#include "economy/TapButtonCtrl.h"
+
 #include "core/DataController.h"
 #include "core/SceneController.h"
 #include "economy/RedCooltimer.h"
@@ -81,6 +83,20 @@ void GM::OnDestroy() {
 }
 
 void GM::HideEndFinger() { Show(EndFinger, false); }
+void GM::ShowEndFinger() { Show(EndFinger, true); }
+void GM::CloseTutorialPanel() { Show(TutoPanel, false); }
+
+void GM::SelectListTab(int32_t tab) {
+    TapButtonCtrl* tabs = GetEngine().FindComponent<TapButtonCtrl>();
+    if (!tabs) return;
+    switch (tab) {
+        case 0: tabs->Tap_A_Btn(); break;
+        case 1: tabs->Tap_B_Btn(); break;
+        case 2: tabs->Tap_C_Btn(); break;
+        case 3: tabs->Tap_D_Btn(); break;
+        default: break;
+    }
+}
 
 platform::SceneObject* GM::SpareTreeHolder() {
     if (!TileDestroy || TileDestroy->Destroying()) TileDestroy = GetEngine().CreateObject("TileDestroy");

@@ -57,6 +57,9 @@ class GM : public platform::Component, public MainScreen {
     void AutoDiaCheckOff() override;
     bool AutoRepeat() const override { return AutoLoopbool; }
     void HideEndFinger() override;
+    void SelectListTab(int32_t tab) override;
+    void ShowEndFinger() override;
+    void CloseTutorialPanel() override;
     // The spare-tree holder, made again if it was destroyed.
     SceneObject* SpareTreeHolder() override;
 

@@ -96,11 +96,11 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
     for (const std::string& line : log.Lines())
         if (line.rfind("services not in this game yet:", 0) == 0) lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u);
-    for (const char* missing : {"achievements", "tutorial dialogue", "roulette", "gift box"})
+    for (const char* missing : {"achievements", "roulette", "gift box"})
         EXPECT_NE(lines[0].find(missing), std::string::npos) << missing;
     // Connected by the main scene itself.
     for (const char* present : {"main screen", "list titles", "store rows", "rewarded videos", "key timers",
-                                "player level", "daily reward", "offline reward"})
+                                "player level", "daily reward", "offline reward", "tutorial dialogue"})
         EXPECT_EQ(lines[0].find(present), std::string::npos) << present;
 }
 
