@@ -223,20 +223,22 @@ session() {
   shot level-up-doubled MyLevelCtrl.TLvUpPanel
   send "call MyLevelCtrl.LvUpReward_ReOkBtn"
   # The share prompt comes with level 7, the review prompt with level 15
-  # while no review was given.
+  # while no review was given; each waits until the level-up popup is taken.
   send "set MyLevelCtrl.level 6"
   send "set MyLevelCtrl.current 1000"
   send "call MyLevelCtrl.PurchaseItem"
-  shot share-prompt MyLevelCtrl.TLvUpPanel MyLevelCtrl.ShareReviewPanel/0
+  shot share-level-up MyLevelCtrl.TLvUpPanel
+  expect_hidden MyLevelCtrl.ShareReviewPanel
   send "call MyLevelCtrl.LvUpReward_OkBtn"
+  shot share-prompt MyLevelCtrl.ShareReviewPanel/0
   send "call MyLevelCtrl.ShareReview_No"
   send "pref delete ReviewYesCheck"
   send "set MyLevelCtrl.level 14"
   send "set MyLevelCtrl.current 100000"
   send "call MyLevelCtrl.PurchaseItem"
+  send "call MyLevelCtrl.LvUpReward_OkBtn"
   shot review-prompt MyLevelCtrl.ShareReviewPanel/1
   send "call MyLevelCtrl.ShareReview_No"
-  send "call MyLevelCtrl.LvUpReward_OkBtn"
   send "pref set ReviewYesCheck int 1"
 
   # The main screen's windows.
