@@ -41,7 +41,6 @@ void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects 
 void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
 void BuildPlay01Keys(Play01& scene);  // key refill timers, ad controllers and the reward panel
 void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
-void BuildPlay01Offline(Play01& scene);  // the offer of the leaves earned while away
 
 // The sound switch in the option window and the click of every button: last,
 // once every builder has made its buttons.

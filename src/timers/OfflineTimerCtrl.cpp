@@ -148,6 +148,8 @@ GROVANTA_REGISTER(OfflineTimerCtrl) {
     r.Field("offText_0", &O::offText_0);
     r.Field("offText_1", &O::offText_1);
     r.Field("offText_2", &O::offText_2);
+    r.Field("uiManager", &O::uiManager);
+    r.Field("takeButtons", &O::takeButtons);
     r.Field("Fullbool", &O::Fullbool);
     r.Field("BigA", &O::BigA);
     r.Field("BigB", &O::BigB);

@@ -728,9 +728,9 @@ TEST_P(LanguagePanels, TheRewardPanelsTitlesAndButtonsSpeakTheChoiceAtOnce) {
             << text->section << "." << text->slot;
         shown.insert(text->section + "." + text->slot);
     }
-    const std::set<std::string> expected = {"daily.title",  "daily.closeText", "daily.getText",
-                                            "daily.videoText", "level.okText",  "level.videoText",
-                                            "level.yesText", "level.noText",   "offline.takeText"};
+    const std::set<std::string> expected = {
+        "daily.title",     "daily.closeText", "daily.getText", "daily.videoText",  "level.okText",
+        "level.videoText", "level.yesText",   "level.noText",  "offline.takeText", "offline.videoText"};
     EXPECT_EQ(shown, expected);
     // The video reward panel's button too.
     SceneObject* videoPanel = game.Engine().FindObject("VideoRewardPanel");
