@@ -349,6 +349,14 @@ public:
         info_.fields[name] = std::move(f);
         return *this;
     }
+    // A field a scene file gives as it gives any other, which tools read through
+    // `get` instead (a slider they read as its value).
+    template <class M>
+    ClassBuilder& FieldReadAs(const std::string& name, M T::*member, std::function<Value(T&)> get) {
+        Field(name, member);
+        info_.fields[name].get = [get](Component& c) { return get(static_cast<T&>(c)); };
+        return *this;
+    }
     // A property with a getter and a setter (persistent properties write the store).
     template <class G, class S>
     ClassBuilder& Property(const std::string& name, G (T::*getter)() const, void (T::*setter)(S)) {

@@ -37,7 +37,6 @@ GROVANTA_SCENE_STEP(Screen) { BuildPlay01Screen(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Sound) { BuildPlay01Sound(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Economy) { BuildPlay01Economy(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Ui) { BuildPlay01Ui(Play01::Of(build)); }
-GROVANTA_SCENE_STEP(Keys) { BuildPlay01Keys(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Slide) { BuildPlay01Slide(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(SoundFinish) { BuildPlay01SoundFinish(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Motion) { BuildPlay01Motion(Play01::Of(build)); }

@@ -163,6 +163,7 @@ GROVANTA_REGISTER(AdManager) {
     r.Field("boxMiniAdsTimer_Ctrl", &AdManager::boxMiniAdsTimer_Ctrl);
     r.Field("ads_Ctrl", &AdManager::ads_Ctrl);
     r.Field("giftboxTimer_Ctrl", &AdManager::giftboxTimer_Ctrl);
+    r.Field("rouleTimer_Ctrl", &AdManager::rouleTimer_Ctrl);
 }
 
 }  // namespace grovanta

@@ -183,7 +183,7 @@ void RegisterDaily(platform::ClassBuilder<T>& r) {
 
 GROVANTA_REGISTER(BoxMiniAdsTimer_Ctrl) {
     RegisterDaily(r);
-    r.Computed("slider", [](BoxMiniAdsTimer_Ctrl& t) {
+    r.FieldReadAs("slider", &BoxMiniAdsTimer_Ctrl::slider, [](BoxMiniAdsTimer_Ctrl& t) {
         return t.slider ? platform::Value(static_cast<double>(t.slider->value)) : platform::Value();
     });
     r.Field("Warningbar", &BoxMiniAdsTimer_Ctrl::Warningbar);
@@ -202,6 +202,7 @@ GROVANTA_REGISTER(RouleTimer_Ctrl) {
                                std::pair{"ButtonGlow", &RouleTimer_Ctrl::ButtonGlow},
                                std::pair{"RouletteBtn", &RouleTimer_Ctrl::RouletteBtn}})
         r.Field(name, field);
+    r.Field("adManager", &RouleTimer_Ctrl::adManager);
 }
 
 }  // namespace grovanta
