@@ -76,7 +76,7 @@ struct ComponentEntry {
 
 // One entry of a part, in the order written.
 struct Entry {
-    enum Kind { Object, AddComponent, Service } kind = Object;
+    enum Kind { Object, AddComponent, SetFields, Service } kind = Object;
     std::string file;
     uint32_t line = 0;
     std::string path;  // Object: the object's path; AddComponent: the object it goes on
@@ -146,13 +146,13 @@ std::vector<Entry> ReadEntries(const std::string& file, const Node& root, const 
     std::vector<Entry> out;
     for (auto& [key, value] : root.table) {
         const bool objects = key == objectsKey;
-        const bool adds = allowOthers && key == "component";
+        const bool adds = allowOthers && (key == "component" || key == "fields");
         const bool services = allowOthers && key == "service";
         if (!objects && !adds && !services) {
             if (allowOthers && key == "prefab") continue;
             if (!allowOthers && key == "name") continue;  // a prefab's own name
             Throw(file, value.line, "unknown entry \"" + key + "\" (a part holds [[object]], [[component]], "
-                                        "[[service]] and [[prefab]])");
+                                        "[[fields]], [[service]] and [[prefab]])");
         }
         if (value.kind != Node::List) Throw(file, value.line, "\"" + key + "\" is a list of tables ([[" + key + "]])");
         for (const Node& t : value.list) {
@@ -168,15 +168,19 @@ std::vector<Entry> ReadEntries(const std::string& file, const Node& root, const 
                 e.components = ReadComponents(file, t);
                 if (const Node* p = t.Get("path")) e.line = p->line;
             } else if (adds) {
-                e.kind = Entry::AddComponent;
-                e.path = NeedText(file, t, "on");
+                // [[component]] adds a component to an object made before; [[fields]]
+                // sets fields of a component another part made.
+                const bool sets = key == "fields";
+                const char* onKey = sets ? "of" : "on";
+                e.kind = sets ? Entry::SetFields : Entry::AddComponent;
+                e.path = NeedText(file, t, onKey);
                 ComponentEntry ce;
                 ce.cls = NeedText(file, t, "class");
                 ce.line = t.Get("class")->line;
                 for (auto& [k, v] : t.table)
-                    if (k != "class" && k != "on") ce.fields.emplace_back(k, v);
+                    if (k != "class" && k != onKey) ce.fields.emplace_back(k, v);
                 e.components.push_back(std::move(ce));
-                e.line = t.Get("on")->line;
+                e.line = t.Get(onKey)->line;
             } else {
                 e.kind = Entry::Service;
                 NeedText(file, t, "link");
@@ -606,7 +610,8 @@ class Builder {
 
   private:
     void CheckAndMaybeBuild(const Part& part, const std::vector<Entry>& entries, bool build, SceneBuild* scene);
-    void CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath);
+    void CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath,
+                        bool existing = false);
     void CheckValue(const Entry& e, const ComponentEntry& ce, const std::string& field, const ClassInfo::Field& f,
                     const Node& v, const std::string& objectPath);
     bool Known(const std::string& path) const {
@@ -624,6 +629,7 @@ class Builder {
     const SceneHooks& hooks_;
     Engine* engine_;
     std::set<std::string> known_;  // paths the files make
+    std::map<std::string, std::set<std::string>> classesAt_;  // the classes the files put on each of them
     std::vector<std::string> made_;  // paths steps make
 
   public:
@@ -700,10 +706,11 @@ void Builder::CheckValue(const Entry& e, const ComponentEntry& ce, const std::st
     }
 }
 
-void Builder::CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath) {
+void Builder::CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath,
+                             bool existing) {
     const ClassInfo* info = Registry::Get().Find(ce.cls);
     if (!info) Throw(e.file, ce.line, "unknown class " + ce.cls);
-    if (!info->create) Throw(e.file, ce.line, "class " + ce.cls + " cannot be made by a scene file");
+    if (!existing && !info->create) Throw(e.file, ce.line, "class " + ce.cls + " cannot be made by a scene file");
     const std::string classLayer = LayerOfSource(info->source);
     if (!LayerSees(part.layer, classLayer))
         Throw(e.file, ce.line,
@@ -732,8 +739,17 @@ void Builder::Run() {
                 if (!parent.empty() && !Known(parent))
                     Throw(e.file, e.line, "the parent of \"" + e.path + "\" is made nowhere before it");
                 known_.insert(e.path);
-            } else if (e.kind == Entry::AddComponent) {
-                if (!Known(e.path)) Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\" is made before this");
+                for (const ComponentEntry& ce : e.components) classesAt_[e.path].insert(ce.cls);
+            } else if (e.kind == Entry::AddComponent || e.kind == Entry::SetFields) {
+                if (e.kind == Entry::AddComponent) classesAt_[e.path].insert(e.components[0].cls);
+                // A component the files make must be made before its fields are set.
+                if (e.kind == Entry::SetFields && known_.count(e.path) &&
+                    !classesAt_[e.path].count(e.components[0].cls))
+                    Throw(e.file, e.line, "\"of\": object \"" + e.path + "\" has no " + e.components[0].cls);
+                if (!Known(e.path))
+                    Throw(e.file, e.line,
+                          std::string(e.kind == Entry::SetFields ? "\"of\"" : "\"on\"") + ": no object \"" + e.path +
+                              "\" is made before this");
             }
         }
     }
@@ -769,7 +785,7 @@ void Builder::Run() {
                     else if (k == "tag" && v.kind != Node::String) Throw(e.file, v.line, "\"tag\" is a text");
                 }
             }
-            for (const ComponentEntry& ce : e.components) CheckComponent(e, ce, part, e.path);
+            for (const ComponentEntry& ce : e.components) CheckComponent(e, ce, part, e.path, e.kind == Entry::SetFields);
         }
     }
     for (auto& [name, prefab] : d_.prefabs) {
@@ -956,7 +972,17 @@ void AddComponents(SceneObject* o, const Entry& e, const std::string& objectPath
                    std::vector<PendingReference>& pending) {
     for (const ComponentEntry& ce : e.components) {
         const ClassInfo* info = Registry::Get().Find(ce.cls);
-        Component* c = info->create(*o);
+        Component* c = nullptr;
+        if (e.kind == Entry::SetFields) {
+            for (auto& existing : o->Components())
+                if (ce.cls == existing->ClassName()) {
+                    c = existing.get();
+                    break;
+                }
+            if (!c) Throw(e.file, e.line, "\"of\": object \"" + e.path + "\" has no " + ce.cls);
+        } else {
+            c = info->create(*o);
+        }
         for (auto& [name, value] : ce.fields) {
             const ClassInfo::Field& f = info->fields.at(name);
             if (f.holdsReferences && HoldsReferenceText(value)) {
@@ -1017,9 +1043,9 @@ void BuildList(Engine& engine, const std::vector<Entry>& entries,
             SetObjectProps(o, e);
             AddComponents(o, e, e.path, shared, keep, find, pending);
             if (const Node* active = e.props.Get("active"); active && !active->b) inactive.emplace_back(o, false);
-        } else if (e.kind == Entry::AddComponent) {
+        } else if (e.kind == Entry::AddComponent || e.kind == Entry::SetFields) {
             SceneObject* o = find(e.path);
-            if (!o) Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\"");
+            if (!o) Throw(e.file, e.line, "no object \"" + e.path + "\"");
             AddComponents(o, e, e.path, shared, keep, find, pending);
         }
     }

@@ -91,6 +91,11 @@ on = "/Canvas"
 class = "Camera"
 viewport = [1, 2, 3, 4]
 
+[[fields]]
+of = "/Canvas"
+class = "Camera"
+orthographicSize = 3
+
 [[service]]
 link = "dailyReward"
 component = "@/Canvas:Camera"
@@ -120,6 +125,7 @@ component = "@/Canvas:Camera"
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(camera->Order(), canvas->GetChild(2)->Find("Text")->GetComponent<Label>()->Order());
     EXPECT_EQ(camera->viewport, (Rect{1, 2, 3, 4}));
+    EXPECT_EQ(camera->orthographicSize, 3) << "[[fields]] sets a field of the component made before";
     EXPECT_EQ(connected, std::vector<std::string>{"dailyReward=Camera"});
 }
 
@@ -293,6 +299,10 @@ const BrokenCase kBroken[] = {
      "\"rect\" is a list of 4 numbers", 3},
     {"component on nothing", "[[component]]\non = \"/Ghost\"\nclass = \"Image\"\n", "no object \"/Ghost\"",
      2},
+    {"fields of nothing", "[[fields]]\nof = \"/Ghost\"\nclass = \"Image\"\n", "\"of\": no object \"/Ghost\"", 2},
+    {"fields of a component the object lacks",
+     "[[object]]\npath = \"/A\"\n[[fields]]\nof = \"/A\"\nclass = \"Image\"\nsprite = \"UI/Panel\"\n",
+     "object \"/A\" has no Image", 4},
     {"unknown service", "[[object]]\npath = \"/A\"\n[[service]]\nlink = \"weather\"\ncomponent = \"@/A\"\n",
      "no service link named \"weather\"", 4},
     {"class above the part's layer",
