@@ -199,12 +199,24 @@ bool TilePoint(Driver& d, const Args& args, std::string& answer) {
     return true;
 }
 
-bool Key(Driver& d, const Args& args, std::string& answer) {
-    if (!Expect(args, 1, "key NAME", answer)) return false;
+// `key` presses and releases a key; `keydown` holds it until `keyup`.
+bool KeyCommand(Driver& d, const Args& args, const char* usage, void (Input::*queue)(const std::string&),
+                std::string& answer) {
+    if (!Expect(args, 1, usage, answer)) return false;
     if (!KnownKey(args[0]))
         return answer = "unknown key " + args[0] + " (Escape, Left, Right, Up, Down, a-z)", false;
-    d.Session().GetEngine().GetInput().QueueKey(args[0]);
+    (d.Session().GetEngine().GetInput().*queue)(args[0]);
     return answer = "ok", true;
+}
+
+bool Key(Driver& d, const Args& args, std::string& answer) {
+    return KeyCommand(d, args, "key NAME", &Input::QueueKey, answer);
+}
+bool KeyDown(Driver& d, const Args& args, std::string& answer) {
+    return KeyCommand(d, args, "keydown NAME", &Input::QueueKeyDown, answer);
+}
+bool KeyUp(Driver& d, const Args& args, std::string& answer) {
+    return KeyCommand(d, args, "keyup NAME", &Input::QueueKeyUp, answer);
 }
 
 bool Wheel(Driver& d, const Args& args, std::string& answer) {
@@ -222,12 +234,14 @@ bool Http(Driver& d, const Args& args, std::string& answer) {
     const char* usage = "http wait [SECONDS] | http started";
     HttpClient& http = d.Session().Http();
     if (args.size() == 1 && args[0] == "started") return answer = std::to_string(http.Started()), true;
-    if (args.empty() || args.size() > 2 || args[0] != "wait") return answer = std::string("usage: ") + usage, false;
+    if (args.empty() || args.size() > 2 || args[0] != "wait")
+        return answer = std::string("usage: ") + usage, false;
     // Long enough for a request's whole timeout; never longer than a minute.
     double seconds = std::min(http.GetLimits().timeoutSeconds + 5, 60.0);
     if (args.size() == 2 && !ReadSeconds(args[1], true, seconds, answer)) return false;
     if (!http.WaitIdle(seconds))
-        return answer = std::to_string(http.InFlight()) + " requests still out after " + FormatDouble(seconds) + " s",
+        return answer = std::to_string(http.InFlight()) + " requests still out after " +
+                        FormatDouble(seconds) + " s",
                false;
     return answer = "ok", true;
 }
@@ -291,6 +305,8 @@ void AddStandardDriverCommands() {
     Driver::AddCommand("up", Pointer<&Input::QueuePointerUp>);
     Driver::AddCommand("tap", Tap);
     Driver::AddCommand("key", Key);
+    Driver::AddCommand("keydown", KeyDown);
+    Driver::AddCommand("keyup", KeyUp);
     Driver::AddCommand("wheel", Wheel);
     Driver::AddCommand("tile", TilePoint);
     Driver::AddCommand("http", Http);

@@ -6,11 +6,14 @@ void Input::QueuePointerDown(Vec2 p) { events_.push_back({Event::Kind::Down, p, 
 void Input::QueuePointerMove(Vec2 p) { events_.push_back({Event::Kind::Move, p, {}, 0}); }
 void Input::QueuePointerUp(Vec2 p) { events_.push_back({Event::Kind::Up, p, {}, 0}); }
 void Input::QueueKey(const std::string& name) { events_.push_back({Event::Kind::Key, {}, name, 0}); }
+void Input::QueueKeyDown(const std::string& name) { events_.push_back({Event::Kind::KeyDown, {}, name, 0}); }
+void Input::QueueKeyUp(const std::string& name) { events_.push_back({Event::Kind::KeyUp, {}, name, 0}); }
 void Input::QueueWheel(float steps) { events_.push_back({Event::Kind::Wheel, {}, {}, steps}); }
 
 void Input::Snapshot() {
     down_ = up_ = false;
     keys_.clear();
+    keysDropped_ = false;
     wheel_ = 0;
     while (!events_.empty()) {
         const Event& e = events_.front();
@@ -18,11 +21,32 @@ void Input::Snapshot() {
         // A second press or release waits for the next frame.
         if (edge && (down_ || up_)) break;
         switch (e.kind) {
-            case Event::Kind::Down: pointer_ = e.p; down_ = true; held_ = true; break;
-            case Event::Kind::Move: pointer_ = e.p; break;
-            case Event::Kind::Up: pointer_ = e.p; up_ = true; held_ = false; break;
-            case Event::Kind::Key: keys_.insert(e.key); break;
-            case Event::Kind::Wheel: wheel_ += e.amount; break;
+            case Event::Kind::Down:
+                pointer_ = e.p;
+                down_ = true;
+                held_ = true;
+                break;
+            case Event::Kind::Move:
+                pointer_ = e.p;
+                break;
+            case Event::Kind::Up:
+                pointer_ = e.p;
+                up_ = true;
+                held_ = false;
+                break;
+            case Event::Kind::Key:
+                keys_.insert(e.key);
+                break;
+            case Event::Kind::KeyDown:
+                keys_.insert(e.key);
+                heldKeys_.insert(e.key);
+                break;
+            case Event::Kind::KeyUp:
+                heldKeys_.erase(e.key);
+                break;
+            case Event::Kind::Wheel:
+                wheel_ += e.amount;
+                break;
         }
         events_.pop_front();
         // A move after a press belongs to the next frame, so the press is seen where it happened.
@@ -33,6 +57,8 @@ void Input::Snapshot() {
 void Input::DropFrame() {
     down_ = up_ = false;
     keys_.clear();
+    // Keys held stay held, but this frame nothing behind sees them.
+    keysDropped_ = true;
     wheel_ = 0;
 }
 

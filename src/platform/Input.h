@@ -19,13 +19,19 @@ struct Touch {
 // takes at most one press or release, so a tap queued at once still shows as
 // a press in one frame and a release in the next.
 class Input {
-public:
+  public:
     // Queued by the front end or the driver (canvas pixels).
     void QueuePointerDown(Vec2 p);
     void QueuePointerMove(Vec2 p);
     void QueuePointerUp(Vec2 p);
-    void QueueKey(const std::string& name);  // "Escape", "Left", "Right", "Up", "Down", letters "a".."z"
-    void QueueWheel(float steps);            // positive: away from the player (zoom in)
+    // A press and its release: "Escape", "Left", "Right", "Up", "Down", letters "a".."z".
+    // The key is down in one frame and held in that frame only. A system's
+    // key repeat is queued so too.
+    void QueueKey(const std::string& name);
+    // A key pressed and held until its release is queued.
+    void QueueKeyDown(const std::string& name);
+    void QueueKeyUp(const std::string& name);
+    void QueueWheel(float steps);  // positive: away from the player (zoom in)
     void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
     void Snapshot();
@@ -39,20 +45,27 @@ public:
     Vec2 MousePosition() const { return pointer_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     Touch GetTouch(int i) const { return touches_.at(i); }
+    // Pressed this frame.
     bool GetKeyDown(const std::string& name) const { return keys_.count(name) > 0; }
+    // Held this frame (also a press that was released within the frame).
+    bool GetKey(const std::string& name) const {
+        return !keysDropped_ && (keys_.count(name) > 0 || heldKeys_.count(name) > 0);
+    }
     float WheelDelta() const { return wheel_; }
     bool Pending() const { return !events_.empty(); }
 
-private:
+  private:
     struct Event {
-        enum class Kind { Down, Move, Up, Key, Wheel } kind;
+        enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Wheel } kind;
         Vec2 p;
         std::string key;
         float amount = 0;
     };
     std::deque<Event> events_;
     std::vector<Touch> touches_;
-    std::set<std::string> keys_;
+    std::set<std::string> keys_;      // pressed this frame
+    std::set<std::string> heldKeys_;  // down and not yet released
+    bool keysDropped_ = false;
     Vec2 pointer_;
     bool down_ = false, held_ = false, up_ = false;
     float wheel_ = 0;

@@ -120,10 +120,12 @@ void RB_GameManager::Update() {
             }
         }
     }
-    if (input.GetKeyDown("Right")) OnRight();
-    if (input.GetKeyDown("Left")) OnLeft();
-    if (input.GetKeyDown("Up")) OnUp();
-    if (input.GetKeyDown("Down")) OnDown();
+    // A held arrow makes its request on every frame it is held, not at the
+    // system's key repeat: the next move comes as soon as the last is done.
+    if (input.GetKey("Right")) OnRight();
+    if (input.GetKey("Left")) OnLeft();
+    if (input.GetKey("Up")) OnUp();
+    if (input.GetKey("Down")) OnDown();
 }
 
 Vec3 RB_GameManager::PointerWorld() const {

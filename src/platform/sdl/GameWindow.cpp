@@ -122,9 +122,18 @@ void GameWindow::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
         return;
     }
     // Escape is the back key: one press, one back, however long it is held.
+    // A held key is held from its press to its release (a held arrow moves
+    // the sliding board on every frame); the system's repeats count as
+    // presses only.
     std::string name = KeyName(key.keysym.sym);
-    if (name.empty() || (key.repeat && name == "Escape")) return;
-    input.QueueKey(name);
+    if (name.empty()) return;
+    if (key.type == SDL_KEYUP) {
+        input.QueueKeyUp(name);
+    } else if (!key.repeat) {
+        input.QueueKeyDown(name);
+    } else if (name != "Escape") {
+        input.QueueKey(name);
+    }
 }
 
 void GameWindow::HandleFinger(const SDL_TouchFingerEvent& finger, Input& input) {
@@ -153,6 +162,7 @@ bool GameWindow::PumpEvents(Input& input) {
                 open = false;
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 HandleKey(e.key, input);
                 break;
             case SDL_MOUSEBUTTONDOWN:
