@@ -266,25 +266,31 @@ TEST(SlidingTileRecord, TheBestScoreIsStillThereAfterARelaunch) {
     EXPECT_EQ(b.game.Get("RB_GameManager.BestText"), best);
 }
 
-TEST(SlidingTileRecord, ADamagedRecordIsKeptUntilThePlayerSetsANewBest) {
+// A record that does not read counts as none: the best on screen and in the
+// record is the board's score from the start, and the damaged text is kept aside.
+TEST(SlidingTileRecord, ADamagedRecordGivesWayToTheBoardsScoreAndIsKeptAside) {
     for (const char* damaged :
          {"not base64 at all!", "AAEAAAD/////AQAAAAAAAAA=", "AAEAAAD/////AQAAAAAAAAAMAgAAAP////8="}) {
+        SCOPED_TRACE(damaged);
         Harness::Options options;
         options.prefill = [damaged](platform::PreferenceStore& prefs) {
             prefs.SetString(RB_PlayerState::kKey, damaged);
-            prefs.SetString("RB_TileList", "0.0.2,1.0.2");
-            prefs.SetInt("RB_ObjChildCount", 2);
+            prefs.SetString("RB_TileList", "0.0.2,1.0.4,2.0.16");
+            prefs.SetInt("RB_ObjChildCount", 3);
         };
-        OpenBoard b(options);
-        b.game.Wait(2);
-        EXPECT_EQ(b.game.Command("pref get RB_playerData"), damaged) << "no default replaces it";
-        EXPECT_EQ(b.game.Get("RB_PlayerState.Damaged"), "true");
-        b.game.Key("Left");
-        b.game.Wait(0.6);
-        EXPECT_NE(b.game.Command("pref get RB_playerData"), damaged);
-        EXPECT_EQ(b.game.Command("pref get RB_playerData_damaged"), damaged);
-        EXPECT_EQ(b.game.Get("RB_PlayerState.Damaged"), "false");
-        EXPECT_EQ(b.game.Get("RB_GameManager.BestText"), "6");
+        Harness game(options);
+        game.Wait(0.5);
+        EXPECT_EQ(game.Get("RB_PlayerState.Best"), "22") << "before the board is opened or moved";
+        EXPECT_EQ(game.Command("pref get RB_playerData_damaged"), damaged);
+        EXPECT_NE(game.Command("pref get RB_playerData"), damaged);
+        EXPECT_EQ(game.Get("RB_PlayerState.Damaged"), "false");
+        game.Call("RB_GameManager.Ani_SlideFalse");
+        game.Wait(0.7);
+        EXPECT_EQ(game.Get("RB_GameManager.BestText"), "22");
+        game.Restart();
+        game.Wait(0.5);
+        EXPECT_EQ(game.Get("RB_PlayerState.Best"), "22") << "the record written reads back";
+        EXPECT_EQ(game.Command("pref get RB_playerData_damaged"), damaged);
     }
 }
 
@@ -403,6 +409,131 @@ TEST(SlidingTileItems, TheDiamondButtonShakesWhenThePlayerCannotPay) {
         EXPECT_EQ(b.Board(),
                   c.bought ? ". . . ./. . . ./. . . ./. . 8 ." : ". . . ./. . . ./. . . ./2 4 8 .");
     }
+}
+
+}  // namespace
+}  // namespace grovanta::slidingtile
+
+namespace grovanta::slidingtile {
+namespace {
+
+// The moves a held key makes in `frames` frames: the state machine shows
+// MOVING at the end of each frame whose request was taken.
+int MovesWhileRunning(Harness& game, int frames) {
+    int moves = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        game.Frames(1);
+        if (game.Get("RB_GameManager.state") == "MOVING") ++moves;
+    }
+    return moves;
+}
+
+// A held arrow makes its request on every frame it is held, so the next move
+// comes as soon as the last one is done; requests while a move runs are
+// dropped. A press and release is one move.
+TEST(SlidingTileGame, AHeldArrowMovesAgainAsSoonAsTheLastMoveIsDone) {
+    OpenBoard b;
+    b.Load("0.0.2,3.3.4", 2);
+    EXPECT_EQ(b.game.Command("key Right"), "ok");
+    EXPECT_EQ(MovesWhileRunning(b.game, 60), 1);
+    EXPECT_EQ(b.game.Command("keydown Right"), "ok");
+    const int held = MovesWhileRunning(b.game, 60);
+    EXPECT_GE(held, 4) << "a move about every 0.2 s for a second";
+    EXPECT_LE(held, 6);
+    EXPECT_EQ(b.game.Get("RB_GameManager.DragLogtext"), "Right");
+    EXPECT_EQ(b.game.Command("keyup Right"), "ok");
+    b.game.Wait(0.5);
+    EXPECT_EQ(MovesWhileRunning(b.game, 60), 0) << "released, it moves no more";
+}
+
+// A board that is full but still merges sideways is not over: vertical
+// requests alone never end the game, however many.
+TEST(SlidingTileGame, AFullBoardThatStillMergesSidewaysGoesOn) {
+    OpenBoard b;
+    std::string list;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            static const char* kRows[2][4] = {{"2", "2", "4", "8"}, {"4", "4", "8", "16"}};
+            if (!list.empty()) list += ",";
+            list += std::to_string(col) + "." + std::to_string(row) + "." + kRows[row % 2][col];
+        }
+    b.Load(list, 16);
+    for (const char* key : {"Up", "Down", "Up", "Down"}) {
+        b.game.Key(key);
+        b.game.Wait(0.6);
+        EXPECT_EQ(b.game.Shown("RB_GameManager.TileDestroyPanel"), "hidden") << key;
+        EXPECT_EQ(b.game.Shown("RB_GameManager.GameOverPanel"), "hidden") << key;
+    }
+    EXPECT_EQ(b.game.Get("RB_GameManager.state"), "WAITING");
+    b.game.Key("Left");
+    b.game.Wait(0.6);
+    EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "13") << "eight merged into four, one new tile";
+}
+
+// The new tile of a move is saved with the board the moment it is placed: a
+// quit right after it brings back the board with it.
+TEST(SlidingTileGame, AQuitRightAfterTheNewTileKeepsIt) {
+    OpenBoard b;
+    b.Load("0.0.2,0.1.4", 2);
+    b.game.Key("Right");
+    for (int frame = 0; frame < 60 && b.game.Get("RB_GameManager.spawnedTiles") != "3"; ++frame)
+        b.game.Frames(1);
+    ASSERT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "3");
+    const std::string board = b.Board();
+    b.game.Restart();
+    b.game.Wait(1.2);
+    EXPECT_EQ(b.Board(), board);
+}
+
+// The eraser's board is saved with its payment: a quit at any moment of the
+// erase, or once it is done, brings back the erased board the diamonds paid for.
+TEST(SlidingTileItems, AQuitDuringOrAfterAnEraseKeepsTheErasedBoard) {
+    for (int frames : {0, 1, 6, 12, 13, 18, 24, 31, 40, 90}) {
+        SCOPED_TRACE(frames);
+        OpenBoard b;
+        b.Load("0.0.2,1.0.4,2.0.8,3.3.16", 4);
+        b.game.Set("DataController.Dia", "12");
+        b.game.Call("RB_GameManager.ItemUsePanel_On", 1);
+        b.game.Call("RB_GameManager.ItemUse_Ok");
+        b.game.Frames(frames);
+        b.game.Restart();
+        b.game.Wait(1.2);
+        EXPECT_EQ(b.Board(), ". . . 16/. . . ./. . . ./. . 8 .");
+        EXPECT_EQ(b.game.Get("DataController.Dia"), "7");
+        EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "1");
+    }
+}
+
+// A paid upgrade waits for its tile across a relaunch, banner and markers and all.
+TEST(SlidingTileItems, APaidUpgradeWaitsForItsTileAcrossARelaunch) {
+    OpenBoard b;
+    b.Load("0.0.2,3.3.8", 2);
+    b.game.Set("DataController.Dia", "5");
+    b.game.Call("RB_GameManager.ItemUsePanel_On", 2);
+    b.game.Call("RB_GameManager.ItemUse_Ok");
+    ASSERT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "true");
+    b.game.Restart();
+    b.game.Wait(1.2);
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "true");
+    EXPECT_EQ(b.game.Get("DataController.Dia"), "0");
+    EXPECT_EQ(b.game.Get("RB_ItemCtrl.UpgradeOn/0"), "Please select the tile you want to upgrade");
+    auto* gm = b.game.Find<RB_GameManager>();
+    RB_TileBehavior* tile = gm->GetTile(0, 0);
+    ASSERT_NE(tile, nullptr);
+    auto* models = tile->Object().GetComponent<RB_TileModels>();
+    ASSERT_TRUE(models && models->fingerroot);
+    EXPECT_TRUE(models->fingerroot->ActiveSelf()) << "the tiles are marked again";
+    b.game.Call("RB_GameManager.Ani_SlideFalse");
+    b.game.Wait(0.7);
+    const platform::Vec2 at = gm->CellOnCanvas(0, 0);
+    b.game.Tap(at.x, at.y);
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "false");
+    EXPECT_EQ(b.Board(), ". . . 8/. . . ./. . . ./4 . . .");
+    b.game.Wait(0.3);
+    b.game.Restart();
+    b.game.Wait(1.2);
+    EXPECT_EQ(b.game.Get("RB_GameManager.Upgradebool"), "false");
+    EXPECT_EQ(b.Board(), ". . . 8/. . . ./. . . ./4 . . .");
 }
 
 }  // namespace

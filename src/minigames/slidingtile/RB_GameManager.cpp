@@ -15,6 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "platform/WindowStack.h"
+#include "ui/RB_Language_Ctrl.h"
 
 namespace grovanta::slidingtile {
 
@@ -40,9 +41,17 @@ RB_GameManager* RB_GameManager::Instance() {
     return engine ? engine->FindComponent<RB_GameManager>() : nullptr;
 }
 
-void RB_GameManager::Awake() { Reset(); }
+void RB_GameManager::Awake() {
+    Reset();
+    Upgradebool = GetEngine().Prefs().GetInt(kUpgradeKey, 0) != 0;
+}
 
 void RB_GameManager::Start() {
+    // An upgrade paid for in an earlier run still waits for its tile.
+    if (Upgradebool && itemCtrl) {
+        RB_Language_Ctrl* texts = RB_Language_Ctrl::instance;
+        itemCtrl->ShowUpgradeBanner(texts ? texts->Upgradestr_0 : std::string());
+    }
     if (ItemPriceText) ItemPriceText->text = std::to_string(def.itemPrice);
     // The board runs unfrozen for its first second, so its first tiles are
     // there when the player first opens it.
@@ -180,7 +189,6 @@ void RB_GameManager::OnMoving() {
         tile->MoveTo(at.x, at.y);
     }
     totalMoved = moved.totalMoved;
-    if (totalMoved > 0) played_ = true;
     timer = kStepDelay;
     BestScoreCheck();
     stateMachine_->ProcessTriggerEvent(T::DONE);
@@ -331,9 +339,6 @@ void RB_GameManager::StartScoreChek() {
 
 void RB_GameManager::BestScoreCheck() {
     RB_PlayerState* record = RB_PlayerState::Instance();
-    // A stored record that did not read is replaced only by a best the
-    // player made, not by the score of the tiles the game starts with.
-    if (record && record->Damaged() && !played_) return;
     if (record && totalScore > record->Best()) record->AddScore(0, totalScore);
 }
 

@@ -60,7 +60,10 @@ class RB_GameManager : public platform::Component, public SlidingTile {
     std::map<int32_t, RB_TileBehavior*> spawnedTiles;
     float timer = 0;
     int32_t totalMoved = 0;
+    // Upgrade mode: a paid upgrade waits for its tile. It is kept across a
+    // relaunch under kUpgradeKey, so a quit before the tap loses nothing.
     bool Upgradebool = false;
+    static constexpr const char* kUpgradeKey = "RB_UpgradeItem";
     platform::Label* ScoreText = nullptr;
     platform::Label* BestText = nullptr;
     SceneObject* ExitPanel = nullptr;
@@ -186,9 +189,9 @@ class RB_GameManager : public platform::Component, public SlidingTile {
     void SetMainCamera(platform::Camera* main, platform::Camera* other);
     void SetForestOffScreen(bool off);
     bool ItemLimitReached();
+    void SetUpgradeMode(bool on);
 
     SlideBoardModel board_;
-    bool played_ = false;                     // a move of this run changed the board
     float shownScore_ = -1, shownBest_ = -1;  // what the score labels show
     std::unique_ptr<StateMachine> stateMachine_;
     // A reset inside a state's callback must not free the machine running it.

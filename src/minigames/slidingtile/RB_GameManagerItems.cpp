@@ -88,7 +88,9 @@ void RB_GameManager::TileDestroy() {
     if (items && items->RemoveItemint() == 1) return;
     if (ItemLimitReached()) return;
     if (items) items->SetRemoveItemint(1);
-    if (tileSavePostion) tileSavePostion->TileListSave();
+    // The erased board is saved now, with the payment: a quit at any moment
+    // of the erase, or once it is done, brings back the board paid for.
+    if (tileSavePostion) tileSavePostion->TileListSaveErased();
     EraserClear();
     if (items) {
         items->TotalItem += 1;
@@ -110,7 +112,7 @@ void RB_GameManager::Delay_Clear() {
 
 void RB_GameManager::TileUpgrade() {
     if (ItemLimitReached()) return;
-    Upgradebool = true;
+    SetUpgradeMode(true);
     if (RB_TotalItemCount* items = RB_TotalItemCount::instance) {
         items->TotalItem += 1;
         items->TotalItemSave();
@@ -118,6 +120,11 @@ void RB_GameManager::TileUpgrade() {
     RB_Language_Ctrl* texts = RB_Language_Ctrl::instance;
     if (itemCtrl) itemCtrl->ShowUpgradeBanner(texts ? texts->Upgradestr_0 : std::string());
     if (tileSavePostion) tileSavePostion->UpgradeFingerOn();
+}
+
+void RB_GameManager::SetUpgradeMode(bool on) {
+    Upgradebool = on;
+    GetEngine().Prefs().SetInt(kUpgradeKey, on ? 1 : 0);
 }
 
 void RB_GameManager::UpgradeTap(Vec2 canvasPoint) {
@@ -134,7 +141,7 @@ void RB_GameManager::UpgradeTap(Vec2 canvasPoint) {
         if (tile->tileAmount < kUpgradeBelow) {
             tile->UpgradeTile();
             board_.Upgrade({tile->currentCol, tile->currentRow});
-            Upgradebool = false;
+            SetUpgradeMode(false);
             if (itemCtrl) itemCtrl->UpgradeOff();
             if (tileSavePostion) tileSavePostion->UpgradeFingerOff();
             StartScoreChek();

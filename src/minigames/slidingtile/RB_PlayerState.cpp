@@ -57,10 +57,10 @@ void RB_PlayerState::OnDestroy() {
 
 void RB_PlayerState::AddScore(int32_t scoreIndex, float amount) {
     const RB_PlayerData before = data;
-    const float bestBefore = Best();
     data.AddScore(scoreIndex, amount);
-    // Only a new best replaces a record that did not read; an unchanged one is not written again.
-    if (damaged_ ? !(Best() > 0 && Best() > bestBefore) : data == before) return;
+    // A record that did not read counts as none: the first score replaces
+    // it (its text is kept aside). An unchanged record is not written again.
+    if (!damaged_ && data == before) return;
     SaveData();
 }
 
@@ -78,7 +78,7 @@ bool RB_PlayerState::LoadData() {
     if (!read) {
         damaged_ = true;
         LogLine("RB_PlayerState: the stored best-score record does not read (" + whyNot + ", " +
-                std::to_string(text.size()) + " characters); it is kept until a new best score replaces it");
+                std::to_string(text.size()) + " characters); the best starts again from the board's score");
         return false;
     }
     data = std::move(*read);

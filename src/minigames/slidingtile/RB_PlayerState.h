@@ -21,9 +21,9 @@ struct RecordCodec {
 };
 
 // The best-score record holder. It outlives scene changes, and a second one
-// made while it lives removes itself. A stored record that does not read is
-// never overwritten by an empty one: it stays until the player sets a new
-// best, and then it is kept under kBackupKey and the new record replaces it.
+// made while it lives removes itself. A stored record that does not read
+// counts as none, so the best starts again from the board's score at once;
+// its text is not lost but kept under kBackupKey when the new record replaces it.
 class RB_PlayerState : public platform::Component {
   public:
     GROVANTA_COMPONENT(RB_PlayerState)

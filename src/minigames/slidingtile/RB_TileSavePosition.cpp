@@ -87,6 +87,8 @@ void RB_TileSavePosition::Awake() {
 
 void RB_TileSavePosition::Start() {
     TileObjectLoad();
+    // Upgrade mode kept from an earlier run marks the restored tiles again.
+    if (GM && GM->Upgradebool) UpgradeFingerOn();
     Invoke([this] { RemoveItemReset(); }, 0.3, "RemoveItemReset");
 }
 
@@ -102,14 +104,25 @@ void RB_TileSavePosition::CheckTileList() {
     }
 }
 
-void RB_TileSavePosition::TileListSave() {
+void RB_TileSavePosition::TileListSave() { Save(false); }
+
+void RB_TileSavePosition::TileListSaveErased() {
+    CheckTileList();
+    Save(true);
+}
+
+void RB_TileSavePosition::Save(bool erased) {
     const size_t n = std::min(LiveTiles(Object()), strList.size());
     Tile.clear();
+    Chcount = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (i) Tile += ",";
+        if (erased) {
+            const std::string_view value = std::string_view(strList[i]).substr(strList[i].rfind('.') + 1);
+            if (value == "2" || value == "4") continue;
+        }
+        if (Chcount++) Tile += ",";
         Tile += strList[i];
     }
-    Chcount = static_cast<int32_t>(n);
     PreferenceStore& prefs = GetEngine().Prefs();
     // The board is saved at every close and move request; an unchanged one is not written again.
     if (prefs.GetString(kListKey, "") == Tile && prefs.GetInt(kCountKey, 0) == Chcount) return;

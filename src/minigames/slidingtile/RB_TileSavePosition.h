@@ -49,6 +49,9 @@ class RB_TileSavePosition : public platform::Component {
     void Start() override;
     void CheckTileList();
     void TileListSave();
+    // The board as the eraser leaves it, every 2 and 4 gone, saved before the
+    // tiles themselves are cleared: the erase and its payment are one action.
+    void TileListSaveErased();
     void TileListLoad();
     void TileObjectLoad();
     void GameOverTile();
@@ -58,6 +61,7 @@ class RB_TileSavePosition : public platform::Component {
 
   private:
     void Fingers(bool on);
+    void Save(bool erased);
     std::vector<SavedTile> loaded_;
 };
 
