@@ -53,6 +53,9 @@ class TileSavePosition : public platform::Component {
 
     // The create button's level-1 tree, reusing a merged-away tree when there is one.
     void NewTreeInstantiate();
+    // A new tree would be planted now: the free tiles are known (half a
+    // second into a start) and no spawn is still settling.
+    bool CanPlant() const { return PlantPlace(1).Accepted(); }
     // A bought special tree.
     void SpecialTreeInstantiate(int32_t Num);
     // A drawn tree of level num.

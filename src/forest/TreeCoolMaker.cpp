@@ -44,9 +44,13 @@ void TreeCoolMaker::TreeCoolMake() {
         ShowWarning(kWarnBoardFull, kMarkBoard);
         return;
     }
-    data->SetCurrentCoolTree(data->currentCoolTree() - 1);
+    // A charge and its experience pay for a tree planted: until the board
+    // can plant (its free tiles are found half a second into a start, and
+    // a spawn settles first) the button takes no press.
     if (!tileSavePosition) tileSavePosition = engine.FindComponent<TileSavePosition>();
-    if (tileSavePosition) tileSavePosition->NewTreeInstantiate();
+    if (!tileSavePosition || !tileSavePosition->CanPlant()) return;
+    data->SetCurrentCoolTree(data->currentCoolTree() - 1);
+    tileSavePosition->NewTreeInstantiate();
     PlayEffect(ButtonFXAni, "ButtonFXAni");
     if (downCooltimer) {
         downCooltimer->canSlider = true;

@@ -79,6 +79,7 @@ TEST(SceneServices, EachPlayerActionAsksItsSubsystems) {
         Recorder recorder;
         Harness game(Recorded(recorder));
         game.Frames(1);
+        game.Wait(0.5);  // the board finds its free tiles, and can plant, half a second into the start
         for (const auto& [path, value] : c.sets) ASSERT_EQ(game.Set(path, value), "ok");
         recorder.asks.clear();
         ASSERT_EQ(game.Call(c.call), "ok");

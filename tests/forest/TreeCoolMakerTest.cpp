@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "forest/DownCooltimer.h"
@@ -9,8 +10,8 @@
 #include "platform/SceneObject.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
-#include "support/KeyTimersStarted.h"
 #include "support/ItemPrompt.h"
+#include "support/KeyTimersStarted.h"
 
 namespace grovanta {
 namespace {
@@ -52,6 +53,7 @@ TEST(TreeCoolMaker, AFirstStartBeginsWithFullCharges) {
 TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
     Harness game(WithCharges(3));
     FirstFrameWithPopupClosed(game);
+    game.Wait(0.5);  // until the board can plant, the create button takes no press
     game.Tap(kCreateX, kCreateY);
     EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
     EXPECT_EQ(game.Get("TreeCoolMaker.coolTreeCountText"), "2/3");
@@ -61,6 +63,30 @@ TEST(TreeCoolMaker, PressSpendsAChargeAndStartsTheRefillGauge) {
     game.Wait(1);
     EXPECT_EQ(game.Shown("TreeCoolMaker.ButtonFXAni"), "hidden");
     EXPECT_EQ(ShownWarning(game), -1);
+}
+
+// Half a second into a start the board finds its free tiles; until then it
+// cannot plant, and a press of the create button spends no charge and earns
+// no experience. Once it can, a press plants at once.
+TEST(TreeCoolMaker, APressBeforeTheBoardCanPlantSpendsNothing) {
+    auto entries = [](const std::string& list) { return std::count(list.begin(), list.end(), '.') / 2; };
+    for (int frames : {1, 15, 29}) {
+        SCOPED_TRACE(frames);
+        Harness game;
+        game.Frames(frames);
+        const std::string experience = game.Get("MyLevelCtrl.current");
+        const auto trees = entries(game.Get("TileSavePosition.strList"));
+        EXPECT_EQ(game.Call("TreeCoolMaker.TreeCoolMake"), "ok");
+        game.Wait(1);
+        EXPECT_EQ(game.Get("DataController.currentCoolTree"), "3");
+        EXPECT_EQ(game.Get("MyLevelCtrl.current"), experience);
+        EXPECT_EQ(entries(game.Get("TileSavePosition.strList")), trees);
+        game.Call("TreeCoolMaker.TreeCoolMake");
+        EXPECT_EQ(game.Get("DataController.currentCoolTree"), "2");
+        EXPECT_NE(game.Get("MyLevelCtrl.current"), experience);
+        game.Wait(1);
+        EXPECT_EQ(entries(game.Get("TileSavePosition.strList")), trees + 1);
+    }
 }
 
 TEST(TreeCoolMaker, GaugeAddsOneChargeAfterTheRefillTimeAndFlashesTheCounter) {

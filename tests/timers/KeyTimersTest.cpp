@@ -166,6 +166,7 @@ TEST(ChargeTimers, AFirstStartFillsTheCountersAndStartsEveryInterval) {
 TEST(ChargeTimers, EveryTreeMadeAndAutoItemUsedRestartsItsInterval) {
     Harness game(TutorialDone());
     FirstFrameWithPopupClosed(game);
+    game.Wait(0.5);  // until the board can plant, the create button takes no press
     game.Clock().Advance(100);
     game.Call("TreeCoolMaker.TreeCoolMake");
     EXPECT_EQ(game.Command("pref get KEYTimerStr"), kNow.AddSeconds(100).ToText());

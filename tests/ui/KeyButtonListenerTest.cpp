@@ -73,6 +73,7 @@ TEST(KeyButtonListener, SilentWhileSoundIsSwitchedOff) {
         if (!atLaunch) {
             game.Call("BGSoundCtrl.Sound_MuteOn");
         }
+        game.Wait(0.5);  // until the board can plant, the create button takes no press
         platform::Vec2 c = CreateButton(game);
         game.Tap(c.x, c.y);
         EXPECT_EQ(Sound(game).OneShotCount("Click"), 0);
