@@ -191,6 +191,8 @@ GROVANTA_REGISTER(DataController) {
                     [&p, bad](D& d, const std::string& text, std::string& error) {
                         auto value = platform::BigInteger::Parse(text);
                         if (!value) return bad(text, error);
+                        // The game never keeps a negative amount; the store would read it back as 0.
+                        if (value->Sign() < 0) return bad(text + " is below 0", error);
                         d.SetBig(p, *value);
                         return true;
                     });

@@ -122,6 +122,21 @@ TEST(DataController, GoldOf860DigitsRoundTripsThroughTheStoreAndARestart) {
     EXPECT_EQ(game.Prefs().GetString("Gold", ""), (*BigInteger::Parse(digits) + 1).ToString());
 }
 
+// A big number is never negative: a tool's negative value is refused with an
+// error line and nothing is written, rather than stored to read back as 0.
+TEST(DataController, ANegativeBigNumberIsRefusedAndNothingIsWritten) {
+    Harness game;
+    ASSERT_EQ(game.Set("DataController.gold", "1200"), "ok");
+    for (const char* value : {"-5", "-1", "-99999999999999999999"}) {
+        EXPECT_EQ(game.Set("DataController.gold", value),
+                  std::string("error: bad value for gold: ") + value + " is below 0");
+        EXPECT_EQ(game.Command("pref get Gold"), "1200");
+        EXPECT_EQ(game.Get("DataController.gold"), "1200");
+    }
+    EXPECT_EQ(game.Set("DataController.gold", "-0"), "ok") << "minus zero is zero";
+    EXPECT_EQ(game.Get("DataController.gold"), "0");
+}
+
 TEST(DataController, NonIntegerBigNumberTextReadsTheDefaultAndIsLoggedOnce) {
     platform::ScopedLogCapture log;
     Harness::Options options;

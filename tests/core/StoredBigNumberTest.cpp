@@ -106,7 +106,8 @@ TEST(StoredBigNumber, ANewBadTextIsLoggedAgainAndAGoodOneInBetweenStartsOver) {
 TEST(StoredBigNumber, ANegativeWriteReadsBackAsTheDefault) {
     platform::ScopedLogCapture log;
     Harness game;
-    ASSERT_EQ(game.Set("DataController.gold", "-40"), "ok");
+    // Written around the game (a tool's `set` refuses a negative amount).
+    ASSERT_EQ(game.Command("pref set Gold string -40"), "ok");
     EXPECT_EQ(game.Command("pref get Gold"), "-40");
     EXPECT_EQ(game.Get("DataController.gold"), "0");
     EXPECT_EQ(game.Get("DataController.gold"), "0");
