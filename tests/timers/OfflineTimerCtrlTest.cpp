@@ -68,6 +68,28 @@ INSTANTIATE_TEST_SUITE_P(Times, OfflineOffer,
                                            AwayCase{"a device clock set back an hour", -3600, false}),
                          [](const auto& info) { return CaseName(info.param.name); });
 
+// The time away counts the part of a second the device clock has past the
+// stored start's whole second.
+TEST(OfflineTimerCtrl, TheTimeAwayCountsThePartOfASecond) {
+    const struct {
+        int64_t away;
+        int32_t ticks;
+        const char* logged;
+        bool offered;
+    } cases[] = {{14399, 9'000'000, "OfflineTimer + 14399.9", false},
+                 {14400, 5'000'000, "OfflineTimer + 14400.5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        platform::ScopedLogCapture log;
+        Harness::Options o = Away(c.away);
+        o.now.tick = c.ticks;
+        Harness game(o);
+        game.Frames(1);
+        EXPECT_EQ(log.CountContaining(c.logged), 1);
+        EXPECT_EQ(game.Get("OfflineTimerCtrl.Fullbool"), c.offered ? "true" : "false");
+    }
+}
+
 // Income of 1,500 leaves a second: 1,800,000 for the offer, 5,400,000 with the video.
 Harness::Options AwayWithIncome() {
     return Away(20000, [](platform::PreferenceStore& p) {
