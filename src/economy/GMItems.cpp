@@ -109,6 +109,12 @@ void GM::AdsPanelOpen(int32_t child) {
     }
     for (size_t i = 0; i < AdsPanel->ChildCount(); ++i)
         AdsPanel->GetChild(i)->SetActive(static_cast<int32_t>(i) == child);
+    // The diamond offer shows the picture of the item it buys.
+    if (child == kPromptDiamond)
+        if (SceneObject* offer = AdsPanel->GetChild(static_cast<size_t>(child)))
+            for (int32_t item = 1; item <= 3; ++item)
+                if (SceneObject* mark = offer->Find("UseItem_" + std::to_string(item)))
+                    mark->SetActive(item == Useitem);
     AdsPanel->SetActive(true);
 }
 

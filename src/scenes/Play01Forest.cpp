@@ -12,11 +12,11 @@
 #include "forest/TileMapCtrl.h"
 #include "forest/TileSavePosition.h"
 #include "forest/TreeInfo.h"
+#include "platform/DataFile.h"
 #include "platform/Iso.h"
 #include "platform/Widgets.h"
 #include "scenes/Play01.h"
 #include "scenes/Play01Layout.h"
-#include "platform/DataFile.h"
 #include "ui/LeafRise.h"
 
 namespace grovanta {
@@ -183,7 +183,7 @@ Image* CanvasPicture(SceneObject* o, const std::string& sprite, bool takesPointe
 }
 
 // The purple auto potion: its button starts a run; a ring on it shows what is
-// left of the run, a thin bar under it the refill of the next auto item.
+// left of the run, a bar below it the refill of the next auto item.
 void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     Rect r = LayoutRect(*s.layout, "AutoItemButton");
     SceneObject* button = Ui(s.actionRow, "AutoItemButton", r);
@@ -200,7 +200,10 @@ void BuildAutoButton(Play01& s, const ForestData& d, ForLoopCtrl& loop) {
     run->SetActive(false);
     loop.AutoCoolTimer = run;
 
-    SceneObject* refill = Ui(button, "AutoMakeCooltimer", {8, r.h - 10, r.w - 16, 6});
+    // The refill under the button, on a dark track, where the count's badge cannot hide it.
+    const Rect under{6, r.h + 4, r.w - 12, 8};
+    CanvasPicture(Ui(button, "AutoMakeTrack", under), "UI/Bar", false)->preserveAspect = false;
+    SceneObject* refill = Ui(button, "AutoMakeCooltimer", under);
     Image* bar = CanvasPicture(refill, "UI/BarFill", false, Color::Hex(0xB070FF));
     bar->preserveAspect = false;
     bar->fillMethod = FillMethod::Horizontal;

@@ -97,7 +97,11 @@ void BuildCreateButton(Play01& s, const platform::DataFile& layout, const platfo
     refill->itemSlider = ring;
     refill->treeCoolMaker = maker;
 
-    SceneObject* count = Ui(button, "CountText", {0, r.h - 42, r.w, 36});
+    // On a dark pill, as the potions' counts are: white on the pale refill sweep,
+    // and on the button greyed without charges, would wash out.
+    Picture(Ui(button, "CountBadge", {r.w / 2 - 50, r.h - 46, 100, 40}), "UI/Badge", false)->preserveAspect =
+        false;
+    SceneObject* count = Ui(button, "CountText", {0, r.h - 44, r.w, 36});
     maker->coolTreeCountText = Caption(count, "", 26, kWhite, true);
     maker->downCooltimer = refill;
     maker->ButtonFXAni = Effect(button, "ButtonFXAni", {-20, -20, r.w + 40, r.h + 40});

@@ -2,6 +2,8 @@
 // of spare trees, and the windows it opens (the item prompt, the option
 // window, the exit question, the tutorial panel and the privacy window).
 
+#include <iterator>
+
 #include "core/Services.h"
 #include "economy/GM.h"
 #include "forest/ForLoopCtrl.h"
@@ -20,6 +22,10 @@ using namespace platform;
 namespace {
 
 constexpr int kPromptOffers = 5;
+// The pictures of what the video offers 0..3 give, and of what the diamond offer
+// buys by Useitem 1..3 (auto item, blue potion, red potion).
+constexpr const char* kOfferItems[] = {"Icon/PotionBlue", "Icon/PotionRed", "Icon/PotionPurple", "Icon/Box"};
+constexpr const char* kDiamondItems[] = {"Icon/PotionPurple", "Icon/PotionBlue", "Icon/PotionRed"};
 // The close mark of a window: this size, this far inside its top-right corner.
 constexpr float kCloseSize = 68, kCloseInset = 12;
 
@@ -35,7 +41,19 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
         SceneObject* offer = Ui(prompt, "AdsPanel_" + n, box);
         Picture(offer, "UI/Panel", true)->preserveAspect = false;
         const std::string slot = "AdsPanelTextbar_" + n;
-        Caption(Ui(offer, slot, {24, 24, box.w - 48, box.h - 160}), texts.Slot("main", slot.c_str()), 26,
+        // The item the offer is for, above its question: a video offer names its
+        // own; the diamond offer shows the one the press that opened it asked for.
+        const Rect item{box.w / 2 - 44, 22, 88, 88};
+        if (i < kPromptOffers - 1) {
+            Picture(Ui(offer, "Item", item), kOfferItems[i], false);
+        } else {
+            for (size_t k = 0; k < std::size(kDiamondItems); ++k) {
+                SceneObject* o = Ui(offer, "UseItem_" + std::to_string(k + 1), item);
+                Picture(o, kDiamondItems[k], false);
+                o->SetActive(false);
+            }
+        }
+        Caption(Ui(offer, slot, {24, 112, box.w - 48, box.h - 248}), texts.Slot("main", slot.c_str()), 26,
                 kBrown, true);
         const float bw = box.w / 2 - 48;
         const std::string confirm = i == kPromptOffers - 1 ? "GM.DiaItemUse" : "GM.AdsPanelVideo " + n;
@@ -43,8 +61,10 @@ void BuildItemPrompt(Play01& s, GM& gm, const GmData& data, const GmTexts& texts
                                        texts.Slot("gm", "Yes"));
         if (i == kPromptOffers - 1)
             Picture(Ui(yes, "Icon", {10, 44 - 20 - kButtonFaceRise, 40, 40}), "Icon/Diamond", false);
-        else
+        else {
             yes->AddComponent<platform::RefusalShake>();  // shaken when no network has a video
+            VideoMark(yes);
+        }
         SceneObject* no = LabelButton(offer, "NoBtn", {box.w / 2 + 16, box.h - 120, bw, 88}, "UI/ButtonGrey",
                                       "GM.AdsPanelOff", texts.Slot("gm", "No"));
         window->closeControls.push_back(no->GetComponent<Button>());

@@ -59,6 +59,15 @@ StackedWindow* Stacked(SceneObject* window, std::initializer_list<SceneObject*> 
     return stacked;
 }
 
+SceneObject* VideoMark(SceneObject* button) {
+    const float side = std::min(44.0f, button->rect.h - 24);
+    SceneObject* mark =
+        Ui(button, "VideoMark",
+           {button->rect.w - side - 10, (button->rect.h - side) / 2 - kButtonFaceRise, side, side});
+    Picture(mark, "Icon/Video", false);
+    return mark;
+}
+
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect) {
     SceneObject* lock = Ui(parent, name, rect);
     Picture(lock, "UI/ButtonGrey", true)->preserveAspect = false;

@@ -53,6 +53,8 @@ SceneObject* LabelButton(SceneObject* parent, const std::string& name, Rect rect
 // Makes `window` one of the scene's windows: the back key closes it, while it
 // is in front, by pressing the first of `closeControls` that is shown.
 platform::StackedWindow* Stacked(SceneObject* window, std::initializer_list<SceneObject*> closeControls);
+// The video mark at the right end of a button that plays a video.
+SceneObject* VideoMark(SceneObject* button);
 // A cover over a control that takes its presses: the control cannot be used.
 SceneObject* Lock(SceneObject* parent, const std::string& name, Rect rect);
 

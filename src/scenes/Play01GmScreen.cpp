@@ -7,15 +7,16 @@
 
 #include "core/DataController.h"
 #include "economy/DiaTransfer.h"
+#include "economy/GM.h"
 #include "economy/RedCooltimer.h"
+#include "economy/TapButtonCtrl.h"
+#include "forest/TreeLvupBtnCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "scenes/Play01GmParts.h"
 #include "ui/FloatingTextController.h"
-#include "economy/GM.h"
+#include "ui/LocalizedText.h"
 #include "ui/TabAnimation.h"
-#include "economy/TapButtonCtrl.h"
-#include "forest/TreeLvupBtnCtrl.h"
 #include "ui/UIManager.h"
 
 namespace grovanta::gmbuild {
@@ -74,7 +75,7 @@ void BuildPotions(Play01& s, const GmData& data, const GmTexts& texts, GM& gm, U
         const Rect t{0, 0, toggle->rect.w, toggle->rect.h};
         SceneObject* on = Ui(toggle, "AutoDiaOn", t);
         Picture(on, "UI/ButtonGreen", true)->preserveAspect = false;
-        Picture(Ui(on, "Icon", {18, 12, t.w - 36, t.h - 36}), "Icon/Repeat", false);
+        Picture(Ui(on, "Icon", {24, 6, t.w - 48, t.h - 42}), "Icon/Repeat", false);
         ButtonOn(on, "GM.AutoDiaCheckOff");
         // The off face is the frame's own grey button; this one only takes the press.
         SceneObject* off = Ui(toggle, "AutoDiaOff", t);
@@ -82,6 +83,12 @@ void BuildPotions(Play01& s, const GmData& data, const GmTexts& texts, GM& gm, U
         ButtonOn(off, "GM.AutoDiaCheckOn");
         gm.AutoDiaOn = on;
         gm.AutoDiaOff = off;
+        // What the toggle does, on a pill over both faces so it reads on green and grey.
+        SceneObject* name = Ui(toggle, "RepeatLabel", {6, t.h - 34, t.w - 12, 30});
+        Picture(name, "UI/Badge", false)->preserveAspect = false;
+        Label* label = Caption(name, texts.Slot("gm", "RepeatLabel"), 17, kWhite, true);
+        label->wrap = false;
+        Localize(name, "gm", "RepeatLabel");
     }
     gm.AutoDiaCheckOff();
 

@@ -151,7 +151,7 @@ void BuildActionRow(Play01& s, const platform::DataFile& layout) {
         SceneObject* toggle = Ui(s.actionRow, "AutoRepeatToggle", r);
         Picture(toggle, "UI/ButtonGrey", true)->preserveAspect = false;
         toggle->AddComponent<Button>();
-        Picture(Ui(toggle, "Icon", {18, 12, r.w - 36, r.h - 36}), "Icon/Repeat", false);
+        Picture(Ui(toggle, "Icon", {24, 6, r.w - 48, r.h - 42}), "Icon/Repeat", false);
     }
 }
 

@@ -169,10 +169,14 @@ void BuildPlay01Slide(Play01& s) {
 
     SceneObject* bottom = Ui(ui, "SlideBottom", {20, 1050, 680, 200});
     Picture(bottom, "UI/Panel", true)->preserveAspect = false;
-    SlotButton(bottom, "EraserButton", {20, 20, 310, 90}, "UI/ButtonGreen",
-               "RB_GameManager.ItemUsePanel_On 1", "EraserText");
-    SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen",
-               "RB_GameManager.ItemUsePanel_On 2", "UpgrageText");
+    // Each item's button shows its picture beside its name, as its purchase panel does.
+    const char* const itemIcons[] = {"Icon/Eraser", "Icon/Star"};
+    SceneObject* eraserButton = SlotButton(bottom, "EraserButton", {20, 20, 310, 90}, "UI/ButtonGreen",
+                                           "RB_GameManager.ItemUsePanel_On 1", "EraserText");
+    SceneObject* upgradeButton = SlotButton(bottom, "UpgradeButton", {350, 20, 310, 90}, "UI/ButtonGreen",
+                                            "RB_GameManager.ItemUsePanel_On 2", "UpgrageText");
+    Picture(Ui(eraserButton, "Icon", {14, 16, 54, 54}), itemIcons[0], false);
+    Picture(Ui(upgradeButton, "Icon", {14, 16, 54, 54}), itemIcons[1], false);
     Label* itemText = Words(bottom, "ItemText", {20, 124, 640, 50}, 26, kBrown);
     SceneObject* upgradeOn = Ui(ui, "UpgradeOn", {60, 964, 600, 64});
     Picture(upgradeOn, "UI/PanelDark", false)->preserveAspect = false;
@@ -223,18 +227,30 @@ void BuildPlay01Slide(Play01& s) {
                                   "RB_GameManager.ItemUse_Ok", "diauseText");
     Picture(Ui(dia, "DiaIcon", {16, 22, 56, 56}), "Icon/Diamond", false);
     auto* diaShake = dia->AddComponent<platform::RefusalShake>();
-    Label* diaPrice = Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kWhite);
+    // Dark on the amber face, where white would not read.
+    dia->Find("diauseText")->GetComponent<Label>()->color = kDark;
+    Label* diaPrice = Words(dia, "DiaPrice", {370, 20, 80, 60}, 30, kDark);
     SceneObject* video = SlotButton(pay, "VideoUse", {40, 190, 460, 110}, "UI/ButtonGreen",
                                     "RB_GameManager.ItemUseAds_Call", "adsText");
-    Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Star", false);
+    Picture(Ui(video, "VideoIcon", {16, 22, 56, 56}), "Icon/Video", false);
     SceneObject* payClose = IconButton(pay, "ItemUseClose", {190, 320, 160, 74}, "UI/ButtonGrey",
                                        "RB_GameManager.ItemUsePanel_Close", "Icon/Close");
-    Words(paid, "AdsClearText", {30, 50, 480, 120}, 30, kDark);
+    Words(paid, "AdsClearText", {30, 64, 480, 120}, 30, kDark);
     // After a video the item is paid for: its face's only way out applies it.
     Stacked(itemUse, {payClose, SlotButton(paid, "ItemApply", {90, 220, 360, 100}, "UI/ButtonGreen",
                                            "RB_GameManager.ItemUse_Ok", "ItemUseText")});
     pay->SetActive(false);
     paid->SetActive(false);
+    // Child 2: the item on offer, over both faces, one mark per item (1 eraser, 2 upgrade).
+    SceneObject* marks = Ui(itemUse, "ItemMarks", {90, 424, 540, 52});
+    for (const char* icon : itemIcons) {
+        SceneObject* mark =
+            Ui(marks, std::string("ItemMark_") + std::to_string(marks->ChildCount() + 1), {0, 0, 540, 52});
+        Picture(Ui(mark, "Icon", {150, 2, 48, 48}), icon, false);
+        Label* name = Words(mark, "ItemName", {206, 0, 200, 52}, 30, kDark);
+        name->align = HAlign::Left;
+        mark->SetActive(false);
+    }
 
     SceneObject* warning = Panel(ui, "ItemWarningPanel", {90, 480, 540, 300});
     Label* warningText = Words(warning, "ItemWarningText", {30, 30, 480, 150}, 28, kDark);
@@ -245,7 +261,7 @@ void BuildPlay01Slide(Play01& s) {
     SceneObject* tuto = Panel(ui, "TutoPanel", {70, 380, 580, 480});
     // Told in pictures, so it reads in every language: the eraser takes the
     // 2 and 4 tiles, the upgrade doubles one tile.
-    Picture(Ui(tuto, "TutoEraser", {40, 50, 110, 110}), "Icon/Close", false);
+    Picture(Ui(tuto, "TutoEraser", {40, 50, 110, 110}), "Icon/Eraser", false);
     Picture(Ui(tuto, "TutoTwo", {190, 60, 90, 90}), "Image_A/Tile_0", false);
     Picture(Ui(tuto, "TutoFour", {290, 60, 90, 90}), "Image_A/Tile_1", false);
     Picture(Ui(tuto, "TutoUpgrade", {40, 200, 110, 110}), "Icon/Star", false);

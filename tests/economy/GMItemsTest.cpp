@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/DataController.h"
+#include "economy/GM.h"
 #include "economy/RedCooltimer.h"
 #include "forest/WarningbarShown.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Widgets.h"
 #include "support/FirstStart.h"
 #include "support/Harness.h"
-#include "support/KeyTimersStarted.h"
 #include "support/ItemPrompt.h"
-#include "economy/GM.h"
+#include "support/KeyTimersStarted.h"
 
 namespace grovanta {
 namespace {
@@ -290,6 +290,35 @@ TEST(AutoRepeatToggle, ShowsOneFaceAndStartsOff) {
     game.Restart();
     game.Frames(1);
     EXPECT_EQ(game.Get("GM.AutoLoopbool"), "false") << "the toggle is not stored";
+}
+
+}  // namespace
+}  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// The item prompt names what it offers by its picture: each video offer its own
+// item, the diamond offer the item the press that opened it asked for.
+TEST(AdsPanel, EveryOfferShowsTheItemItIsFor) {
+    Harness game(TutorialDone());
+    game.Frames(1);
+    const char* sprites[] = {"Icon/PotionBlue", "Icon/PotionRed", "Icon/PotionPurple", "Icon/Box"};
+    for (int offer = 0; offer < 4; ++offer) {
+        game.Call("GM.AdsPanelOpen", offer);
+        platform::SceneObject* item =
+            game.Engine().FindObject("AdsPanel")->GetChild(static_cast<size_t>(offer))->Find("Item");
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->ActiveInHierarchy());
+        EXPECT_EQ(item->GetComponent<platform::Image>()->sprite, sprites[offer]);
+    }
+    for (int useitem = 1; useitem <= 3; ++useitem) {
+        game.Call("GM.SetUseitem", useitem);
+        game.Call("GM.AdsPanelOpen", 4);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(game.Shown("GM.AdsPanel/4/" + std::to_string(k - 1)), k == useitem ? "shown" : "hidden")
+                << "Useitem " << useitem;
+    }
 }
 
 }  // namespace

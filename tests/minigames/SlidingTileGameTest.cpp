@@ -536,5 +536,28 @@ TEST(SlidingTileItems, APaidUpgradeWaitsForItsTileAcrossARelaunch) {
     EXPECT_EQ(b.Board(), ". . . 8/. . . ./. . . ./4 . . .");
 }
 
+// The item purchase says which item it sells, on both its faces.
+TEST(SlidingTileGame, TheItemPanelNamesItsItem) {
+    OpenBoard b;
+    b.game.Call("RB_ItemCtrl.TutoPanel_Off");
+    const struct {
+        int item;
+        const char* name;
+    } items[] = {{1, "Eraser"}, {2, "Upgrade"}};
+    for (const auto& c : items) {
+        SCOPED_TRACE(c.name);
+        b.game.Call("RB_GameManager.ItemUsePanel_On", c.item);
+        for (int face = 0; face < 2; ++face) {
+            if (face == 1) b.game.Call("RB_GameManager.ItemUsePanel_Reward");
+            for (int k = 1; k <= 2; ++k)
+                EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel/2/" + std::to_string(k - 1)),
+                          k == c.item ? "shown" : "hidden");
+            EXPECT_EQ(b.game.Get("RB_GameManager.ItemUsePanel/2/" + std::to_string(c.item - 1) + "/1"),
+                      c.name);
+        }
+        b.game.Call("RB_GameManager.ItemUsePanel_Close");
+    }
+}
+
 }  // namespace
 }  // namespace grovanta::slidingtile

@@ -1,6 +1,7 @@
 // The board controller's items (eraser, upgrade), their payment, and the
 // ticket reward paid at a restart.
 #include <cmath>
+#include <iterator>
 
 #include "core/DataController.h"
 #include "core/RewardCodes.h"
@@ -13,6 +14,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "ui/RB_Language_Ctrl.h"
+#include "ui/Texts.h"
 
 namespace grovanta::slidingtile {
 
@@ -21,11 +23,26 @@ using namespace platform;
 namespace {
 constexpr int32_t kUpgradeBelow = 4096;  // the upgrade never makes an 8192 by itself
 
-void ShowFace(SceneObject* panel, bool paid) {
+// The names of the items on offer, by ItemTypeNum - 1: the eraser, the upgrade.
+constexpr const char* kItemNameSlots[] = {"EraserText", "UpgrageText"};
+
+void ShowFace(SceneObject* panel, bool paid, int32_t item) {
     if (!panel) return;
     panel->SetActive(true);
     if (SceneObject* choice = panel->GetChild(0)) choice->SetActive(!paid);
     if (SceneObject* applied = panel->GetChild(1)) applied->SetActive(paid);
+    // Child 2, where the scene has it, names the item on both faces: one mark
+    // (picture and name) per item, only the one on offer shown.
+    SceneObject* marks = panel->ChildCount() > 2 ? panel->GetChild(2) : nullptr;
+    if (!marks) return;
+    for (size_t i = 0; i < marks->ChildCount(); ++i) {
+        SceneObject* mark = marks->GetChild(i);
+        const bool offered = static_cast<int32_t>(i) + 1 == item;
+        mark->SetActive(offered);
+        if (offered && i < std::size(kItemNameSlots))
+            if (auto* name = mark->GetComponentInChildren<platform::Label>(true))
+                name->text = MinigameText(kItemNameSlots[i]);
+    }
 }
 }  // namespace
 
@@ -41,7 +58,7 @@ void RB_GameManager::ItemUsePanel_On(int32_t num) {
     if (ItemLimitReached()) return;
     if (TileDestroyPanel) TileDestroyPanel->SetActive(false);
     ItemTypeNum = num;
-    ShowFace(ItemUsePanel, false);
+    ShowFace(ItemUsePanel, false, ItemTypeNum);
 }
 
 void RB_GameManager::ItemUsePanel_Close() {
@@ -59,7 +76,7 @@ void RB_GameManager::ItemUseAds_Call() {
 
 void RB_GameManager::ItemUsePanel_Reward() {
     AdsRewardbool = true;
-    ShowFace(ItemUsePanel, true);
+    ShowFace(ItemUsePanel, true, ItemTypeNum);
 }
 
 void RB_GameManager::ItemUse_Ok() {

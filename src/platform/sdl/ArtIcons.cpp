@@ -247,6 +247,36 @@ void BoxIcon(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// The mark of a button that plays a video: a small screen with a play triangle,
+// dark so it reads on green, amber and cream alike.
+void VideoIcon(cairo_t* cr) {
+    Rgb screen = Hex(0x3B3F58);
+    RoundedRect(cr, 8, 18, 80, 60, 14);
+    FillLit(cr, screen, 18, 78, kLine, 0.25, 0.15);
+    Polygon(cr, {{38, 32}, {38, 64}, {66, 48}});
+    Source(cr, Hex(0xFFFFFF));
+    cairo_fill(cr);
+}
+
+// The eraser item: a pink rubber block with its blue sleeve, tipped as if in use;
+// nothing like the red cross that closes a window.
+void EraserIcon(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 48, 50);
+    cairo_rotate(cr, -M_PI / 5);
+    RoundedRect(cr, -36, -16, 72, 32, 8);
+    FillLit(cr, Hex(0xFF8FA8), -16, 16, kLine, 0.35, 0.2);
+    RoundedRect(cr, 2, -16, 34, 32, 6);
+    FillLit(cr, Hex(0x4A8BE8), -16, 16, kLine, 0.3, 0.2);
+    cairo_restore(cr);
+    // Crumbs where it rubbed.
+    Source(cr, Hex(0xFFB8C8));
+    for (double x : {22.0, 32.0, 40.0}) {
+        cairo_arc(cr, x, 84 - (x - 22) * 0.3, 3, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
 void TreeIcon(cairo_t* cr) {
     TreeFrame f;
     f.canvasW = kIcon, f.canvasH = kIcon;
@@ -258,10 +288,10 @@ void TreeIcon(cairo_t* cr) {
 
 }  // namespace
 
-const char* const kIconNames[] = {"Leaf",  "Diamond", "PotionBlue", "PotionRed", "PotionPurple", "Key",  "Ticket",
-                                  "GiftBox", "Star",  "Lock",       "Roulette",  "Box",          "Sound", "SoundOff",
-                                  "Settings", "Close", "Back",      "Framing",   "Tree",         "Repeat",
-                                  "Alert"};
+const char* const kIconNames[] = {"Leaf",   "Diamond",  "PotionBlue", "PotionRed", "PotionPurple", "Key",
+                                  "Ticket", "GiftBox",  "Star",       "Lock",      "Roulette",     "Box",
+                                  "Sound",  "SoundOff", "Settings",   "Close",     "Back",         "Framing",
+                                  "Tree",   "Repeat",   "Alert",      "Video",     "Eraser"};
 const int kIconCount = sizeof kIconNames / sizeof kIconNames[0];
 
 Picture PaintIcon(const std::string& name) {
@@ -270,20 +300,38 @@ Picture PaintIcon(const std::string& name) {
     Canvas canvas(kIcon, kIcon);
     cairo_t* cr = canvas.cr();
     std::string_view n = name;
-    if (n == "Leaf") LeafIcon(cr);
-    else if (n == "Diamond") DiamondIcon(cr);
-    else if (n == "PotionBlue") PotionIcon(cr, Hex(0x3A7BFF));
-    else if (n == "PotionRed") PotionIcon(cr, Hex(0xFF3B4A));
-    else if (n == "PotionPurple") PotionIcon(cr, Hex(0xA44BFF));
-    else if (n == "Key") KeyIcon(cr);
-    else if (n == "Ticket") TicketIcon(cr);
-    else if (n == "GiftBox") GiftIcon(cr);
-    else if (n == "Star") StarIcon(cr);
-    else if (n == "Lock") LockIcon(cr);
-    else if (n == "Roulette") RouletteIcon(cr);
-    else if (n == "Box") BoxIcon(cr);
-    else if (n == "Tree") TreeIcon(cr);
-    else return {};
+    if (n == "Leaf")
+        LeafIcon(cr);
+    else if (n == "Diamond")
+        DiamondIcon(cr);
+    else if (n == "PotionBlue")
+        PotionIcon(cr, Hex(0x3A7BFF));
+    else if (n == "PotionRed")
+        PotionIcon(cr, Hex(0xFF3B4A));
+    else if (n == "PotionPurple")
+        PotionIcon(cr, Hex(0xA44BFF));
+    else if (n == "Key")
+        KeyIcon(cr);
+    else if (n == "Ticket")
+        TicketIcon(cr);
+    else if (n == "GiftBox")
+        GiftIcon(cr);
+    else if (n == "Star")
+        StarIcon(cr);
+    else if (n == "Lock")
+        LockIcon(cr);
+    else if (n == "Roulette")
+        RouletteIcon(cr);
+    else if (n == "Box")
+        BoxIcon(cr);
+    else if (n == "Tree")
+        TreeIcon(cr);
+    else if (n == "Video")
+        VideoIcon(cr);
+    else if (n == "Eraser")
+        EraserIcon(cr);
+    else
+        return {};
     return canvas.Finish();
 }
 
