@@ -118,7 +118,7 @@ void GameWindow::ToggleFullscreen() {
 
 void GameWindow::HandleKey(const SDL_KeyboardEvent& key, Input& input) {
     if (key.keysym.sym == SDLK_F11) {
-        if (!key.repeat) ToggleFullscreen();
+        if (key.type == SDL_KEYDOWN && !key.repeat) ToggleFullscreen();
         return;
     }
     // Escape is the back key: one press, one back, however long it is held.
