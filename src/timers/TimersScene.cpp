@@ -1,51 +1,41 @@
-// The timers' parts of the main scene that cannot be data: their tuning lives
-// in data/scene/timers.toml beside the other values the rules leave to us, and
-// is set here on the components the scene files made.
+// The timers' parts of the main scene that cannot be data: their tuning (the
+// definition of timers/TimersDef.h, from data/scene/timers.toml) is set here
+// on the components the scene files made.
 #include <memory>
 
 #include "core/DataController.h"
 #include "core/Services.h"
 #include "forest/CoolTimer.h"
 #include "forest/ForLoopCtrl.h"
-#include "platform/DataFile.h"
 #include "platform/SceneFile.h"
 #include "timers/DailyKeyTimer.h"
 #include "timers/GiftboxTimer_Ctrl.h"
 #include "timers/KeyTimer_Ctrl.h"
 #include "timers/OfflineTimerCtrl.h"
+#include "timers/TimersDef.h"
 
 namespace grovanta {
 
-using platform::DataFile;
-
 namespace {
 
-const toml::table& Section(const DataFile& values, const char* name) {
-    return values.Table(values.Table(), name);
-}
-
-// The counts and the period of a timer that refills once a day.
 template <class T>
-void ReadDaily(const DataFile& values, const char* section, T& timer) {
-    const toml::table& t = Section(values, section);
-    timer.KeyName = values.Text(t, "KeyName");
-    timer.MaxTime = values.Int(t, "MaxTime", 1, 86400);
-    timer.Maxcount = values.Int(t, "Maxcount", 1, 1000);
-    timer.AdsMaxcount = values.Int(t, "AdsMaxcount", 1, 1000);
+void SetDaily(const DailyKeysDef& def, T& timer) {
+    timer.KeyName = def.KeyName;
+    timer.MaxTime = def.MaxTime;
+    timer.Maxcount = def.Maxcount;
+    timer.AdsMaxcount = def.AdsMaxcount;
 }
 
 }  // namespace
 
 GROVANTA_SCENE_STEP(KeyTimersTuning) {
-    const DataFile values = DataFile::LoadScene("timers.toml");
-    ReadDaily(values, "BoxMiniAdsTimer_Ctrl", *build.Get<BoxMiniAdsTimer_Ctrl>("/Controllers/AdManager"));
-    ReadDaily(values, "RouleTimer_Ctrl",
-              *build.Get<RouleTimer_Ctrl>("/Controllers/KeyTimers/RouleTimer_Ctrl"));
+    const TimersDef def = LoadTimersDef();
+    SetDaily(def.boxMiniAds, *build.Get<BoxMiniAdsTimer_Ctrl>("/Controllers/AdManager"));
+    SetDaily(def.roulette, *build.Get<RouleTimer_Ctrl>("/Controllers/KeyTimers/RouleTimer_Ctrl"));
     auto* gifts = build.Get<GiftboxTimer_Ctrl>("/Controllers/KeyTimers/GiftboxTimer_Ctrl");
-    const toml::table& g = Section(values, "GiftboxTimer_Ctrl");
-    gifts->name = values.Text(g, "name");
-    gifts->MaxTime = values.Int(g, "MaxTime", 1, 86400);
-    gifts->Maxcount = values.Int(g, "Maxcount", 1, 1000);
+    gifts->name = def.giftboxName;
+    gifts->MaxTime = def.giftboxMaxTime;
+    gifts->Maxcount = def.giftboxMaxcount;
 
     // The box stacker key's refill runs over the cool time the store keeps.
     build.Get<CoolTimer>("/Controllers/KeyTimers/BoxGameMakeTimer_Ctrl/CoolTimer")->coolTime =
@@ -61,10 +51,8 @@ GROVANTA_SCENE_STEP(KeyTimersTuning) {
 }
 
 GROVANTA_SCENE_STEP(OfflineTuning) {
-    const DataFile values = DataFile::LoadScene("timers.toml");
-    // Up to a month: a longer period would never offer anything to a player who comes back.
     build.Get<OfflineTimerCtrl>("/Canvas/Popups/OfflineReward")->MaxTime =
-        static_cast<float>(values.Number(Section(values, "OfflineTimerCtrl"), "MaxTime", 1, 30 * 86400));
+        static_cast<float>(LoadTimersDef().offlineMaxTime);
 }
 
 }  // namespace grovanta
