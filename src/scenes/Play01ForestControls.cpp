@@ -206,8 +206,11 @@ void BuildTreeLvup(Play01& s, const platform::DataFile& layout, const platform::
     Picture(box, "UI/Panel", true);
     Caption(Ui(box, "TreeLvupPanelText", {24, 20, p.w - 48, 96}), Text("TreeLvupPanelText"), 26, kBrown,
             true);
-    ctrl->TreePanelImage = Icon(Ui(box, "TreePanelImage", {p.w / 2 - 110, 124, 220, 220}), "Tree/Tree_1");
-    ctrl->targetLvtext = Caption(Ui(box, "targetLvtext", {0, 350, p.w, 40}), "", 30, kBrown, true);
+    // The chosen tree stands on a round stage right under the question, so even
+    // a small sapling fills the middle of the panel instead of leaving it empty.
+    Icon(Ui(box, "TreeStage", {p.w / 2 - 100, 112, 200, 200}), "UI/Circle")->color = Color::Hex(0xE3F2D0);
+    ctrl->TreePanelImage = Icon(Ui(box, "TreePanelImage", {p.w / 2 - 80, 116, 160, 180}), "Tree/Tree_1");
+    ctrl->targetLvtext = Caption(Ui(box, "targetLvtext", {0, 318, p.w, 40}), "", 30, kBrown, true);
     SceneObject* yes = Ui(box, "YesBtn", {40, p.h - 120, p.w / 2 - 60, 90});
     Picture(yes, "UI/ButtonGreen", true);
     ButtonOn(yes, "TreeLvupBtnCtrl.TreeLvupPanel_Yes");

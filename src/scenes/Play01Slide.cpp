@@ -98,9 +98,10 @@ SceneObject* TileTemplate(Engine& e, SceneObject* parent) {
     SceneObject* finger = e.CreateObject("fingerroot", tile);
     auto* mark = finger->AddComponent<SpriteRenderer>();
     mark->sprite = "Image_A/Finger";
-    mark->width = kTileWidth * 0.5f;
+    // A badge in the tile's top-right corner, clear of its digits.
+    mark->width = kTileWidth * 0.3f;
     mark->sortingOrder = 3;
-    finger->position = {0.25f, -0.25f, 0};
+    finger->position = {kTileWidth * 0.31f, kTileWidth * 0.31f, 0};
     finger->SetActive(false);
     auto* models = tile->AddComponent<RB_TileModels>();
     models->fingerroot = finger;
@@ -286,7 +287,12 @@ void BuildPlay01Slide(Play01& s) {
         SceneObject* choice = Ui(b, "Choice", {-6, -6, 262, 182});
         Picture(choice, "Image_A/Choice", false)->preserveAspect = false;
         choice->SetActive(false);
-        gmbuild::Lock(b, "Lock", {0, 0, 250, 170});
+        // A locked stage is its picture darkened under a padlock, edge to edge:
+        // a rounded cover would leave the picture's square corners showing.
+        SceneObject* lock = Ui(b, "Lock", {0, 0, 250, 170});
+        Picture(lock, "UI/Dim", true)->preserveAspect = false;
+        lock->AddComponent<platform::RefusalShake>();
+        Picture(Ui(lock, "Icon", {95, 55, 60, 60}), "Icon/Lock", false);
         stageList.push_back(b);
         backgrounds.push_back(bg);
     }
@@ -387,9 +393,10 @@ void BuildPlay01Slide(Play01& s) {
         SceneObject* button = Ui(column, "SlideOnButton", {2, 304, 88, 88});
         Picture(button, "UI/ButtonAmber", true)->preserveAspect = false;
         ButtonOn(button, "RB_GameManager.Ani_SlideFalse");
-        Picture(Ui(button, "SlideIcon", {14, 10, 60, 60}), "Image_A/Tile_10", false);
+        // The glow behind the tile's picture, so its rays never cross the "2048".
         SceneObject* glowMark = Ui(button, "SlideOnButtonGlow", {-10, -10, 108, 108});
         Picture(glowMark, "FX/Rays", false)->preserveAspect = false;
+        Picture(Ui(button, "SlideIcon", {14, 10, 60, 60}), "Image_A/Tile_10", false);
         glowMark->SetActive(false);
         button->SetActive(false);
         if (data) {
