@@ -3,6 +3,7 @@
 // have made them.
 #include "economy/GM.h"
 #include "economy/MyLevelCtrl.h"
+#include "economy/PlayerLevelDef.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/SceneFile.h"
@@ -27,10 +28,10 @@ GROVANTA_SCENE_STEP(GmTuning) {
 GROVANTA_SCENE_STEP(LevelTuning) {
     MyLevelCtrl* level = build.GetEngine().FindComponent<MyLevelCtrl>();
     if (!level) return;
-    const platform::DataFile data = platform::DataFile::LoadScene("level.toml");
-    level->myname = data.Text(data.Table(), "myname");
-    level->startMax = data.Int(data.Table(), "startMax", 1, 1000000);
-    level->costPow = data.Int(data.Table(), "costPow", 2, 1000);
+    const PlayerLevelDef def = LoadPlayerLevelDef();
+    level->myname = def.myname;
+    level->startMax = def.startMax;
+    level->costPow = def.costPow;
     level->defaultStoreUrl = DefaultStoreUrl();
 }
 
