@@ -4,6 +4,7 @@
 #include "economy/EconomyListTitles.h"
 #include "platform/DataFile.h"
 #include "platform/SceneFile.h"
+#include "platform/WindowStack.h"
 #include "scenes/SceneHooks.h"
 #include "scenes/Scenes.h"
 #include "ui/StartPanels.h"
@@ -58,6 +59,8 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         // Made with the scene, so the panels asked for before its first frame
         // are weighed together and the first-ranked of them opens first.
         StartPanels::Of(e);
+        // So tools can ask which window is in front before any has opened.
+        platform::WindowStack::Of(e);
         if (connect) connect(services);
         services.LogNullNames();
     });
