@@ -114,6 +114,10 @@ struct NullMiniDiamonds : MiniDiamonds, NullService {
     using NullService::NullService;
     void MainScreenStarted() override { Asked("no winnings move into the diamonds"); }
     void VideoWatched() override { Asked("a watched video doubles no box-stacker score"); }
+    // Without the bridge the flag lasts as long as the scene.
+    int32_t firstcheck() const override { return firstcheck_; }
+    void Setfirstcheck(int32_t value) override { firstcheck_ = value; }
+    int32_t firstcheck_ = 0;
 };
 
 struct NullMainScreen : MainScreen, NullService {

@@ -140,6 +140,10 @@ struct MiniDiamonds {
     virtual void MainScreenStarted() = 0;
     // A video was watched in the box stacker: its score doubles (Adsbool and MainComebackbool).
     virtual void VideoWatched() = 0;
+    // The daily panel's once-a-run flag (DiaMiniCtrl.firstcheck): 0 until the
+    // daily reward has scheduled its panel in this run of the game.
+    virtual int32_t firstcheck() const = 0;
+    virtual void Setfirstcheck(int32_t value) = 0;
 };
 
 // What the board asks of the main screen controller.

@@ -9,6 +9,7 @@
 #include "platform/HttpClient.h"
 #include "platform/Iso.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
 
 namespace grovanta::platform {
 
@@ -53,6 +54,16 @@ AudioOutput& Engine::Audio() {
     return *silentAudio_;
 }
 
+PhysicsWorld2D& Engine::Physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld2D>();
+    return *physics_;
+}
+
+PhysicsWorld2D& Engine::SetPhysics(const PhysicsWorldDef& def) {
+    physics_ = std::make_unique<PhysicsWorld2D>(def);
+    return *physics_;
+}
+
 AdNetworks& Engine::Ads() {
     if (services_.ads) return *services_.ads;
     if (!ownAds_) ownAds_ = std::make_unique<AdNetworks>(AdNetworks::FromSettings());
@@ -79,6 +90,8 @@ void Engine::LoadSceneNow(const std::string& name) {
     auto load = Action();
     DestroyAllRoots(false);
     context_.reset();
+    // Every body went with its object; the next scene sets up its own world.
+    physics_.reset();
     calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
     sceneName_ = name;
     size_t firstNew = roots_.size();
@@ -240,6 +253,7 @@ void Engine::Step(double dt) {
         Component* c = stepping_[i];
         if (c && c->live_ && c->started_ && !c->object_->Destroying()) c->Update();
     }
+    if (physics_) physics_->Advance(dt);
     RunRoutines(false);
     {
         size_t count = calls_.size();
@@ -266,6 +280,15 @@ void Engine::Step(double dt) {
         pendingScene_.clear();
         LoadSceneNow(next);
     }
+}
+
+size_t Engine::RoutineCount() const {
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const auto& r) { return r && r->owner && !r->routine.Done(); });
+}
+
+size_t Engine::DelayedCallCount() const {
+    return std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.owner != nullptr; });
 }
 
 size_t Engine::SteppingCount() const {

@@ -23,6 +23,8 @@ class EventSystem;
 class AudioOutput;
 class AdNetworks;
 class HttpClient;
+class PhysicsWorld2D;
+struct PhysicsWorldDef;
 
 // The services a running game is given at start. Game code asks these and
 // never the wall clock, the file system or an unseeded random source.
@@ -50,7 +52,8 @@ public:
 //
 // Frame order: input snapshot -> before-first-frame steps of components
 // created since the last frame -> per-frame steps (creation order, of the
-// components that have one) -> routines whose wait is over -> delayed calls
+// components that have one) -> the physics steps the frame owes (fixed 60 Hz)
+// and the contacts they began -> routines whose wait is over -> delayed calls
 // that are due -> iso trigger enter/leave -> end-of-frame waits ->
 // destruction queue -> pending scene load.
 // What a frame writes to the store commits once, at its end.
@@ -130,6 +133,9 @@ class Engine {
     const std::vector<Component*>& AllComponents() const { return components_; }
     // How many of them have a per-frame step, so are visited each frame.
     size_t SteppingCount() const;
+    // Routines still running and delayed calls still due, of live components.
+    size_t RoutineCount() const;
+    size_t DelayedCallCount() const;
 
     PreferenceStore& Prefs() { return *services_.prefs; }
     // One action's transaction of the store: what is written while it lives
@@ -144,6 +150,11 @@ class Engine {
     Random& Rand() { return random_; }
     Input& GetInput() { return input_; }
     IsoWorld& Iso() { return *iso_; }
+    // The scene's 2D physics, made with default values by its first body; a
+    // scene load starts without one. SetPhysics gives the scene its own values.
+    PhysicsWorld2D& Physics();
+    PhysicsWorld2D& SetPhysics(const PhysicsWorldDef& def);
+    PhysicsWorld2D* PhysicsIfAny() const { return physics_.get(); }
     EventSystem& Events() { return *events_; }
 
     // Sound: the front end sets its output; until then (and headless) a silent
@@ -210,6 +221,8 @@ private:
     Random random_;
     Input input_;
     std::unique_ptr<IsoWorld> iso_;
+    // Before the roots: the bodies of the objects go before their world.
+    std::unique_ptr<PhysicsWorld2D> physics_;
     std::unique_ptr<EventSystem> events_;
     AudioOutput* audio_ = nullptr;
     std::unique_ptr<SceneContext> context_;

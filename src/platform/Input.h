@@ -51,6 +51,8 @@ class Input {
     bool GetKey(const std::string& name) const {
         return !keysDropped_ && (keys_.count(name) > 0 || heldKeys_.count(name) > 0);
     }
+    // Any key at all went down this frame.
+    bool AnyKeyDown() const { return !keys_.empty(); }
     float WheelDelta() const { return wheel_; }
     bool Pending() const { return !events_.empty(); }
 

@@ -166,12 +166,31 @@ bool Interactable(SceneObject* o) {
 
 }  // namespace
 
-SceneObject* EventSystem::Raycast(Vec2 p) const {
-    auto& roots = engine_.Roots();
-    for (size_t i = roots.size(); i-- > 0;) {
-        if (!roots[i]->isUI) continue;
-        if (SceneObject* hit = HitTest(*roots[i], p)) return hit;
+std::vector<SceneObject*> CanvasRootsInDrawOrder(const Engine& engine) {
+    std::vector<SceneObject*> roots;
+    bool sorted = true;
+    int last = 0;
+    for (auto& r : engine.Roots()) {
+        if (!r->isUI) continue;
+        const auto* canvas = r->GetComponent<Canvas>();
+        const int order = canvas ? canvas->sortingOrder : 0;
+        if (!roots.empty() && order < last) sorted = false;
+        last = order;
+        roots.push_back(r.get());
     }
+    if (!sorted)
+        std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+            const auto* ca = a->GetComponent<Canvas>();
+            const auto* cb = b->GetComponent<Canvas>();
+            return (ca ? ca->sortingOrder : 0) < (cb ? cb->sortingOrder : 0);
+        });
+    return roots;
+}
+
+SceneObject* EventSystem::Raycast(Vec2 p) const {
+    const std::vector<SceneObject*> roots = CanvasRootsInDrawOrder(engine_);
+    for (size_t i = roots.size(); i-- > 0;)
+        if (SceneObject* hit = HitTest(*roots[i], p)) return hit;
     return nullptr;
 }
 
@@ -313,6 +332,8 @@ GROVANTA_REGISTER(RefusalShake) {
     r.Field("amplitude", &RefusalShake::amplitude);
     r.Field("cycles", &RefusalShake::cycles);
 }
+
+GROVANTA_REGISTER(Canvas) { r.Field("sortingOrder", &Canvas::sortingOrder); }
 
 GROVANTA_REGISTER(CanvasGroup) {
     r.Field("alpha", &CanvasGroup::alpha);

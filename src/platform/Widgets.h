@@ -145,6 +145,19 @@ private:
     float elapsed_ = 0;
 };
 
+// On a canvas root: where it stands among the screen's canvases. Higher
+// orders draw over lower ones and take the pointer first; equal orders keep
+// the order of the roots. An overlay carried over a scene load (the loading
+// screen) stays on top of the canvas the next scene builds.
+class Canvas : public Component {
+public:
+    GROVANTA_COMPONENT(Canvas)
+    int sortingOrder = 0;
+};
+
+// The canvas roots of the scene, bottom first, as they are drawn.
+std::vector<SceneObject*> CanvasRootsInDrawOrder(const class Engine& engine);
+
 // Alpha and input blocking for a subtree.
 class CanvasGroup : public Component {
 public:

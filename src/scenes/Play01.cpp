@@ -2,6 +2,7 @@
 
 #include "core/Services.h"
 #include "economy/EconomyListTitles.h"
+#include "minigames/boxstacker/BoxStackerScene.h"
 #include "platform/DataFile.h"
 #include "platform/SceneFile.h"
 #include "platform/WindowStack.h"
@@ -63,6 +64,13 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
         platform::WindowStack::Of(e);
         if (connect) connect(services);
         services.LogNullNames();
+    });
+    // The box stacker asks only the minigame bridge, which it connects; its
+    // other services stay null by design, so its start names none of them.
+    engine.RegisterScene("BoxStacker", [connect](platform::Engine& e) {
+        SceneServices& services = SceneServices::Install(e);
+        BuildBoxStacker(e, services);
+        if (connect) connect(services);
     });
 }
 

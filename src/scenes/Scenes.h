@@ -13,7 +13,7 @@ class SceneServices;
 using ConnectServices = std::function<void(SceneServices&)>;
 
 // Registers every scene of the game with the engine: "Play_01" (index 0), the
-// only one so far.
+// main screen, and "BoxStacker", the box-stacking minigame.
 void RegisterScenes(platform::Engine& engine, ConnectServices connect = {});
 
 }  // namespace grovanta

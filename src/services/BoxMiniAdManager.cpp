@@ -12,6 +12,8 @@ namespace grovanta {
 void BoxMiniAdManager::Awake() {
     if (!startbool && adManager) android_video_id = adManager->android_video_id;
     startbool = true;
+    // The link is only for the id: this controller outlives the main scene's, and must not point at it.
+    adManager = nullptr;
 }
 
 void BoxMiniAdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id, *this); }
@@ -42,6 +44,7 @@ GROVANTA_REGISTER(BoxMiniAdManager) {
     r.Field("startbool", &BoxMiniAdManager::startbool);
     r.Field("adManager", &BoxMiniAdManager::adManager);
     r.Field("Rewardint", &BoxMiniAdManager::Rewardint);
+    r.ReadOnly("videoLoaded", &BoxMiniAdManager::VideoLoaded);
 }
 
 }  // namespace grovanta

@@ -30,6 +30,7 @@ class BoxMiniAdManager : public platform::Component {
     void ShowRewardAd();
     void OnAdRewarded(const platform::AdNetworks::Reward& reward);
     void OnAdClosed();
+    bool VideoLoaded() const { return video_.Loaded(); }
 
     void Awake() override;
     void Update() override;

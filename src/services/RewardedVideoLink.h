@@ -51,6 +51,8 @@ class RewardedVideoLink {
                           " is not a whole number; nothing is granted");
     }
 
+    bool Loaded() const { return video_ && video_->IsLoaded(); }
+
   private:
     std::unique_ptr<platform::AdNetworks::RewardedVideo> video_;
 };

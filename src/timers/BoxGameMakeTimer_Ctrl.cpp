@@ -2,7 +2,6 @@
 
 #include "core/DataController.h"
 #include "core/Services.h"
-#include "forest/CoolTimer.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "ui/Warnings.h"
@@ -30,8 +29,8 @@ void BoxGameMakeTimer_Ctrl::Start() {
         Show(Offbar, true);
         // The bar goes on from the stored start, not from nothing.
         if (CoolTimer)
-            if (auto* bar = CoolTimer->GetComponent<grovanta::CoolTimer>())
-                bar->updateTime = static_cast<float>(ts);
+            for (auto& c : CoolTimer->Components())
+                if (auto* bar = dynamic_cast<BoxKeyBar*>(c.get())) bar->ResumeAt(static_cast<float>(ts));
         Log("BoxGameStartCheck");
     }
 }

@@ -4,6 +4,14 @@
 
 namespace grovanta {
 
+// The live key bar on the minigame button (the box stacker's own), as this
+// timer sees it: told at the start how far into the interval the key is.
+class BoxKeyBar {
+  public:
+    virtual ~BoxKeyBar() = default;
+    virtual void ResumeAt(float seconds) = 0;
+};
+
 // The box-stacker key (BoxGameKey, one at most, back BoxGameTimer seconds
 // after it was used). Its live bar on the minigame button resumes where the
 // stored start puts it.

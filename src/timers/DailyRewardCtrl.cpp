@@ -32,12 +32,6 @@ constexpr double kPanelDelaySeconds = 1;
 
 DailyRewardCtrl* DailyRewardCtrl::instance = nullptr;
 
-DailyRunFlag& DailyRunFlag::Of(Engine& engine) {
-    if (auto* flag = engine.FindComponent<DailyRunFlag>()) return *flag;
-    SceneObject* holder = engine.CreateObject("DailyRunFlag");
-    holder->CarryOver();
-    return *holder->AddComponent<DailyRunFlag>();
-}
 
 int32_t DailyRewardCtrl::GetDailyReward() const { return GetEngine().Prefs().GetInt(kDayKey, 0); }
 void DailyRewardCtrl::SetGetDailyReward(int32_t value) { GetEngine().Prefs().SetInt(kDayKey, value); }
@@ -70,8 +64,10 @@ void DailyRewardCtrl::StartStep() {
         CloseBtn_Close();
         return;
     }
-    DailyRunFlag& flag = DailyRunFlag::Of(GetEngine());
-    if (flag.firstcheck == 0) {
+    // The flag lives on the minigame bridge, which outlasts the main scene, so a
+    // return from the box stacker does not open the panel again.
+    MiniDiamonds& bridge = *SceneServices::Of(GetEngine()).miniDiamonds;
+    if (bridge.firstcheck() == 0) {
         // The second is the earliest it opens: a panel of the start still up keeps it waiting.
         Invoke(
             [this] {
@@ -80,7 +76,7 @@ void DailyRewardCtrl::StartStep() {
                 });
             },
             kPanelDelaySeconds, "MainPanelOn");
-        flag.firstcheck = 1;
+        bridge.Setfirstcheck(1);
     }
     LogFileLine("Daily Start: " + std::to_string(GetDailyReward()));
 }
@@ -179,7 +175,6 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
     }
 }
 
-GROVANTA_REGISTER(DailyRunFlag) { r.Field("firstcheck", &DailyRunFlag::firstcheck); }
 
 GROVANTA_REGISTER(DailyRewardCtrl) {
     using D = DailyRewardCtrl;

@@ -13,17 +13,6 @@ namespace grovanta {
 class DailybarInfo;
 class PHPTimeLoad;
 
-// Whether the daily panel has opened by itself in this run of the game. It
-// sits on an object carried over scene loads, so a return from a minigame
-// does not open the panel again; a restart is a new run and opens it.
-class DailyRunFlag : public platform::Component {
-  public:
-    GROVANTA_COMPONENT(DailyRunFlag)
-    int32_t firstcheck = 0;
-    // The run's flag, made and carried over at its first use.
-    static DailyRunFlag& Of(platform::Engine& engine);
-};
-
 // The eight-day ladder of gifts: the day counter, the main panel with its day
 // bars, the reward panel, and the claim that asks the server clock to record
 // its moment.

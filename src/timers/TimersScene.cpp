@@ -5,7 +5,6 @@
 
 #include "core/DataController.h"
 #include "core/Services.h"
-#include "forest/CoolTimer.h"
 #include "forest/ForLoopCtrl.h"
 #include "platform/SceneFile.h"
 #include "timers/DailyKeyTimer.h"
@@ -36,10 +35,6 @@ GROVANTA_SCENE_STEP(KeyTimersTuning) {
     gifts->name = def.giftboxName;
     gifts->MaxTime = def.giftboxMaxTime;
     gifts->Maxcount = def.giftboxMaxcount;
-
-    // The box stacker key's refill runs over the cool time the store keeps.
-    build.Get<CoolTimer>("/Controllers/KeyTimers/BoxGameMakeTimer_Ctrl/CoolTimer")->coolTime =
-        DataController::Of(build.GetEngine())->BoxGameTimer();
 
     // The create button and the auto potion ask for their charges' timers
     // through one service, which the scene owns.

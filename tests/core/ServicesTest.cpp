@@ -101,7 +101,8 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
         EXPECT_NE(lines[0].find(missing), std::string::npos) << missing;
     // Connected by the main scene itself.
     for (const char* present : {"main screen", "list titles", "store rows", "rewarded videos", "key timers",
-                                "player level", "daily reward", "offline reward", "tutorial dialogue"})
+                                "player level", "daily reward", "offline reward", "tutorial dialogue",
+                                "box stacker", "minigame diamonds"})
         EXPECT_EQ(lines[0].find(present), std::string::npos) << present;
 }
 
@@ -118,11 +119,16 @@ TEST(SceneServices, ANullServiceSaysOnceThatItWasAsked) {
     Harness game(TutorialDone());
     game.Frames(1);
     platform::ScopedLogCapture log;
-    game.Call("GM.BoxStackerOn");
-    game.Call("GM.BoxStackerOn");
-    game.Frames(2);
-    EXPECT_EQ(log.CountContaining("box stacker: not in this game"), 1);
-    EXPECT_EQ(game.Command("scene"), "Play_01");
+    // The back key with the roulette's window open, twice: the null roulette is asked to close it.
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_EQ(game.Set("GM.RouletteWindowbool", "true"), "ok");
+        game.Key("Escape");
+        game.Frames(1);
+        // The press itself still does what it can: the flag is cleared, and no quit is asked.
+        EXPECT_EQ(game.Get("GM.RouletteWindowbool"), "false");
+        EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden");
+    }
+    EXPECT_EQ(log.CountContaining("roulette: not in this game"), 1);
 }
 
 TEST(SceneServices, ConnectsALinkNamedAsInTheList) {

@@ -206,12 +206,13 @@ TEST(GMStoreLink, APageThatCannotBeOpenedIsSaidSo) {
     }
 }
 
-TEST(GMBoxStacker, WithoutTheMinigameSceneTheMainSceneStays) {
+TEST(GMBoxStacker, LoadsTheMinigameSceneAtTheEndOfTheFrame) {
     Harness game(TutorialDone());
     game.Frames(1);
     game.Call("GM.BoxStackerOn");
-    game.Frames(2);
     EXPECT_EQ(game.Command("scene"), "Play_01");
+    game.Frames(1);
+    EXPECT_EQ(game.Command("scene"), "BoxStacker");
 }
 
 TEST(GMInstance, IsTheSceneControllerOnItsObjectGM) {

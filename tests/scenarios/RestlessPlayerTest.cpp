@@ -109,6 +109,14 @@ TEST(RestlessPlayer, ALongRandomSessionKeepsTheBoardSoundAndLosesNothing) {
         }
         ASSERT_FALSE(game.Engine().QuitRequested()) << when;
         game.Wait(0.3);
+        // A tap on the minigame button takes the player into the box stacker: the game there
+        // ends at once, and the way home brings the main screen back from the store.
+        if (game.Command("scene") == "BoxStacker") {
+            game.Call("BoxGameController.GameOver");
+            game.Call("BoxGameController.MainGameOn");
+            game.Frames(3);
+            ASSERT_EQ(game.Command("scene"), "Play_01") << when;
+        }
         ExpectSoundBoard(game, when, worth);
         const std::string gold = game.Get("DataController.gold");
         ASSERT_TRUE(platform::BigInteger::Parse(gold).has_value()) << when << ": leaves read " << gold;

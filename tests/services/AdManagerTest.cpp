@@ -53,6 +53,9 @@ struct Owed : Roulette,
     void StartBoxStacker() override { Ask("StartBoxStacker"); }
     void MainScreenStarted() override {}
     void VideoWatched() override { Ask("VideoWatched"); }
+    int32_t firstcheck() const override { return firstcheck_; }
+    void Setfirstcheck(int32_t value) override { firstcheck_ = value; }
+    int32_t firstcheck_ = 0;
 };
 
 Harness::Options Recorded(Owed& owed, std::map<std::string, std::string> settings = {}) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/Registry.h"
-#include "timers/DailyRewardCtrl.h"
+#include "core/Services.h"
 
 namespace grovanta {
 
@@ -21,9 +21,8 @@ Harness::Harness(Options options) {
     config.language = options.language;
     config.connectServices = [connect = std::move(options.connectServices),
                               dailyPanel = options.dailyPanel](SceneServices& services) {
-        if (!dailyPanel)
-            if (platform::Engine* engine = platform::Engine::Current()) DailyRunFlag::Of(*engine).firstcheck = 1;
         if (connect) connect(services);
+        if (!dailyPanel) services.miniDiamonds->Setfirstcheck(1);
     };
     config.settings = std::move(options.settings);
     // A test talks to a time server only when it starts one: a server some

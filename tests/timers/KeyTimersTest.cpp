@@ -197,9 +197,9 @@ TEST(BoxGameMakeTimer, AKeyUsedAtTenIsNotBackAtHalfPastAndTheBarResumes) {
     game.Frames(1);
     EXPECT_EQ(game.Get("DataController.BoxGameKey"), "0");
     EXPECT_EQ(game.Get("BoxGameMakeTimer_Ctrl.KeyTimer_Play"), "true");
-    auto* timer = game.Find<BoxGameMakeTimer_Ctrl>();
-    ASSERT_TRUE(timer && timer->CoolTimer);
-    EXPECT_NEAR(timer->CoolTimer->GetComponent<CoolTimer>()->updateTime, 1800, 0.1);
+    // The key bar on the minigame button goes on from the half hour gone, not from nothing.
+    EXPECT_EQ(game.Shown("BoxGameMakeTimer_Ctrl.CoolTimer"), "shown");
+    EXPECT_NEAR(std::stod(game.Get("BoxGameCooltimer.updateTime")), 1800, 0.1);
     EXPECT_EQ(game.Get("BoxGameMakeTimer_Ctrl.MaxTime"), "3600");
     // An hour after the use, the key is back.
     game.Command("clock set \"2024-03-01 11:00:00\"");
@@ -344,11 +344,21 @@ TEST(BoxMiniAdsTimer, APlayByVideoCountsAgainstTheDaysLimit) {
     EXPECT_EQ(game.Get("AdManager.ItemType"), "4");
     EXPECT_EQ(game.Get("BoxMiniAdsTimer_Ctrl.bar_0countText"), "1/2");
     EXPECT_EQ(game.Get("BoxMiniAdsTimer_Ctrl.slider"), "0.5");
-    game.Wait(4);
-    game.Call("AdManager.VideoRewardPanel_Close");
+    // Each watched play closes into the box stacker; the player comes back for the next.
+    auto playAndComeBack = [&] {
+        game.Wait(4);
+        game.Call("AdManager.VideoRewardPanel_Close");
+        game.Frames(1);
+        EXPECT_EQ(game.Command("scene"), "BoxStacker");
+        game.Call("BoxGameController.MainGameOn");
+        game.Frames(1);
+        EXPECT_EQ(game.Command("scene"), "Play_01");
+        // The main scene is built again from its data: the test's limit is set again.
+        game.Set("BoxMiniAdsTimer_Ctrl.AdsMaxcount", "2");
+    };
+    playAndComeBack();
     game.Call("BoxMiniAdsTimer_Ctrl.KeyUse");
-    game.Wait(4);
-    game.Call("AdManager.VideoRewardPanel_Close");
+    playAndComeBack();
     platform::ScopedLogCapture log;
     game.Call("BoxMiniAdsTimer_Ctrl.KeyUse");
     EXPECT_EQ(game.Shown("BoxMiniAdsTimer_Ctrl.Warningbar"), "shown");

@@ -58,6 +58,7 @@ Picture PaintKnown(const std::string& path) {
     if (NameAfter(path, "Icon/", name)) return PaintIcon(name);
     if (NameAfter(path, "UI/", name)) return PaintUi(name);
     if (NameAfter(path, "FX/", name)) return PaintEffect(name);
+    if (NameAfter(path, "BoxStacker/", name)) return PaintBoxStacker(name);
     return {};
 }
 
@@ -90,6 +91,7 @@ std::vector<std::string> ArtBook::AllPaths() {
     for (int i = 0; i < kIconCount; ++i) paths.push_back(std::string("Icon/") + kIconNames[i]);
     for (int i = 0; i < kUiCount; ++i) paths.push_back(std::string("UI/") + kUiNames[i]);
     for (int i = 0; i < kEffectCount; ++i) paths.push_back(std::string("FX/") + kEffectNames[i]);
+    for (int i = 0; i < kBoxStackerCount; ++i) paths.push_back(std::string("BoxStacker/") + kBoxStackerNames[i]);
     return paths;
 }
 

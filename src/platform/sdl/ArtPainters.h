@@ -38,6 +38,9 @@ Picture PaintUi(const std::string& name);
 // The white glyphs that sit on buttons: sound, settings, close, back, zoom.
 Picture PaintControlIcon(const std::string& name);
 Picture PaintEffect(const std::string& name);
+// The box stacker's pictures after "BoxStacker/": "Box_0" ... "Box_7", "Ground", "Sky",
+// "Cloud", "Hook", "Scan", "Hill".
+Picture PaintBoxStacker(const std::string& name);
 // The main screen's backdrop (720 x 1280: sky, clouds, far hills) and frame pieces.
 Picture PaintSky();
 Picture PaintChip();
@@ -49,6 +52,8 @@ extern const char* const kIconNames[];
 extern const int kIconCount;
 extern const char* const kUiNames[];
 extern const int kUiCount;
+extern const char* const kBoxStackerNames[];
+extern const int kBoxStackerCount;
 extern const char* const kEffectNames[];
 extern const int kEffectCount;
 

@@ -37,8 +37,7 @@ void SceneRenderer::Draw(Engine& engine) {
     }
     const Rect screen{0, 0, kWidth, kHeight};
     SetClip({0, 0, kWidth, kHeight});
-    for (auto& root : engine.Roots())
-        if (root->isUI) DrawCanvas(*root, screen, screen, false, Paint{});
+    for (SceneObject* root : CanvasRootsInDrawOrder(engine)) DrawCanvas(*root, screen, screen, false, Paint{});
     // A video covers everything while it plays.
     if (const AdNetworks::Playing* video = engine.Ads().Showing()) DrawAdVideo(*video);
     Flush();

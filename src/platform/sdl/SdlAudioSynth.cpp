@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace grovanta::platform {
 
@@ -219,10 +220,58 @@ std::vector<float> Click(int sr) {
     return s;
 }
 
+// Notes one after another, each a sine with a quick decay: the box stacker's jingles.
+std::vector<float> Notes(int sr, std::initializer_list<int> notes, double step, double ring) {
+    std::vector<float> s(static_cast<size_t>((step * notes.size() + ring * 3) * sr));
+    size_t k = 0;
+    for (int note : notes) {
+        const size_t start = static_cast<size_t>(k++ * step * sr);
+        Sine tone(MidiHz(note), sr), over(MidiHz(note + 12), sr);
+        Decay decay(ring, sr);
+        for (size_t i = start; i < s.size(); ++i)
+            s[i] += static_cast<float>((tone.Next() + 0.3 * over.Next()) * decay.Next());
+    }
+    Normalize(s, 0.55f);
+    FadeTail(s, sr);
+    return s;
+}
+
+// A box landing: a low knock with a puff of noise, the thud of cardboard.
+std::vector<float> Thud(int sr) {
+    std::vector<float> s(static_cast<size_t>(0.18 * sr));
+    Noise noise;
+    double low = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / sr;
+        const double hz = 120 - 50 * t / 0.18;
+        low += (noise.Next() - low) * 0.08;
+        s[i] = static_cast<float>(std::sin(kTwoPi * hz * t) * std::exp(-t / 0.045) +
+                                  1.5 * low * std::exp(-t / 0.02));
+    }
+    Normalize(s, 0.7f);
+    FadeTail(s, sr);
+    return s;
+}
+
+// A box let go: a short falling whistle.
+std::vector<float> Whoosh(int sr) {
+    std::vector<float> s(static_cast<size_t>(0.14 * sr));
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const double t = static_cast<double>(i) / sr;
+        phase += kTwoPi * (900 - 2500 * t) / sr;
+        s[i] = static_cast<float>(std::sin(phase) * std::sin(3.14159265 * t / 0.14));
+    }
+    Normalize(s, 0.35f);
+    FadeTail(s, sr);
+    return s;
+}
+
 }  // namespace
 
 const std::vector<std::string>& SynthClipNames() {
-    static const std::vector<std::string> names = {"Music", "Pop", "Chime", "Click"};
+    static const std::vector<std::string> names = {"Music",   "Pop",     "Chime",   "Click",  "BoxStart",
+                                                   "BoxDrop", "BoxThud", "BoxOver", "BoxLife"};
     return names;
 }
 
@@ -231,6 +280,11 @@ std::vector<float> SynthesizeClip(const std::string& name, int sampleRate) {
     if (name == "Pop") return Pop(sampleRate);
     if (name == "Chime") return Chime(sampleRate);
     if (name == "Click") return Click(sampleRate);
+    if (name == "BoxStart") return Notes(sampleRate, {72, 76, 79}, 0.09, 0.12);
+    if (name == "BoxDrop") return Whoosh(sampleRate);
+    if (name == "BoxThud") return Thud(sampleRate);
+    if (name == "BoxOver") return Notes(sampleRate, {67, 63, 60}, 0.16, 0.2);
+    if (name == "BoxLife") return Notes(sampleRate, {72, 79, 84}, 0.07, 0.1);
     return {};
 }
 

@@ -11,6 +11,8 @@ namespace grovanta::platform {
 //   "Pop"    a soft, round pop (a merge)
 //   "Chime"  a bright two-note bell (a draw result)
 //   "Click"  a short, dry tick (a button)
+//   "BoxStart", "BoxOver", "BoxLife"  the box stacker's rising, falling and bright jingles
+//   "BoxDrop"  a short falling whistle (a box let go); "BoxThud" a box landing
 struct SynthClip {
     std::string name;
     std::vector<float> samples;

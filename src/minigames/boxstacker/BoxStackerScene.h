@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Services.h"
+#include "platform/Engine.h"
+
+namespace grovanta {
+
+class DiaMiniCtrl;
+
+// The scene "BoxStacker": its camera and sky, the ground and the zones that
+// end a game, the dropper, the height scanner, the game's controller with its
+// pool of boxes, the sounds and the screens over it.
+void BuildBoxStacker(platform::Engine& engine, SceneServices& services);
+
+// The run's minigame bridge, made with its ad controller and its loading
+// overlay at the first start and kept over every scene load after; connected
+// as the scene's minigame-diamonds service.
+DiaMiniCtrl& ConnectDiaMiniCtrl(platform::Engine& engine, SceneServices& services);
+
+// The way into the box stacker: the scene is loaded at the end of the frame.
+class BoxStackerEntry : public BoxStacker {
+  public:
+    explicit BoxStackerEntry(platform::Engine& engine) : engine_(engine) {}
+    void StartBoxStacker() override { engine_.LoadScene("BoxStacker"); }
+
+  private:
+    platform::Engine& engine_;
+};
+
+}  // namespace grovanta
