@@ -105,3 +105,40 @@ TEST(BackKey, TheWindowInFrontIsDrawnOnTopOfItsSiblings) {
 
 }  // namespace
 }  // namespace grovanta
+
+namespace grovanta {
+namespace {
+
+// On the open sliding board the key closes the board's own window in front the
+// way its close control does, and only with none open asks the board's question.
+TEST(BackKey, OnTheSlidingBoardClosesItsWindowsOneAPress) {
+    const struct {
+        const char* open;
+        const char* window;
+    } windows[] = {
+        {"call RB_GameManager.RegameBtn", "RB_GameManager.RegamePanel"},
+        {"call RB_Stage_Ctrl.StageBtn_On", "RB_Stage_Ctrl.StagePanel"},
+        {"call RB_GameManager.ItemUsePanel_On 1", "RB_GameManager.ItemUsePanel"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.open);
+        Harness game(TutorialDone());
+        game.Wait(1.2);
+        game.Call("RB_GameManager.Ani_SlideFalse");
+        game.Wait(0.7);
+        game.Call("RB_ItemCtrl.TutoPanel_Off");
+        ASSERT_EQ(game.Command(w.open), "ok");
+        ASSERT_EQ(game.Shown(w.window), "shown");
+        game.Key("Escape");
+        game.Frames(2);
+        EXPECT_EQ(game.Shown(w.window), "hidden");
+        EXPECT_EQ(game.Shown("RB_GameManager.ExitPanel"), "hidden");
+        game.Key("Escape");
+        game.Frames(2);
+        EXPECT_EQ(game.Shown("RB_GameManager.ExitPanel"), "shown");
+        EXPECT_EQ(game.Shown("GM.ExitPanel"), "hidden");
+    }
+}
+
+}  // namespace
+}  // namespace grovanta
