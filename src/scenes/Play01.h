@@ -34,16 +34,10 @@ struct Play01 {
 void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
 void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
 void BuildPlay01Screen(Play01& scene);  // the main screen's widgets, sound and effects
-void BuildPlay01Sound(Play01& scene);   // the sound controller "SoundCtrl" and its music
 void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, exchange
 void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages
 void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
 void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
 void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
-
-// The sound switch in the option window and the click of every button: last,
-// once every builder has made its buttons.
-void BuildPlay01SoundFinish(Play01& scene);
-void BuildPlay01Motion(Play01& scene);  // the windows' scale-in, once every window is built
 
 }  // namespace grovanta

@@ -1,8 +1,14 @@
 #include "ui/KeyButtonListener.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/Registry.h"
+#include "platform/SceneFile.h"
+#include "platform/Widgets.h"
 
 namespace grovanta {
 
@@ -52,6 +58,19 @@ GROVANTA_REGISTER(KeyButtonListener) {
     r.Field("audioSource", &KeyButtonListener::audioSource);
     r.Field("aclip", &KeyButtonListener::aclip);
     r.Field("go", &KeyButtonListener::go);
+}
+
+// Every button of the screen clicks, whichever part made it: the walk runs
+// once the whole screen stands, the sound switch's faces included, and leaves
+// alone a button that has its own listener.
+GROVANTA_SCENE_STEP(ButtonClicks) {
+    const DataFile data = DataFile::LoadScene("sound.toml");
+    const std::string click = data.RequireString(data.RequireTable("KeyButtonListener"), "aclip");
+    std::vector<Button*> buttons;
+    build.Object("/Canvas")->GetComponentsInChildren(buttons, true);
+    for (Button* b : buttons)
+        if (!b->Object().GetComponent<KeyButtonListener>())
+            b->Object().AddComponent<KeyButtonListener>()->aclip = click;
 }
 
 }  // namespace grovanta

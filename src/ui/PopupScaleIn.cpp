@@ -59,6 +59,7 @@ void PopupScaleIn::HoldSteady() {
 GROVANTA_REGISTER(PopupScaleIn) {
     r.Field("fromScale", &PopupScaleIn::fromScale);
     r.Field("seconds", &PopupScaleIn::seconds);
+    r.Field("steady", &PopupScaleIn::steady);
 }
 
 }  // namespace grovanta
