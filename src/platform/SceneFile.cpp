@@ -1,7 +1,9 @@
 #include "platform/SceneFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -288,32 +290,89 @@ SceneDescription Read(const std::string& scene, const FileSource& source) {
 // ---------------------------------------------------------------------------
 // Templates: an object with `count = N` repeats, with everything written
 // below it (entries whose path starts with its own), N times; "{i}" in a text
-// is the index (or "{i+1}"), `{ each = [...] }` a value per index and
+// is the index (or "{i+1}", "{3*i+j+1}" with an outer template's "i", "{i:A}"
+// as a letter), `{ each = [...] }` a value per index and
 // `{ first = ..., step = ..., wrap = W, rowStep = ... }` a number or list of
 // numbers that moves on with the index. `vars = { name = [...] }` gives each
 // copy a text of its own, written "{name}" in paths and texts, for copies
 // named by what they are rather than by number ("BlueBtnx1", "RedBtnx1").
 
+// One "{...}" of a text in the pass of the template whose copy number is
+// `var` = value. The group is a sum of products of whole numbers and copy
+// names ("i", "3*i+j+1"), with ":A" after it for a letter (A for 0). A group
+// that does not name `var` is left as it is; one that still names an outer
+// template's copy keeps the numbers known so far, for the pass of that copy.
+std::optional<std::string> Rewrite(const std::string& group, const std::string& var, int64_t value) {
+    std::string expr = group;
+    char letter = 0;
+    if (expr.size() > 2 && expr[expr.size() - 2] == ':' &&
+        std::isalpha(static_cast<unsigned char>(expr.back()))) {
+        letter = expr.back();
+        expr.resize(expr.size() - 2);
+    }
+    std::string rewritten;
+    bool named = false, open = false;
+    int64_t sum = 0, product = 1, sign = 1;
+    size_t k = 0;
+    bool wantFactor = true;
+    while (k < expr.size()) {
+        const char c = expr[k];
+        if (wantFactor) {
+            int64_t factor = 0;
+            if (std::isdigit(static_cast<unsigned char>(c))) {
+                size_t end = expr.find_first_not_of("0123456789", k);
+                if (end == std::string::npos) end = expr.size();
+                factor = std::stoll(expr.substr(k, end - k));
+                rewritten += expr.substr(k, end - k);
+                k = end;
+            } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+                size_t end = k;
+                while (end < expr.size() &&
+                       (std::isalnum(static_cast<unsigned char>(expr[end])) || expr[end] == '_'))
+                    ++end;
+                const std::string name = expr.substr(k, end - k);
+                if (name == var) {
+                    named = true;
+                    factor = value;
+                    rewritten += std::to_string(value);
+                } else {
+                    open = true;
+                    rewritten += name;
+                }
+                k = end;
+            } else {
+                return std::nullopt;
+            }
+            product *= factor;
+            wantFactor = false;
+        } else if (c == '*' || c == '+' || c == '-') {
+            if (c != '*') sum += sign * product, product = 1, sign = c == '+' ? 1 : -1;
+            rewritten += c;
+            wantFactor = true;
+            ++k;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (wantFactor || !named) return std::nullopt;
+    if (open) return "{" + rewritten + (letter ? std::string(":") + letter : "") + "}";
+    sum += sign * product;
+    if (letter && sum >= 0 && sum < 26)
+        return std::string(1, static_cast<char>((std::isupper(letter) ? 'A' : 'a') + sum));
+    return std::to_string(sum);
+}
+
 std::string Substitute(const std::string& text, const std::string& var, int64_t value) {
     std::string out;
-    const std::string open = "{" + var;
     size_t pos = 0;
     while (true) {
-        size_t at = text.find(open, pos);
+        const size_t at = text.find('{', pos);
         if (at == std::string::npos) break;
-        size_t close = text.find('}', at);
+        const size_t close = text.find('}', at);
         if (close == std::string::npos) break;
-        std::string inner = text.substr(at + open.size(), close - at - open.size());
-        int64_t shift = 0;
-        bool ok = inner.empty();
-        if (!ok && (inner[0] == '+' || inner[0] == '-') && inner.size() > 1 &&
-            inner.find_first_not_of("0123456789", 1) == std::string::npos) {
-            shift = std::stoll(inner);
-            ok = true;
-        }
         out += text.substr(pos, at - pos);
-        if (ok)
-            out += std::to_string(value + shift);
+        if (auto r = Rewrite(text.substr(at + 1, close - at - 1), var, value))
+            out += *r;
         else
             out += text.substr(at, close - at + 1);
         pos = close + 1;
@@ -439,9 +498,12 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                 vars.emplace_back(name, &list);
             }
         }
-        // The copies take every entry that follows and is written below this one.
+        // The copies take every entry that follows and is written below this
+        // one, and the components added to it after some of its children.
         size_t end = i + 1;
-        while (end < in.size() && Below(in[end].path, e.path)) ++end;
+        while (end < in.size() && (Below(in[end].path, e.path) ||
+                                   (in[end].kind == Entry::AddComponent && in[end].path == e.path)))
+            ++end;
         for (int64_t k = 0; k < count->i; ++k) {
             Copy at{var, k, count->i, {}};
             for (const auto& [name, list] : vars)

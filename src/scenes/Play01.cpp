@@ -35,7 +35,6 @@ Play01& Play01::Of(platform::SceneBuild& build) {
 // The parts of the main scene still written in C++, each a step its scene.toml names.
 GROVANTA_SCENE_STEP(Forest) { BuildPlay01Forest(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
-GROVANTA_SCENE_STEP(Screen) { BuildPlay01Screen(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Economy) { BuildPlay01Economy(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Ui) { BuildPlay01Ui(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(Slide) { BuildPlay01Slide(Play01::Of(build)); }

@@ -129,6 +129,62 @@ component = "@/Canvas:Camera"
     EXPECT_EQ(connected, std::vector<std::string>{"dailyReward=Camera"});
 }
 
+TEST(SceneFile, ATemplateInsideATemplateNumbersItsCopiesFromBothAndTakesComponentsAddedToIt) {
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {
+        {"scene.toml", kScene},
+        {"a.toml", R"(
+[[object]]
+path = "/Grid"
+
+[[object]]
+path = "/Grid/Row_{i:A}"
+count = 2
+
+[[object]]
+path = "/Grid/Row_{i:A}/Cell_{j}"
+count = 3
+index = "j"
+
+[[object]]
+path = "/Grid/Row_{i:A}/Cell_{j}/Face"
+rect = [0, 0, 10, 10]
+[[object.component]]
+class = "Image"
+sprite = "UI/Panel"
+
+# Added to each cell after its first child, as a builder would.
+[[component]]
+on = "/Grid/Row_{i:A}/Cell_{j}"
+class = "Label"
+text = "{3*i+j+1} {i:a}{j} {x} {j-1}"
+
+[[object]]
+path = "/After"
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* grid = engine.FindObject("Grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->ChildCount(), 2u);
+    const char* texts[2][3] = {{"1 a0 {x} -1", "2 a1 {x} 0", "3 a2 {x} 1"}, {"4 b0 {x} -1", "5 b1 {x} 0", "6 b2 {x} 1"}};
+    for (size_t i = 0; i < 2; ++i) {
+        SceneObject* row = grid->GetChild(i);
+        EXPECT_EQ(row->name, std::string("Row_") + static_cast<char>('A' + i));
+        ASSERT_EQ(row->ChildCount(), 3u);
+        for (size_t j = 0; j < 3; ++j) {
+            SceneObject* cell = row->GetChild(j);
+            EXPECT_EQ(cell->name, "Cell_" + std::to_string(j));
+            Label* label = cell->GetComponent<Label>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->text, texts[i][j]);
+            // Made after the cell's face, in the order written.
+            EXPECT_GT(label->Order(), cell->Find("Face")->GetComponent<Image>()->Order());
+        }
+    }
+    EXPECT_NE(engine.FindObject("After"), nullptr);
+}
+
 TEST(SceneFile, APrefabMakesItsObjectsWheneverTheGameAsks) {
     // A prefab is checked with the scene and made by a field that holds a maker;
     // none of the engine's widgets has one, so a test component does.
