@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "platform/Value.h"
 #include "services/AdManager.h"
+#include "ui/Notice.h"
 
 namespace grovanta {
 
@@ -18,8 +19,10 @@ void BoxMiniAdManager::Awake() {
 
 void BoxMiniAdManager::RequestVideoAd() { video_.Request(GetEngine(), android_video_id, *this); }
 
-// No fallback here: with no video, nothing happens.
-void BoxMiniAdManager::ShowRewardAd() { video_.Show("BoxMiniAdManager"); }
+// No fallback here: with no video nothing is paid, and the player is told so.
+void BoxMiniAdManager::ShowRewardAd() {
+    if (!video_.Show("BoxMiniAdManager")) Notice::Show(GetEngine(), "NoVideo");
+}
 
 void BoxMiniAdManager::OnAdRewarded(const platform::AdNetworks::Reward& reward) {
     RewardedVideoLink::TakeAmount(reward, "BoxMiniAdManager", Rewardint);

@@ -231,6 +231,9 @@ TEST(BoxGameController, WithoutAVideoTheButtonDoublesNothing) {
     EXPECT_EQ(log.CountContaining("Ad is Not Loaded"), 1);
     EXPECT_EQ(game.Get("BoxGameController.CurrentScore"), "7");
     EXPECT_EQ(game.Get("DiaMiniCtrl.MiniDia"), "7");
+    // The press said why it did nothing, and the notice has gone by itself.
+    EXPECT_EQ(game.Get("Notice.text"), "No video available right now");
+    EXPECT_EQ(game.Shown("Notice.gameObject"), "hidden");
 }
 
 // An extra life at the very start: the scanner sinks to the floor, finds

@@ -16,9 +16,9 @@ namespace {
 
 // The operations that ask for a video, as buttons call them.
 bool PlaysAVideo(const std::string& call) {
-    static const char* const kCalls[] = {"GM.AdsPanelVideo", "MyLevelCtrl.LvUpReward_AdsBtn",
-                                         "DailyRewardCtrl.DailyAdsBtn", "OfflineTimerCtrl.OffAdsBtn",
-                                         "RB_GameManager.ItemUseAds_Call"};
+    static const char* const kCalls[] = {
+        "GM.AdsPanelVideo",           "MyLevelCtrl.LvUpReward_AdsBtn",  "DailyRewardCtrl.DailyAdsBtn",
+        "OfflineTimerCtrl.OffAdsBtn", "RB_GameManager.ItemUseAds_Call", "BoxGameController.AdsViewBtn"};
     for (const char* c : kCalls)
         if (call.rfind(c, 0) == 0) return true;
     return false;
@@ -31,18 +31,26 @@ bool HasVideoMark(const platform::SceneObject& o) {
     return false;
 }
 
-TEST(VideoButtons, EveryButtonThatPlaysAVideoCarriesTheVideoMark) {
-    Harness game;
-    game.Frames(1);
+// The video buttons of the scene running now: each must carry the mark; their calls.
+std::set<std::string> CheckVideoButtons(Harness& game) {
     std::set<std::string> seen;
-    for (platform::Button* button : game.Engine().FindComponents<platform::Button>()) {
+    for (platform::Button* button : game.Engine().FindComponents<platform::Button>())
         for (const std::string& call : button->onClickCalls) {
             if (!PlaysAVideo(call)) continue;
             seen.insert(call.substr(0, call.find(' ')));
             EXPECT_TRUE(HasVideoMark(button->Object())) << button->Object().name << " (" << call << ")";
         }
-    }
-    EXPECT_EQ(seen.size(), 5u) << "a video button of the scene was not found";
+    return seen;
+}
+
+TEST(VideoButtons, EveryButtonThatPlaysAVideoCarriesTheVideoMark) {
+    Harness game;
+    game.Frames(1);
+    EXPECT_EQ(CheckVideoButtons(game).size(), 5u) << "a video button of the main scene was not found";
+    game.Call("GM.BoxStackerOn");
+    game.Frames(3);
+    ASSERT_EQ(game.Command("scene"), "BoxStacker");
+    EXPECT_EQ(CheckVideoButtons(game).size(), 1u) << "the box stacker's video button was not found";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/BoxMiniAdManager.h"
 #include "ui/LocalizedText.h"
+#include "ui/Notice.h"
 
 namespace grovanta {
 
@@ -257,7 +258,11 @@ void BuildGameOverScreen(SceneObject* canvas, BoxGameController& game) {
     game.LobbyCenBtn = home;
     SceneObject* video = ButtonWith(panel, "AdsBtn", big, "UI/ButtonAmber", "BoxGameController.AdsViewBtn");
     Picture(Ui(video, "Diamond", {70, 16, 60, 60}), "Icon/Diamond", false, true);
-    Text(Ui(video, "Text", {130, 0, 150, big.h - 2 * kFaceRise}), "Double", 40, kWhite);
+    // Dark on the amber face, where white would not read.
+    Text(Ui(video, "Text", {130, 0, 150, big.h - 2 * kFaceRise}), "Double", 40, kBrown);
+    // Every button that plays a video carries the video mark.
+    Picture(Ui(video, "VideoMark", {big.w - 60, (big.h - 48) / 2 - kFaceRise, 48, 48}), "Icon/Video", false,
+            true);
     video->SetActive(false);
     game.AdsBtn = video;
 
@@ -268,6 +273,13 @@ void BuildGameOverScreen(SceneObject* canvas, BoxGameController& game) {
     Text(Ui(board, "Text", {8, 0, 146, 84 - 2 * kFaceRise}), "Ranking", 26, kWhite);
     SceneObject* share = ButtonWith(rank, "ShareBtn", {178, 0, 162, 84}, "UI/ButtonGreen", "RankBtn.ShareOn");
     Text(Ui(share, "Text", {8, 0, 146, 84 - 2 * kFaceRise}), "Share", 26, kWhite);
+
+    // What a press for a video says when none can play, over the panel.
+    SceneObject* notice = Ui(screen, "Notice", {60, 150, 600, 72});
+    Picture(notice, "UI/PanelDark", false);
+    auto* said = notice->AddComponent<Notice>();
+    said->text = Text(Ui(notice, "NoticeText", {16, 0, 568, 72}), nullptr, 26, kWhite);
+    notice->SetActive(false);
 
     screen->SetActive(false);
     game.gameOverCanvas = screen;
