@@ -37,6 +37,5 @@ void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, 
 void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages
 void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
 void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
-void BuildPlay01Slide(Play01& scene);  // the sliding-tile minigame beside the forest
 
 }  // namespace grovanta

@@ -528,7 +528,9 @@ TEST(LocalizedText, TheOptionWindowsOwnLabelsTurnKoreanWhenKoreanIsChosen) {
         auto* text = static_cast<LocalizedText*>(c);
         Label* label = SceneLabel(&text->Object());
         ASSERT_NE(label, nullptr) << text->Object().name;
-        EXPECT_EQ(label->text, RawText(TextSet::Korean, text->section, text->slot)) << text->slot;
+        // The fixed texts read the same in every language: only English's file has them.
+        const TextSet set = text->section == "fixed" ? TextSet::English : TextSet::Korean;
+        EXPECT_EQ(label->text, RawText(set, text->section, text->slot)) << text->slot;
         ++checked;
     }
     // The option window's title is one of them, once the window exists.

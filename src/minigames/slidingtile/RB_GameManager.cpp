@@ -531,6 +531,18 @@ GROVANTA_REGISTER(RB_GameManager) {
     r.Field("ItemTypeNum", &G::ItemTypeNum);
     r.Field("AdsRewardbool", &G::AdsRewardbool);
     r.Field("BoardUI", &G::BoardUI);
+    r.Field("tileTemplate", &G::tileTemplate);
+    r.Field("diaUseShake", &G::diaUseShake);
+    r.Field("PanelAll_anim", &G::PanelAll_anim);
+    r.Field("SpriteSet_anim", &G::SpriteSet_anim);
+    r.Field("TreetileSavePosition", &G::TreetileSavePosition);
+    r.Field("tileSavePostion", &G::tileSavePostion);
+    r.Field("itemCtrl", &G::itemCtrl);
+    r.Field("stage_Ctrl", &G::stage_Ctrl);
+    r.Field("tRewardCtrl", &G::tRewardCtrl);
+    r.Field("TreeCam", &G::TreeCam);
+    r.Field("TileCam", &G::TileCam);
+    r.Field("Cam", &G::Cam);
     r.ReadOnly("board", &G::BoardText);
     r.ReadOnly("state", &G::StateName);
     r.Computed("spawnedTiles", [](G& g) { return Value(static_cast<int32_t>(g.spawnedTiles.size())); });

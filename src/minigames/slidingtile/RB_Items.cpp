@@ -147,6 +147,7 @@ GROVANTA_REGISTER(RB_ItemCtrl) {
     r.Field("UpgradeOn", &RB_ItemCtrl::UpgradeOn);
     r.Field("ItemWarningPanel", &RB_ItemCtrl::ItemWarningPanel);
     r.Field("ItemWarningText", &RB_ItemCtrl::ItemWarningText);
+    r.Field("GM", &RB_ItemCtrl::GM);
     r.Property("RB_TutoCheck", &RB_ItemCtrl::RB_TutoCheck, &RB_ItemCtrl::SetRB_TutoCheck);
     r.Op("TutoPanel_Off", &RB_ItemCtrl::TutoPanel_Off);
     r.Op("UpgradeOff", &RB_ItemCtrl::UpgradeOff);

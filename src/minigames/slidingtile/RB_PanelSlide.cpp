@@ -42,6 +42,8 @@ void RB_PanelSlide::Slide(bool in) {
 
 GROVANTA_REGISTER(RB_PanelSlide) {
     r.Field("seconds", &RB_PanelSlide::seconds);
+    r.Field("panels", &RB_PanelSlide::panels);
+    r.Field("offset", &RB_PanelSlide::offset);
     r.ReadOnly("Slidebool", &RB_PanelSlide::Slidebool);
 }
 

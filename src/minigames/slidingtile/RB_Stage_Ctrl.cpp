@@ -95,8 +95,10 @@ GROVANTA_REGISTER(RB_Stage_Ctrl) {
     r.Field("Stagecount", &RB_Stage_Ctrl::Stagecount);
     r.Field("StageChoicecount", &RB_Stage_Ctrl::StageChoicecount);
     r.Field("A", &RB_Stage_Ctrl::A);
-    r.Computed("StageBG",
-               [](RB_Stage_Ctrl& s) { return Value(s.StageBG ? s.StageBG->backgroundSprite : ""); });
+    // Read as the picture it shows; a scene gives it the board's camera.
+    r.FieldReadAs("StageBG", &RB_Stage_Ctrl::StageBG,
+                  [](RB_Stage_Ctrl& s) { return Value(s.StageBG ? s.StageBG->backgroundSprite : ""); });
+    r.Field("GM", &RB_Stage_Ctrl::GM);
     r.Op("StageLoad", &RB_Stage_Ctrl::StageLoad);
     r.Op("StageSave", &RB_Stage_Ctrl::StageSave);
     r.Op("StageChoiceSave", &RB_Stage_Ctrl::StageChoiceSave);

@@ -86,7 +86,9 @@ GROVANTA_REGISTER(RB_TileModels) {
     r.Field("fingerroot", &RB_TileModels::fingerroot);
     r.Field("tileImages_A", &RB_TileModels::tileImages_A);
     r.Op("TileImagePlacement", &RB_TileModels::TileImagePlacement);
-    r.Computed("MainImage", [](RB_TileModels& m) { return Value(m.MainImage ? m.MainImage->sprite : ""); });
+    // Read as the picture it shows; a scene gives it the tile's sprite.
+    r.FieldReadAs("MainImage", &RB_TileModels::MainImage,
+                  [](RB_TileModels& m) { return Value(m.MainImage ? m.MainImage->sprite : ""); });
 }
 
 GROVANTA_REGISTER(RB_TileBehavior) {
@@ -95,6 +97,7 @@ GROVANTA_REGISTER(RB_TileBehavior) {
     r.Field("currentCol", &RB_TileBehavior::currentCol);
     r.Field("currentRow", &RB_TileBehavior::currentRow);
     r.Field("hasMerged", &RB_TileBehavior::hasMerged);
+    r.Field("text", &RB_TileBehavior::text);
     r.Op("UpgradeTile", &RB_TileBehavior::UpgradeTile);
     r.Op("SetFinalSize", &RB_TileBehavior::SetFinalSize);
 }

@@ -186,6 +186,7 @@ GROVANTA_REGISTER(RB_TileSavePosition) {
     r.Field("strList", &RB_TileSavePosition::strList);
     r.Field("Tile", &RB_TileSavePosition::Tile);
     r.Field("Chcount", &RB_TileSavePosition::Chcount);
+    r.Field("GM", &RB_TileSavePosition::GM);
     r.Op("CheckTileList", &RB_TileSavePosition::CheckTileList);
     r.Op("TileListSave", &RB_TileSavePosition::TileListSave);
     r.Op("TileListLoad", &RB_TileSavePosition::TileListLoad);
