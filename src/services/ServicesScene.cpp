@@ -1,12 +1,10 @@
 // The rewarded videos' part of the main scene that cannot be data: the ad
 // identifiers are the player's settings, known only once the game has started.
-#include "economy/GM.h"
 #include "platform/AdNetworks.h"
 #include "platform/Engine.h"
 #include "platform/SceneFile.h"
 #include "services/ADS_Ctrl.h"
 #include "services/AdManager.h"
-#include "timers/DailyKeyTimer.h"
 
 namespace grovanta {
 
@@ -18,10 +16,6 @@ GROVANTA_SCENE_STEP(AdSettings) {
     auto* fallback = build.Get<ADS_Ctrl>("/Controllers/AdManager");
     fallback->gameId = settings.fallbackGameId;
     fallback->testMode = settings.fallbackTestMode;
-    // The main screen controller, made by an earlier part, names the roulette's timer and the ad controller.
-    GM* gm = build.Get<GM>("/Controllers/GM");
-    gm->rouleTimer_Crtl = build.Get<RouleTimer_Ctrl>("/Controllers/KeyTimers/RouleTimer_Ctrl");
-    gm->adManager = ad;
 }
 
 }  // namespace grovanta
