@@ -35,7 +35,16 @@ class Engine;
 // makes objects, or a list of these. The field's own type decides how it reads.
 struct FieldInput {
     using Maker = std::function<SceneObject*(Engine&, SceneObject* parent)>;
-    std::variant<std::monostate, bool, int64_t, double, std::string, SceneObject*, Maker, std::vector<FieldInput>> v;
+    // A table of named values, for a field that holds a record ({ ID = 1, Angle = 60 }).
+    using Table = std::vector<std::pair<std::string, FieldInput>>;
+    std::variant<std::monostate, bool, int64_t, double, std::string, SceneObject*, Maker, std::vector<FieldInput>, Table> v;
+    // The value named `key` of a table; null when there is none or this is no table.
+    const FieldInput* Get(std::string_view key) const {
+        if (auto* t = std::get_if<Table>(&v))
+            for (auto& [k, value] : *t)
+                if (k == key) return &value;
+        return nullptr;
+    }
     std::string componentClass;  // with an object: the component of this class on it
 };
 
@@ -404,6 +413,22 @@ public:
                 return set(static_cast<T&>(c), text, error);
             };
         }
+        info_.fields[name] = std::move(f);
+        return *this;
+    }
+    // A field a scene file gives in a form of its own (a list of records): `assign`
+    // reads it; `get` shows it to tools.
+    ClassBuilder& Custom(const std::string& name, std::function<Value(T&)> get,
+                         std::function<bool(T&, const FieldInput&, std::string&)> assign) {
+        ClassInfo::Field f;
+        f.get = [get](Component& c) { return get(static_cast<T&>(c)); };
+        f.assign = [assign](Component& c, const FieldInput& in, std::string& error) {
+            return assign(static_cast<T&>(c), in, error);
+        };
+        f.check = [assign](const FieldInput& in, std::string& error) {
+            T scratch;
+            return assign(scratch, in, error);
+        };
         info_.fields[name] = std::move(f);
         return *this;
     }

@@ -644,6 +644,12 @@ FieldInput DryInput(const Node& n, std::string& error) {
             in.v = std::move(list);
             break;
         }
+        case Node::Table: {
+            FieldInput::Table table;
+            for (const auto& [k, v] : n.table) table.emplace_back(k, DryInput(v, error));
+            in.v = std::move(table);
+            break;
+        }
         default:
             error = "a value is a flag, a number, a text or a list";
     }
@@ -1013,6 +1019,15 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
                 if (!error.empty()) return in;
             }
             in.v = std::move(list);
+            break;
+        }
+        case Node::Table: {
+            FieldInput::Table table;
+            for (const auto& [k, v] : n.table) {
+                table.emplace_back(k, ToInputWith(v, base, find, shared, keep, error));
+                if (!error.empty()) return in;
+            }
+            in.v = std::move(table);
             break;
         }
         default:

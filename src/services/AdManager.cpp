@@ -143,6 +143,8 @@ void AdManager::VideoRewardPanel_Close() {
 GROVANTA_REGISTER(AdManager) {
     r.Op("RequestVideoAd", &AdManager::RequestVideoAd);
     r.Op("ShowRewardAd", &AdManager::ShowRewardAd);
+    // A video button of the scene: the video, and the code its reward pays.
+    r.Op("RequestReward", &AdManager::RequestReward);
     r.Op("VideoRewardPanel_Close", &AdManager::VideoRewardPanel_Close);
     r.Op("Gift_Reward", &AdManager::Gift_Reward);
     r.Op("Dispatch", &AdManager::Dispatch);

@@ -1,5 +1,8 @@
 #include "timers/DailyKeyTimer.h"
 
+#include "economy/GM.h"
+#include "timers/DailyBonusController.h"
+
 #include "core/RewardCodes.h"
 #include "core/Services.h"
 #include "platform/Engine.h"
@@ -149,6 +152,65 @@ void RouleTimer_Ctrl::KeyUse() {
     roulette.SpinWheel();
 }
 
+void RouleTimer_Ctrl::RouleWindowOn() {
+    Show(RouleWindow, true);
+    Show(RouletteBtn, false);
+    Show(ButtonGlow, false);
+    if (dailyBonusController && dailyBonusController->RouletteDia <= 0) Show(dailyBonusController->DiaIcon, false);
+    if (GM* gm = GetEngine().FindComponent<GM>()) gm->RouletteWindowbool = true;
+}
+
+void RouleTimer_Ctrl::RouleWindowOff() {
+    Show(RouleWindow, false);
+    Show(RouletteBtn, true);
+    if (GM* gm = GetEngine().FindComponent<GM>()) gm->RouletteWindowbool = false;
+}
+
+void RouleTimer_Ctrl::RouleWindowOff(bool& rouletteWindowbool) {
+    RouleWindowOff();
+    rouletteWindowbool = false;
+}
+
+// Only the video reward view of the panel: the spin the video gave.
+void RouleTimer_Ctrl::AdsVideoing() {
+    ShowPanelView(1);
+    SetText(bar_1Text, Text("bar_2Str"));
+}
+
+void RouleTimer_Ctrl::RewardVideo_Key() {
+    SetKeycount(Maxcount);
+    SetText(TimerText, Text("fixed", "fullText"));
+    Show(Timerbar, false);
+    Show(ButtonGlow, true);
+    AdsRoulePanel_Off();
+    KeyUse();
+}
+
+void RouleTimer_Ctrl::AdsRoulePanel_Off() { Show(AdsRoulePanel, false); }
+
+void RouleTimer_Ctrl::ShowPanelView(int view) {
+    Show(AdsRoulePanel, true);
+    if (!AdsRoulePanel) return;
+    for (int child = 0; child < 3; ++child) Show(AdsRoulePanel->GetChild(static_cast<size_t>(child)), child == view);
+}
+
+void RouleTimer_Ctrl::SpinWheel() {
+    if (!dailyBonusController) return;
+    dailyBonusController->ChoiceRandom();
+    dailyBonusController->ButtonOff();
+}
+
+void RouleTimer_Ctrl::ShowAdLimit() {
+    ShowPanelView(2);
+    SetText(bar_2Text, Text("bar_1Str"));
+}
+
+void RouleTimer_Ctrl::OfferVideoSpin() {
+    ShowPanelView(0);
+    RewriteCount();
+    SetText(bar_0Text, Text("bar_0Str"));
+}
+
 namespace {
 // The entries both daily timers have; the members are the base's, named as the class's own.
 template <class T>
@@ -203,6 +265,13 @@ GROVANTA_REGISTER(RouleTimer_Ctrl) {
                                std::pair{"RouletteBtn", &RouleTimer_Ctrl::RouletteBtn}})
         r.Field(name, field);
     r.Field("adManager", &RouleTimer_Ctrl::adManager);
+    r.Field("dailyBonusController", &RouleTimer_Ctrl::dailyBonusController);
+    void (RouleTimer_Ctrl::*windowOff)() = &RouleTimer_Ctrl::RouleWindowOff;
+    r.Op("RouleWindowOn", &RouleTimer_Ctrl::RouleWindowOn);
+    r.Op("RouleWindowOff", windowOff);
+    r.Op("AdsVideoing", &RouleTimer_Ctrl::AdsVideoing);
+    r.Op("RewardVideo_Key", &RouleTimer_Ctrl::RewardVideo_Key);
+    r.Op("AdsRoulePanel_Off", &RouleTimer_Ctrl::AdsRoulePanel_Off);
 }
 
 }  // namespace grovanta

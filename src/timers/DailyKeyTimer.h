@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Routine.h"
+#include "core/Services.h"
 #include "timers/RefillTimer.h"
 
 namespace grovanta {
@@ -65,9 +66,12 @@ class BoxMiniAdsTimer_Ctrl : public DailyKeyTimer {
     void AfterDayCheck() override { Log("MiniTimerReset"); }
 };
 
+class DailyBonusController;
+
 // The roulette's spins: one comes back per day, and at most AdsMaxcount may
-// be used per day, free or by video. The window and the wheel are the roulette's own.
-class RouleTimer_Ctrl : public DailyKeyTimer {
+// be used per day, free or by video; its window, its spin button's panels and
+// the wheel's video. It answers the scene's roulette service.
+class RouleTimer_Ctrl : public DailyKeyTimer, public Roulette {
   public:
     GROVANTA_COMPONENT(RouleTimer_Ctrl)
     platform::Label* KeyText = nullptr;
@@ -79,12 +83,25 @@ class RouleTimer_Ctrl : public DailyKeyTimer {
     platform::SceneObject* Timerbar = nullptr;
     platform::SceneObject* ButtonGlow = nullptr;
     platform::SceneObject* RouletteBtn = nullptr;
-    platform::Component* dailyBonusController = nullptr;  // the wheel
+    DailyBonusController* dailyBonusController = nullptr;  // the wheel
     platform::Component* adManager = nullptr;
 
     void OfflineKeyCount() override;
     // The spin button.
     void KeyUse();
+    // The main screen's roulette button, and the window's back button.
+    void RouleWindowOn();
+    void RouleWindowOff();
+    // A watched video's spin: the keys are full again and the wheel turns at once.
+    void RewardVideo_Key();
+    void AdsRoulePanel_Off();
+
+    // The roulette service.
+    void RouleWindowOff(bool& rouletteWindowbool) override;
+    void AdsVideoing() override;
+    void SpinWheel() override;
+    void ShowAdLimit() override;
+    void OfferVideoSpin() override;
 
     void Start() override;
 
@@ -93,6 +110,10 @@ class RouleTimer_Ctrl : public DailyKeyTimer {
     void ShowRunning() override;
     void RewriteCount() override;
     void AfterDayCheck() override { Log("TimerReset"); }
+
+  private:
+    // The spin-refusal panel with only its view `view` shown: 0 the video offer, 1 the video's spin, 2 the limit.
+    void ShowPanelView(int view);
 };
 
 }  // namespace grovanta

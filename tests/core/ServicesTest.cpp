@@ -87,9 +87,20 @@ TEST(SceneServices, EachPlayerActionAsksItsSubsystems) {
     }
 }
 
+// A scene whose roulette (and gift box) a test has taken away again: the
+// game's own scene connects every service it has.
+Harness::Options WithoutRouletteAndGiftBox() {
+    Harness::Options o;
+    o.connectServices = [](SceneServices& s) {
+        s.roulette.Disconnect(*s.roulette);
+        s.giftBox.Disconnect(*s.giftBox);
+    };
+    return o;
+}
+
 TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
     platform::ScopedLogCapture log;
-    Harness game;
+    Harness game(WithoutRouletteAndGiftBox());
     game.Frames(1);
     game.Restart();
     game.Frames(1);
@@ -97,7 +108,7 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
     for (const std::string& line : log.Lines())
         if (line.rfind("services not in this game yet:", 0) == 0) lines.push_back(line);
     ASSERT_EQ(lines.size(), 2u);
-    for (const char* missing : {"achievements", "roulette", "gift box"})
+    for (const char* missing : {"roulette", "gift box"})
         EXPECT_NE(lines[0].find(missing), std::string::npos) << missing;
     // Connected by the main scene itself.
     for (const char* present : {"main screen", "list titles", "store rows", "rewarded videos", "key timers",
@@ -108,7 +119,13 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
 
 TEST(SceneServices, AConnectedServiceIsNoLongerNamed) {
     Recorder recorder;
-    Harness game(Recorded(recorder));
+    Harness::Options o = Recorded(recorder);
+    const ConnectServices record = o.connectServices;
+    o.connectServices = [record](SceneServices& s) {
+        record(s);
+        s.roulette.Disconnect(*s.roulette);
+    };
+    Harness game(o);
     const std::vector<std::string> nulls = SceneServices::Of(game.Engine()).NullNames();
     for (const char* connected : {"achievements", "player level", "key timers"})
         EXPECT_EQ(std::count(nulls.begin(), nulls.end(), connected), 0) << connected;
@@ -153,6 +170,7 @@ TEST(SceneServices, ConnectsALinkNamedAsInTheList) {
         {"daily reward", daily, "no service link named \"daily reward\""},
         {"", counter, "no service link named \"\""},
     };
+    const Roulette* roulette = &*services.roulette;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         std::string error;
@@ -162,7 +180,7 @@ TEST(SceneServices, ConnectsALinkNamedAsInTheList) {
     }
     EXPECT_EQ(&*services.dailyReward, static_cast<DailyReward*>(daily));
     EXPECT_FALSE(services.offlineReward.IsNull());  // still the scene's own: a refusal leaves the link
-    EXPECT_TRUE(services.roulette.IsNull());
+    EXPECT_EQ(&*services.roulette, roulette) << "a refusal leaves the link as it was";
     // The link connected by name is the one the game asks: the red potion counts.
     ASSERT_EQ(game.Call("GM.RedItemUse"), "ok");
     EXPECT_EQ(counter->asks, std::vector<std::string>{"CurrentPlus 5 1"});

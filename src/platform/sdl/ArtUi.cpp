@@ -129,6 +129,60 @@ Picture WhiteCircle() {
     return canvas.Finish();
 }
 
+// The roulette wheel: six segments in alternating warm colours with a rim of
+// pegs. Segment k (the prize at 60k degrees) is centred 60k degrees clockwise
+// from the top, where the arrow stops for it.
+Picture Wheel() {
+    const double size = 360, c = size / 2, r = c - 10;
+    Canvas canvas(static_cast<int>(size), static_cast<int>(size));
+    cairo_t* cr = canvas.cr();
+    SoftShadow(cr, c - r, c - r + 6, 2 * r, 2 * r, r, 6, 0.35);
+    const Rgb colours[] = {Hex(0xFFB43A), Hex(0xFFF1C2), Hex(0x6FCF5A), Hex(0xFFF1C2), Hex(0x38CFFF), Hex(0xFFF1C2)};
+    for (int k = 0; k < 6; ++k) {
+        // Cairo's angles run clockwise from the right; the top is -90 degrees.
+        const double mid = (-90.0 + 60.0 * k) * M_PI / 180.0, half = 30.0 * M_PI / 180.0;
+        cairo_move_to(cr, c, c);
+        cairo_arc(cr, c, c, r, mid - half, mid + half);
+        cairo_close_path(cr);
+        Source(cr, colours[k]);
+        cairo_fill_preserve(cr);
+        Source(cr, kBrown, 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    Circle(cr, c, c, r);
+    Source(cr, kBrown);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    for (int k = 0; k < 6; ++k) {
+        const double at = (-90.0 + 30.0 + 60.0 * k) * M_PI / 180.0;
+        Circle(cr, c + std::cos(at) * r, c + std::sin(at) * r, 7);
+        Source(cr, Hex(0xFFE08A));
+        cairo_fill(cr);
+    }
+    Circle(cr, c, c, 26);
+    Source(cr, kBrown);
+    cairo_fill(cr);
+    return canvas.Finish();
+}
+
+// The wheel's arrow: a pointer from the hub to the rim, pointing up at rest.
+Picture WheelArrow() {
+    Canvas canvas(60, 360);
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 30, 22);
+    cairo_line_to(cr, 50, 180);
+    cairo_line_to(cr, 30, 196);
+    cairo_line_to(cr, 10, 180);
+    cairo_close_path(cr);
+    Source(cr, Hex(0xFF6B4A));
+    cairo_fill_preserve(cr);
+    Source(cr, Darker(Hex(0xFF6B4A), 0.4));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    return canvas.Finish();
+}
+
 Picture Dim() {
     Canvas canvas(16, 16);
     cairo_set_source_rgba(canvas.cr(), 0.05, 0.04, 0.08, 0.6);
@@ -158,7 +212,8 @@ Picture Shadow() {
 
 const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
                                 "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow",
-                                "Sky",         "Chip",        "Inset",      "Pill",  "Badge"};
+                                "Sky",         "Chip",        "Inset",      "Pill",  "Badge",     "Wheel",
+                                "WheelArrow"};
 const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
 
 Picture PaintUi(const std::string& name) {
@@ -180,6 +235,8 @@ Picture PaintUi(const std::string& name) {
     if (n == "Chip") return PaintChip();
     if (n == "Inset") return PaintInset();
     if (n == "Pill") return PaintPill();
+    if (n == "Wheel") return Wheel();
+    if (n == "WheelArrow") return WheelArrow();
     return {};
 }
 
