@@ -133,7 +133,9 @@ TEST(SceneServices, AConnectedServiceIsNoLongerNamed) {
 }
 
 TEST(SceneServices, ANullServiceSaysOnceThatItWasAsked) {
-    Harness game(TutorialDone());
+    Harness::Options o = TutorialDone();
+    o.connectServices = WithoutRouletteAndGiftBox().connectServices;
+    Harness game(o);
     game.Frames(1);
     platform::ScopedLogCapture log;
     // The back key with the roulette's window open, twice: the null roulette is asked to close it.
