@@ -34,8 +34,5 @@ struct Play01 {
 void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
 void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
 void BuildPlay01Economy(Play01& scene); // tree list, upgrades, potions, fever, exchange
-void BuildPlay01Ui(Play01& scene);      // main screen controller, tabs, option window, languages
-void BuildPlay01Gm(Play01& scene);      // the main screen controller's objects (called by BuildPlay01Ui)
-void BuildPlay01Language(Play01& scene);  // text controllers and the language buttons (from BuildPlay01Ui)
 
 }  // namespace grovanta

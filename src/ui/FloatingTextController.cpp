@@ -10,8 +10,6 @@ namespace grovanta {
 
 using platform::SceneObject;
 
-platform::Engine::Template FloatingTextController::popupText;
-
 void FloatingText::Start() {
     SceneObject& self = Object();
     const float startY = self.rect.y;
@@ -95,6 +93,7 @@ GROVANTA_REGISTER(FloatingText) {
     r.Field("damageText", &FloatingText::damageText);
     r.Field("iconList", &FloatingText::iconList);
     r.Field("lifeSeconds", &FloatingText::lifeSeconds);
+    r.Field("risePixels", &FloatingText::risePixels);
 }
 
 GROVANTA_REGISTER(FloatingTextController) {
@@ -104,7 +103,7 @@ GROVANTA_REGISTER(FloatingTextController) {
     r.Op("Btn_PopupText_Star", &F::Btn_PopupText_Star);
     r.Op("Btn_PopupText_Red", &F::Btn_PopupText_Red);
     r.ReadOnly("canvas", &F::Canvas);
-    r.ReadOnly("popupText", &F::PopupTextLoaded);
+    r.Field("popupText", &F::popupText);
     // Tools name the location by its object's name; an empty name rises from Target.
     r.Op("CreateFloatingText",
          [](F& self, const std::vector<std::string>& args, std::string& error) -> platform::Value {

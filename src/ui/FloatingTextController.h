@@ -41,8 +41,8 @@ class FloatingTextController : public platform::Component {
     // start. Each controller keeps its own: a second game's canvas must never
     // take the texts of the first.
     SceneObject* canvas = nullptr;
-    // The floating text template; set once.
-    static platform::Engine::Template popupText;
+    // The floating text template, given by the scene.
+    platform::Engine::Template popupText;
 
     void Btn_PopupText_Dia(int32_t value);
     void Btn_PopupText_Star(std::string value);
@@ -51,7 +51,6 @@ class FloatingTextController : public platform::Component {
     void CreateFloatingText(const std::string& text, SceneObject* location, int32_t icon);
     // The canvas and whether the template is there, for tools.
     SceneObject* Canvas() const { return canvas; }
-    bool PopupTextLoaded() const { return static_cast<bool>(popupText); }
 
     void Start() override;
 };

@@ -113,18 +113,10 @@ struct FollowingLabel {
     const char* section;
     const char* slot;
 };
+// (Labels of the scene files name their keys and follow by themselves.)
 const FollowingLabel kFollowing[] = {
-    {"OptionPanel", "OptionTitle", nullptr, "gm", "OptionTitle"},
-    {"OptionPanel", "TutoBtn", "Text", "gm", "TutorialButton"},
-    {"OptionPanel", "ReviewBtn", "Text", "gm", "ReviewButton"},
     {"OptionPanel", "SoundText", nullptr, "sound", "Sound"},
-    {"ExitPanel", "YesBtn", "Text", "gm", "Yes"},
-    {"ExitPanel", "NoBtn", "Text", "gm", "No"},
-    {"AdsPanel", "YesBtn", "Text", "gm", "Yes"},
-    {"AdsPanel", "NoBtn", "Text", "gm", "No"},
     {"VideoRewardPanel", "RewardBtn", "Text", "gm", "Yes"},
-    {"Privacybar", "PrivacyTitle", nullptr, "privacy", "title"},
-    {"feverbar", "Text", nullptr, "gm", "FeverBanner"},
 };
 
 void Follow(SceneObject* o, const FollowingLabel& f) {

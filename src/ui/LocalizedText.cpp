@@ -41,6 +41,11 @@ LocalizedText* Localize(SceneObject* label, std::string section, std::string slo
 LocalizedText* BindTextKey(SceneObject* label, std::string_view key, std::string* error) {
     if (!TextKeyExists(key, error)) return nullptr;
     const std::optional<TextKey> parsed = ParseTextKey(key);
+    // A text of one language never changes: shown once, with nothing to follow.
+    if (parsed->set) {
+        if (Label* shown = LabelOf(label)) shown->text = TextOfKey(key);
+        return nullptr;
+    }
     return Localize(label, parsed->section, parsed->slot, static_cast<int32_t>(parsed->index));
 }
 

@@ -39,7 +39,8 @@ class LocalizedText : public platform::Component {
 LocalizedText* Localize(platform::SceneObject* label, std::string section, std::string slot,
                         int32_t index = 0);
 // The same for a text key as a scene file writes it ("daily.title", "main.RandomText[1]", ui/Texts.h);
-// null, with `error` saying why, for a key that names no text.
+// null, with `error` saying why, for a key that names no text. A key of one
+// language ("ko:privacy.policy") only sets the label's text: null, no error.
 LocalizedText* BindTextKey(platform::SceneObject* label, std::string_view key, std::string* error = nullptr);
 
 }  // namespace grovanta

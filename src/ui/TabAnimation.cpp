@@ -42,6 +42,8 @@ GROVANTA_REGISTER(TabAnimation) {
     r.Field("playTrigger", &TabAnimation::playTrigger);
     r.Field("exitTrigger", &TabAnimation::exitTrigger);
     r.Field("selected", &TabAnimation::selected);
+    r.Field("lift", &TabAnimation::lift);
+    r.Field("seconds", &TabAnimation::seconds);
 }
 
 }  // namespace grovanta

@@ -11,6 +11,7 @@
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneFile.h"
 #include "platform/SystemLanguage.h"
 #include "ui/Language_Ctrl.h"
 #include "ui/RB_Language_Ctrl.h"
@@ -263,6 +264,10 @@ void TextTable::LoadAll() {
     for (TextSet set : kAllTextSets) Of(set);
 }
 
+// Before the language controllers are made: a broken text table stops the
+// start with its file and line, not a later button press.
+GROVANTA_SCENE_STEP(TextTables) { TextTable::LoadAll(); }
+
 const TextTable::Section* TextTable::FindSection(std::string_view section) const {
     auto it = sections_.find(section);
     return it == sections_.end() ? nullptr : &it->second;
@@ -334,9 +339,16 @@ std::optional<TextKey> ParseTextKey(std::string_view key, std::string* error) {
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
         return true;
     };
+    TextKey out;
+    if (const size_t colon = key.find(':'); colon != std::string_view::npos && colon < key.find('.')) {
+        const std::string_view language = key.substr(0, colon);
+        for (TextSet set : kAllTextSets)
+            if (language == TextSetFile(set)) out.set = set;
+        if (!out.set) return fail("names no table before its colon (ko, en, ar, ja, ru, es)");
+        key = key.substr(colon + 1);
+    }
     const size_t dot = key.find('.');
     if (dot == std::string_view::npos) return fail("must be section.slot or section.slot[index]");
-    TextKey out;
     out.section = std::string(key.substr(0, dot));
     std::string_view slot = key.substr(dot + 1);
     if (const size_t open = slot.find('['); open != std::string_view::npos) {
@@ -381,7 +393,8 @@ const std::string& TextOfKey(std::string_view key) {
         if (logged.insert(std::string(key)).second) LogLine("Texts: " + error);
         return empty;
     }
-    return TextIn(TextSetOfSection(parsed->section), parsed->section, parsed->slot, parsed->index);
+    const TextSet set = parsed->set ? *parsed->set : TextSetOfSection(parsed->section);
+    return TextIn(set, parsed->section, parsed->slot, parsed->index);
 }
 
 }  // namespace grovanta

@@ -128,10 +128,13 @@ const std::string& MinigameText(std::string_view slot);
 // A text key, as scene files name a label's text: "section.slot" for a text,
 // "section.slot[index]" for element `index` of an array slot ("daily.title",
 // "main.RandomText[1]"). "section.slot" of an array slot is its element 0.
+// A key led by a table's name ("ko:privacy.policy") is that language's text
+// whatever the player chose: the privacy window shows both policies side by side.
 struct TextKey {
     std::string section;
     std::string slot;
     size_t index = 0;
+    std::optional<TextSet> set;  // the one language of a "ko:" key
 };
 // The key `key` writes; nothing, with `error` saying why, when it is not of that form.
 std::optional<TextKey> ParseTextKey(std::string_view key, std::string* error = nullptr);
@@ -139,7 +142,8 @@ std::optional<TextKey> ParseTextKey(std::string_view key, std::string* error = n
 // element of it (every language falls back to English, so English decides).
 // False, with `error` saying why, otherwise.
 bool TextKeyExists(std::string_view key, std::string* error = nullptr);
-// The text of `key` in the language of the moment; "" (logged once) for a key that names none.
+// The text of `key` in the language of the moment (or the key's own language);
+// "" (logged once) for a key that names none.
 const std::string& TextOfKey(std::string_view key);
 
 }  // namespace grovanta

@@ -43,6 +43,9 @@ TEST(TextKey, ReadsSectionSlotAndIndexOrSaysWhatIsWrong) {
          "text key \"main.RandomText[-1]\" must have a whole number between [ and ]"},
         {"main.Random Text", nullptr, "", 0, "text key \"main.Random Text\" has no slot name after the dot"},
         {"daily.title.x", nullptr, "", 0, "text key \"daily.title.x\" has no slot name after the dot"},
+        {"ko:privacy.policy", "privacy", "policy", 0, ""},
+        {"xx:privacy.policy", nullptr, "", 0,
+         "text key \"xx:privacy.policy\" names no table before its colon (ko, en, ar, ja, ru, es)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -55,6 +58,8 @@ TEST(TextKey, ReadsSectionSlotAndIndexOrSaysWhatIsWrong) {
         EXPECT_EQ(key->slot, c.slot);
         EXPECT_EQ(key->index, c.index);
     }
+    EXPECT_EQ(ParseTextKey("ko:privacy.policy")->set, TextSet::Korean);
+    EXPECT_EQ(ParseTextKey("privacy.policy")->set, std::nullopt);
 }
 
 // A key exists when English has its slot and element: every language falls back to English.
@@ -116,6 +121,25 @@ TEST(TextKey, ABoundLabelFollowsTheLanguage) {
     std::string error;
     EXPECT_EQ(BindTextKey(o, "main.RandomText[9]", &error), nullptr);
     EXPECT_EQ(error, "text key \"main.RandomText[9]\": main.RandomText has 3 texts");
+}
+
+// A key of one language shows that language's text whatever the player
+// chooses, and binds nothing that would change it.
+TEST(TextKey, AKeyOfOneLanguageKeepsThatLanguage) {
+    Harness game(Device("en_US.UTF-8"));
+    game.Frames(1);
+    EXPECT_EQ(TextOfKey("ko:main.RandomText[2]"), "티켓이 부족 합니다.");
+    EXPECT_EQ(TextOfKey("en:gm.Yes"), TextIn(TextSet::English, "gm", "Yes"));
+    SceneObject* o = game.Engine().CreateObject("Policy");
+    Label* label = o->AddComponent<Label>();
+    std::string error;
+    EXPECT_EQ(BindTextKey(o, "ko:main.RandomText[2]", &error), nullptr);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(o->GetComponent<LocalizedText>(), nullptr);
+    EXPECT_EQ(label->text, "티켓이 부족 합니다.");
+    game.Call("Language_Ctrl.LanguageChoice_English");
+    game.Frames(1);
+    EXPECT_EQ(label->text, "티켓이 부족 합니다.");
 }
 
 }  // namespace
