@@ -1,5 +1,7 @@
 #include "app/DriverTarget.h"
 
+#include <algorithm>
+
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
 
@@ -13,7 +15,7 @@ struct Parsed {
     Component* component = nullptr;
     const ClassInfo::Field* field = nullptr;
     std::string fieldName;
-    std::string steps;  // what follows the field name: "[k]" and "/i" steps
+    std::string steps;  // what follows the field name: "[k]", "/i" and ".member" steps
 };
 
 bool Parse(Engine& engine, const std::string& target, Parsed& p, std::string& error) {
@@ -25,7 +27,7 @@ bool Parse(Engine& engine, const std::string& target, Parsed& p, std::string& er
     p.component = Registry::Resolve(engine, target.substr(0, dot), error);
     if (!p.component) return false;
     std::string rest = target.substr(dot + 1);
-    auto stepAt = rest.find_first_of("[/");
+    auto stepAt = rest.find_first_of("[/.");
     p.fieldName = rest.substr(0, stepAt);
     p.steps = stepAt == std::string::npos ? "" : rest.substr(stepAt);
     const ClassInfo* info = Registry::Get().Find(p.component->ClassName());
@@ -39,7 +41,7 @@ bool Parse(Engine& engine, const std::string& target, Parsed& p, std::string& er
 }
 
 bool ReadIndex(const std::string& text, size_t& at, char close, int32_t& index, std::string& error) {
-    size_t end = close ? text.find(close, at) : text.find_first_of("[/", at);
+    size_t end = close ? text.find(close, at) : text.find_first_of("[/.", at);
     if (end == std::string::npos) end = close ? std::string::npos : text.size();
     if (end == std::string::npos || !ParseInt(text.substr(at, end - at), index) || index < 0) {
         error = "bad index in " + text;
@@ -58,6 +60,22 @@ bool ReadTarget(Engine& engine, const std::string& target, Value& out, std::stri
     std::string where = p.fieldName;
     for (size_t at = 0; at < p.steps.size();) {
         char kind = p.steps[at++];
+        if (kind == '.') {
+            // A member of a record element, by the name its field gives it.
+            size_t end = p.steps.find_first_of("[/.", at);
+            const std::string member = p.steps.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            at = end == std::string::npos ? p.steps.size() : end;
+            auto* list = std::get_if<Value::List>(&value.v);
+            const auto& names = p.field->members;
+            auto it = std::find(names.begin(), names.end(), member);
+            if (!list || it == names.end() || static_cast<size_t>(it - names.begin()) >= list->size())
+                return error = where + " has no member " + member, false;
+            Value chosen = (*list)[static_cast<size_t>(it - names.begin())];
+            value = std::move(chosen);
+            where += '.';
+            where += member;
+            continue;
+        }
         int32_t index = 0;
         if (!ReadIndex(p.steps, at, kind == '[' ? ']' : 0, index, error)) return false;
         if (kind == '[') {

@@ -60,6 +60,9 @@ struct ClassInfo {
         std::function<bool(const FieldInput&, std::string& error)> check;
         // The field holds objects or components (one or a list): a scene gives it references.
         bool holdsReferences = false;
+        // A list of records reads each element as a list in this order; tools name
+        // an element's member ("BonusItems[2].Percent").
+        std::vector<std::string> members;
     };
     std::string name;
     std::map<std::string, Op> ops;
@@ -419,8 +422,10 @@ public:
     // A field a scene file gives in a form of its own (a list of records): `assign`
     // reads it; `get` shows it to tools.
     ClassBuilder& Custom(const std::string& name, std::function<Value(T&)> get,
-                         std::function<bool(T&, const FieldInput&, std::string&)> assign) {
+                         std::function<bool(T&, const FieldInput&, std::string&)> assign,
+                         std::vector<std::string> members = {}) {
         ClassInfo::Field f;
+        f.members = std::move(members);
         f.get = [get](Component& c) { return get(static_cast<T&>(c)); };
         f.assign = [assign](Component& c, const FieldInput& in, std::string& error) {
             return assign(static_cast<T&>(c), in, error);

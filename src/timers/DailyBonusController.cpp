@@ -229,7 +229,7 @@ GROVANTA_REGISTER(DailyBonusController) {
             }
             return Value(std::move(list));
         },
-        ReadBonusItems);
+        ReadBonusItems, {"ID", "ProbabilityPercent", "Angle", "Percent"});
     r.Field("Arrow", &D::Arrow);
     r.Field("SpineSound", &D::SpineSound);
     r.Field("ChoiceEndedSound", &D::ChoiceEndedSound);

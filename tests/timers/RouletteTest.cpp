@@ -151,6 +151,24 @@ TEST(DailyBonusController, APrizeShownWhenTheGameEndsIsStillThereToTakeAtTheNext
     EXPECT_EQ(std::stoi(game.Get("DataController.Dia")), before + 10);
 }
 
+TEST(DailyBonusController, ToolsReadEachSegmentsMembersByName) {
+    Harness game(Ready());
+    game.Frames(1);
+    const struct {
+        const char* path;
+        const char* answer;
+    } cases[] = {
+        {"DailyBonusController.BonusItems[1].Angle", "60"},
+        {"DailyBonusController.BonusItems[1].ProbabilityPercent", "40"},
+        {"DailyBonusController.BonusItems[2].Percent", "0.25"},
+        {"DailyBonusController.BonusItems[0].ID", "0"},
+        {"DailyBonusController.BonusItems[1].Weight", "error: BonusItems[1] has no member Weight"},
+        {"DailyBonusController.BonusItems[6].ID", "error: BonusItems has 6 element(s)"},
+        {"DailyBonusController.TestFloat.Angle", "error: TestFloat has no member Angle"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(game.Get(c.path), c.answer) << c.path;
+}
+
 TEST(RouleTimer, TheSpinButtonsPanelShowsOneViewAtATime) {
     Harness game(Ready());
     FirstFrameWithPopupClosed(game);
