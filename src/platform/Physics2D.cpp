@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 #include "platform/SceneObject.h"
 
 namespace grovanta::platform {
@@ -196,5 +197,20 @@ Vec2 Rigidbody2D::Velocity() const {
 float Rigidbody2D::Mass() const { return body_ ? body_->GetMass() : 0.0f; }
 
 bool Rigidbody2D::Awake() const { return body_ && body_->IsAwake(); }
+
+GROVANTA_REGISTER(Rigidbody2D) {
+    using R = Rigidbody2D;
+    r.Field("type", &R::type);
+    r.Field("size", &R::size);
+    r.Field("density", &R::density);
+    r.Field("friction", &R::friction);
+    r.Field("restitution", &R::restitution);
+    r.Field("isTrigger", &R::isTrigger);
+    r.Field("fixedRotation", &R::fixedRotation);
+    r.Field("angularDamping", &R::angularDamping);
+    r.Field("linearDamping", &R::linearDamping);
+    r.ReadOnly("mass", &R::Mass);
+    r.ReadOnly("awake", &R::Awake);
+}
 
 }  // namespace grovanta::platform

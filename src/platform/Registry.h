@@ -223,8 +223,9 @@ bool Assign(T& out, const FieldInput& in, std::string& error) {
         auto* i = std::get_if<int64_t>(&in.v);
         if (!i) return error = "expects a whole number", false;
         using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        // A negative number is compared as one: read as unsigned it would pass every maximum.
         if (*i < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
-            static_cast<uint64_t>(*i) > static_cast<uint64_t>(std::numeric_limits<U>::max()))
+            (*i > 0 && static_cast<uint64_t>(*i) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
             return error = "number out of range", false;
         return out = static_cast<T>(*i), true;
     } else if constexpr (std::is_floating_point_v<T>) {

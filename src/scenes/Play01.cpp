@@ -2,7 +2,6 @@
 
 #include "core/Services.h"
 #include "economy/EconomyListTitles.h"
-#include "minigames/boxstacker/BoxStackerScene.h"
 #include "platform/DataFile.h"
 #include "platform/SceneFile.h"
 #include "platform/WindowStack.h"
@@ -63,7 +62,7 @@ void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
     // other services stay null by design, so its start names none of them.
     engine.RegisterScene("BoxStacker", [connect](platform::Engine& e) {
         SceneServices& services = SceneServices::Install(e);
-        BuildBoxStacker(e, services);
+        platform::LoadSceneFiles(e, "BoxStacker", SceneHooksFor(&services));
         if (connect) connect(services);
     });
 }

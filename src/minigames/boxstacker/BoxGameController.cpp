@@ -219,6 +219,7 @@ GROVANTA_REGISTER(BoxGameController) {
     r.Field("soundController", &B::soundController);
     r.Field("gameOverCanvas", &B::gameOverCanvas);
     r.Field("tapToDropText", &B::tapToDropText);
+    r.Field("boxObject", &B::boxObject);
     r.Field("boxObjects", &B::boxObjects);
     r.Field("boxAmount", &B::boxAmount);
     r.Field("highestPoint", &B::highestPoint);
@@ -233,6 +234,7 @@ GROVANTA_REGISTER(BoxGameController) {
     r.Field("PlayBestText", &B::PlayBestText);
     r.Field("LobbyCenBtn", &B::LobbyCenBtn);
     r.Field("AdsBtn", &B::AdsBtn);
+    r.Field("gameOverDisplay", &B::gameOverDisplay);
     r.Computed("poolSize", [](B& b) { return Value(static_cast<int32_t>(b.boxObjects.size())); });
     r.Op("Result_Score", &B::Result_Score);
     r.Op("GameOver", &B::GameOver);

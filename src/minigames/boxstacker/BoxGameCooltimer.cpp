@@ -24,7 +24,8 @@ void BoxGameCooltimer::Update() {
     canSlider = false;
     // The key timer comes after the button in the scene, so the bar finds it when it needs it.
     if (!boxGameMakeTimer_Ctrl) boxGameMakeTimer_Ctrl = GetEngine().FindComponent<BoxGameMakeTimer_Ctrl>();
-    if (boxGameMakeTimer_Ctrl && boxGameMakeTimer_Ctrl->Offbar) boxGameMakeTimer_Ctrl->Offbar->SetActive(false);
+    if (boxGameMakeTimer_Ctrl && boxGameMakeTimer_Ctrl->Offbar)
+        boxGameMakeTimer_Ctrl->Offbar->SetActive(false);
     Object().SetActive(false);
 }
 

@@ -73,6 +73,7 @@ GROVANTA_REGISTER(BoxSpawner) {
     r.Field("waiting", &S::waiting);
     r.Field("maxWidth", &S::maxWidth);
     r.Field("swingSpeed", &S::swingSpeed);
+    r.Field("picture", &S::picture);
     r.Computed("x", [](S& s) { return Value(s.Object().position.x); });
     r.Computed("y", [](S& s) { return Value(s.Object().position.y); });
     r.Op("CheckScreenWidthLimit", &S::CheckScreenWidthLimit);

@@ -7,11 +7,6 @@ namespace grovanta {
 
 class DiaMiniCtrl;
 
-// The scene "BoxStacker": its camera and sky, the ground and the zones that
-// end a game, the dropper, the height scanner, the game's controller with its
-// pool of boxes, the sounds and the screens over it.
-void BuildBoxStacker(platform::Engine& engine, SceneServices& services);
-
 // The run's minigame bridge, made with its ad controller and its loading
 // overlay at the first start and kept over every scene load after; connected
 // as the scene's minigame-diamonds service.
