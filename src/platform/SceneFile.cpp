@@ -388,6 +388,9 @@ struct Copy {
     std::string var;
     int64_t index = 0, count = 0;
     std::vector<std::pair<std::string, std::string>> vars;  // "{name}" -> this copy's text
+    // For the entries of a template inside this one: their texts take this
+    // copy's number, but their stepped and per-copy values move with their own.
+    bool textsOnly = false;
 
     std::string Apply(const std::string& text) const {
         std::string out = Substitute(text, var, index);
@@ -414,6 +417,11 @@ Node Expand(const Node& n, const std::string& file, const Copy& copy) {
             return out;
         }
         case Node::Table: {
+            if (copy.textsOnly) {
+                Node out = n;
+                for (auto& [k, v] : out.table) v = Expand(v, file, copy);
+                return out;
+            }
             if (const Node* each = n.Get("each"); each && n.table.size() == 1) {
                 if (each->kind != Node::List || static_cast<int64_t>(each->list.size()) != count)
                     Throw(file, each->line, "\"each\" needs one value per copy (" + std::to_string(count) + ")");
@@ -467,6 +475,17 @@ bool Below(const std::string& path, const std::string& root) {
     return path.size() > root.size() && path.compare(0, root.size(), root) == 0 && path[root.size()] == '/';
 }
 
+// One past the last entry a template at `i` takes: every entry that follows
+// and is written below it, and the components added to it after some of its
+// children.
+size_t TemplateEnd(const std::vector<Entry>& in, size_t i) {
+    size_t end = i + 1;
+    while (end < in.size() && (Below(in[end].path, in[i].path) ||
+                               (in[end].kind == Entry::AddComponent && in[end].path == in[i].path)))
+        ++end;
+    return end;
+}
+
 std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
     std::vector<Entry> out;
     for (size_t i = 0; i < in.size(); ++i) {
@@ -498,19 +517,22 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                 vars.emplace_back(name, &list);
             }
         }
-        // The copies take every entry that follows and is written below this
-        // one, and the components added to it after some of its children.
-        size_t end = i + 1;
-        while (end < in.size() && (Below(in[end].path, e.path) ||
-                                   (in[end].kind == Entry::AddComponent && in[end].path == e.path)))
-            ++end;
+        const size_t end = TemplateEnd(in, i);
+        // The entries of templates inside this one.
+        std::vector<bool> inner(end - i, false);
+        for (size_t j = i + 1; j < end; ++j)
+            if (in[j].kind == Entry::Object && in[j].props.Get("count"))
+                for (size_t n = j, innerEnd = TemplateEnd(in, j); n < innerEnd; ++n) inner[n - i] = true;
         for (int64_t k = 0; k < count->i; ++k) {
             Copy at{var, k, count->i, {}};
             for (const auto& [name, list] : vars)
                 at.vars.emplace_back(name, list->list[static_cast<size_t>(k)].s);
+            Copy atInner = at;
+            atInner.textsOnly = true;
             std::vector<Entry> copy;
             for (size_t j = i; j < end; ++j) {
                 Entry c = in[j];
+                const Copy& here = inner[j - i] ? atInner : at;
                 c.path = at.Apply(c.path);
                 if (j == i) {
                     c.props.table.erase(std::remove_if(c.props.table.begin(), c.props.table.end(),
@@ -521,9 +543,9 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                                         c.props.table.end());
                 }
                 for (auto& [key, v] : c.props.table)
-                    if (key != "path") v = Expand(v, c.file, at);
+                    if (key != "path") v = Expand(v, c.file, here);
                 for (ComponentEntry& ce : c.components)
-                    for (auto& [key, v] : ce.fields) v = Expand(v, c.file, at);
+                    for (auto& [key, v] : ce.fields) v = Expand(v, c.file, here);
                 copy.push_back(std::move(c));
             }
             for (Entry& c : ExpandTemplates(copy)) out.push_back(std::move(c));

@@ -141,11 +141,14 @@ path = "/Grid"
 [[object]]
 path = "/Grid/Row_{i:A}"
 count = 2
+rect = { first = [0, 0, 30, 10], step = [0, 10] }
 
+# Its stepped values move with its own copies, not the rows'.
 [[object]]
 path = "/Grid/Row_{i:A}/Cell_{j}"
 count = 3
 index = "j"
+rect = { first = [0, 0, 10, 10], step = [10] }
 
 [[object]]
 path = "/Grid/Row_{i:A}/Cell_{j}/Face"
@@ -171,10 +174,12 @@ path = "/After"
     for (size_t i = 0; i < 2; ++i) {
         SceneObject* row = grid->GetChild(i);
         EXPECT_EQ(row->name, std::string("Row_") + static_cast<char>('A' + i));
+        EXPECT_EQ(row->rect, (Rect{0, 10.f * i, 30, 10}));
         ASSERT_EQ(row->ChildCount(), 3u);
         for (size_t j = 0; j < 3; ++j) {
             SceneObject* cell = row->GetChild(j);
             EXPECT_EQ(cell->name, "Cell_" + std::to_string(j));
+            EXPECT_EQ(cell->rect, (Rect{10.f * j, 0, 10, 10}));
             Label* label = cell->GetComponent<Label>();
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text, texts[i][j]);
