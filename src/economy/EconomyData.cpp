@@ -93,15 +93,6 @@ EconomyData LoadEconomyData(const std::string& file) {
     LoadSpecials(f, data, names);
     LoadUpgrades(f, data);
 
-    const toml::table& layout = f.Table(f.Table(), "layout");
-    data.layout.viewTop = static_cast<float>(f.Number(layout, "viewTop", 0, 300));
-    data.layout.headerHeight = static_cast<float>(f.Number(layout, "headerHeight", 0, 120));
-    data.layout.treeBarHeight = static_cast<float>(f.Number(layout, "treeBarHeight", 60, 400));
-    data.layout.upgradeBarHeight = static_cast<float>(f.Number(layout, "upgradeBarHeight", 40, 300));
-    data.layout.specialBarHeight = static_cast<float>(f.Number(layout, "specialBarHeight", 40, 300));
-    data.layout.gap = static_cast<float>(f.Number(layout, "gap", 0, 40));
-    data.layout.rimInset = static_cast<float>(f.Number(layout, "rimInset", 0, 40));
-    data.layout.scrollbarLane = static_cast<float>(f.Number(layout, "scrollbarLane", 0, 60));
     const toml::table& popup = f.Table(f.Table(), "popup");
     data.popupSeconds = static_cast<float>(f.Number(popup, "seconds", 0.5, 30));
     return data;

@@ -6,8 +6,8 @@
 
 namespace grovanta {
 
-// The values the tree list, the special trees and the upgrades are built
-// with, from data/scene/economy.toml. The loader throws platform::DataFileError
+// The values the tree list, the special trees and the upgrades start with,
+// from data/scene/economy.toml. The loader throws platform::DataFileError
 // (file and line) when the file is missing or does not say what it must.
 
 struct TreeRowData {
@@ -32,23 +32,10 @@ struct UpgradeRowData {
     int32_t maxlevel = 1;
 };
 
-// Canvas pixels of the list views inside the tab area.
-struct ListLayout {
-    float viewTop = 0;
-    float headerHeight = 0;
-    float treeBarHeight = 0;
-    float upgradeBarHeight = 0;
-    float specialBarHeight = 0;
-    float gap = 0;
-    float rimInset = 0;       // lists stop this far above the bottom of their view
-    float scrollbarLane = 0;  // the rows leave this much of the view's width to its scrollbar
-};
-
 struct EconomyData {
     std::vector<TreeRowData> trees;  // exactly 60, row i of level i + 1
     std::vector<SpecialRowData> specials;
     std::vector<UpgradeRowData> upgrades;  // exactly 8, by upgrade number
-    ListLayout layout;
     float popupSeconds = 0;
 };
 

@@ -202,4 +202,10 @@ GROVANTA_REGISTER(DataController) {
     });
 }
 
+// What the scene gives the list: its rows' parent and the special rows, in order.
+GROVANTA_REGISTER(TreeList) {
+    r.Field("Root_A", &TreeList::Root_A);
+    r.Field("specialButtons", &TreeList::specialButtons);
+}
+
 }  // namespace grovanta

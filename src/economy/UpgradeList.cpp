@@ -149,4 +149,7 @@ GROVANTA_REGISTER(DataController) {
     });
 }
 
+// What the scene gives the list: its bars' parent.
+GROVANTA_REGISTER(UpgradeList) { r.Field("Root_B", &UpgradeList::Root_B); }
+
 }  // namespace grovanta
