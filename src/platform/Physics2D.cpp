@@ -72,6 +72,17 @@ int32_t PhysicsWorld2D::BodyCount() const {
                                               [](Rigidbody2D* rb) { return rb->body_->IsEnabled(); }));
 }
 
+int32_t PhysicsWorld2D::AwakeCount() const {
+    return static_cast<int32_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](Rigidbody2D* rb) {
+        return rb->body_->IsEnabled() && rb->body_->IsAwake() && rb->type == BodyType::Dynamic;
+    }));
+}
+
+void PhysicsWorld2D::WakeAll() {
+    for (Rigidbody2D* rb : impl_->bodies)
+        if (rb->body_->IsEnabled()) rb->body_->SetAwake(true);
+}
+
 void PhysicsWorld2D::Advance(double seconds) {
     owed_ += seconds;
     int32_t steps = 0;

@@ -54,8 +54,11 @@ class PhysicsWorld2D {
     // One fixed step and its contacts.
     void Step();
     uint64_t Steps() const { return steps_; }
-    // Bodies that take part (on an active object, switched on).
+    // Bodies that take part (on an active object, switched on), and of those the ones awake.
     int32_t BodyCount() const;
+    int32_t AwakeCount() const;
+    // Wakes every body, as a landing wakes the pile it lands on.
+    void WakeAll();
 
   private:
     friend class Rigidbody2D;
