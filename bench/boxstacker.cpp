@@ -57,7 +57,8 @@ void PileUp(GameSession& session) {
     game->boxSpawner->SetActive(false);
     for (int i = 0; i < 80; ++i) {
         grovanta::platform::SceneObject* box = game->GetBoxObject();
-        box->position = {-0.66f + 1.32f * static_cast<float>(i % 2), 0.55f + 1.1f * static_cast<float>(i / 2), 0};
+        box->position = {-0.66f + 1.32f * static_cast<float>(i % 2), 0.55f + 1.1f * static_cast<float>(i / 2),
+                         0};
         box->rotation = 0;
         box->SetActive(true);
     }
@@ -83,7 +84,10 @@ void BM_BoxStackerPhysicsStep(benchmark::State& state) {
     state.counters["bodies"] = world->BodyCount();
     state.counters["awake boxes"] = static_cast<double>(awake) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_BoxStackerPhysicsStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoxStackerPhysicsStep)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One frame of the box stacker with its pile awake: the dropper, the view,
 // the controller, the physics step and its contacts, the routines.
@@ -115,6 +119,9 @@ void BM_BoxStackerToMainScreen(benchmark::State& state) {
         session->Step();  // the main scene's first frame
     }
 }
-BENCHMARK(BM_BoxStackerToMainScreen)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BoxStackerToMainScreen)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -101,8 +101,10 @@ void MyLevelCtrl::PurchaseItem() {
     max = max * BigInteger(costPow);
     Save();
     RewardDia = RewardForLevel();
-    if (popupLvText) popupLvText->text = Text("level", "popupLvText") + std::to_string(level);
-    if (TLvdiaText) TLvdiaText->text = Times(RewardDia);
+    // Owed until the popup pays it: a popup still waiting when the main screen
+    // goes (a minigame, a relaunch) comes back with the next start.
+    GetEngine().Prefs().SetInt(OwedKey(), RewardDia);
+    ShowReward();
     // The reward first; a share or review prompt of this level waits behind it.
     LvupPopup();
     LevelPrompts();
@@ -136,9 +138,25 @@ void MyLevelCtrl::LvupPopup() {
     });
 }
 
+void MyLevelCtrl::Start() {
+    const int32_t owed = GetEngine().Prefs().GetInt(OwedKey(), 0);
+    if (owed <= 0) return;
+    RewardDia = owed;
+    ShowReward();
+    LvupPopup();
+}
+
+void MyLevelCtrl::ShowReward() {
+    if (popupLvText) popupLvText->text = Text("level", "popupLvText") + std::to_string(level);
+    if (TLvdiaText) TLvdiaText->text = Times(RewardDia);
+}
+
 void MyLevelCtrl::PayDiamonds(int32_t amount) {
     DataController* data = DataController::Of(GetEngine());
+    // The payment and the end of the debt are one action.
+    auto payment = GetEngine().Action();
     data->SetDia(data->Dia() + amount);
+    GetEngine().Prefs().DeleteKey(OwedKey());
     Show(TLvUpPanel, false);
 }
 

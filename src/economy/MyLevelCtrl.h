@@ -48,6 +48,8 @@ class MyLevelCtrl : public platform::Component, public PlayerLevel {
     std::string defaultStoreUrl;
 
     void Awake() override;
+    // A level-up reward still owed from an earlier screen opens its popup again.
+    void Start() override;
     // Only the keyboard's M: the labels are written when what they show changes.
     void Update() override;
     void OnDestroy() override;
@@ -76,6 +78,9 @@ class MyLevelCtrl : public platform::Component, public PlayerLevel {
     void LevelPrompts();
     void ShowButtons(bool beforeVideo);
     void PayDiamonds(int32_t amount);
+    void ShowReward();
+    // The stored reward of a level-up whose popup has not paid it yet.
+    std::string OwedKey() const { return myname + "_rewardOwed"; }
 };
 
 }  // namespace grovanta

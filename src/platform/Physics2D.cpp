@@ -73,9 +73,10 @@ int32_t PhysicsWorld2D::BodyCount() const {
 }
 
 int32_t PhysicsWorld2D::AwakeCount() const {
-    return static_cast<int32_t>(std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](Rigidbody2D* rb) {
-        return rb->body_->IsEnabled() && rb->body_->IsAwake() && rb->type == BodyType::Dynamic;
-    }));
+    return static_cast<int32_t>(
+        std::count_if(impl_->bodies.begin(), impl_->bodies.end(), [](Rigidbody2D* rb) {
+            return rb->body_->IsEnabled() && rb->body_->IsAwake() && rb->type == BodyType::Dynamic;
+        }));
 }
 
 void PhysicsWorld2D::WakeAll() {

@@ -216,5 +216,58 @@ TEST(BoxStackerScene, ANewGameReplacesTheUnpaidWinningsAtItsGameOver) {
     EXPECT_EQ(game.Get("DiaMiniCtrl.MiniDia"), "3");
 }
 
+// A level-up whose reward popup still waits when the player leaves for the box
+// stacker (or the game is closed) shows it again on the way back, and pays once.
+TEST(BoxStackerScene, AHeldBackLevelUpRewardIsShownAgainOnTheWayBack) {
+    for (bool relaunch : {false, true}) {
+        SCOPED_TRACE(relaunch ? "closed and launched again" : "back from the box stacker");
+        Harness game(Player());
+        game.Frames(1);
+        game.Call("TreeLevelPopup.Close");
+        ASSERT_EQ(game.Set("DataController.Dia", "0"), "ok");
+        // Three points of experience make level 2, the fourth asks for its popup.
+        for (int i = 0; i < 4; ++i) game.Call("MyLevelCtrl.PurchaseItem");
+        ASSERT_EQ(game.Get("MyLevelCtrl.level"), "2");
+        if (relaunch) {
+            game.Restart();
+            game.Frames(1);
+        } else {
+            Enter(game);
+            game.Call("BoxGameController.MainGameOn");
+            game.Frames(3);
+        }
+        game.Call("TreeLevelPopup.Close");
+        game.Frames(2);
+        EXPECT_EQ(game.Shown("MyLevelCtrl.TLvUpPanel"), "shown");
+        EXPECT_EQ(game.Get("MyLevelCtrl.TLvdiaText"), "x2");
+        game.Call("MyLevelCtrl.LvUpReward_OkBtn");
+        EXPECT_EQ(game.Get("DataController.Dia"), "2");
+        game.Restart();
+        game.Frames(3);
+        EXPECT_EQ(game.Shown("MyLevelCtrl.TLvUpPanel"), "hidden");
+        EXPECT_EQ(game.Get("DataController.Dia"), "2");
+    }
+}
+
+// The leaves offered after a long absence wait under their own key: an offer
+// still up when the player leaves for the box stacker is there on the way back.
+TEST(BoxStackerScene, AnOfflineOfferLeftForTheBoxStackerComesBack) {
+    Harness::Options o = Player();
+    o.prefill = [](platform::PreferenceStore& p) {
+        p.SetInt("ReviewYesCheck", 1);
+        p.SetInt("Seedling_isPurchased", 1);
+        // Six hours away: more than the offer's four-hour period.
+        p.SetString("OfflineTimerStr", "2024-03-01 06:00:00");
+    };
+    Harness game(o);
+    game.Frames(1);
+    ASSERT_EQ(game.Shown("OfflineTimerCtrl.gameObject/0"), "shown");
+    Enter(game);
+    game.Call("BoxGameController.MainGameOn");
+    game.Frames(3);
+    EXPECT_EQ(game.Shown("OfflineTimerCtrl.gameObject/0"), "shown");
+    EXPECT_EQ(game.Get("OfflineTimerCtrl.Fullbool"), "true");
+}
+
 }  // namespace
 }  // namespace grovanta

@@ -196,3 +196,36 @@ TEST_F(RegistryFixture, ACallsWritesCommitTogether) {
 }
 
 }  // namespace
+
+namespace grovanta::platform {
+namespace {
+
+// A scene file's whole numbers reach signed fields with their sign, and a
+// number beyond a field's range is refused rather than cut short.
+TEST(RegistryAssign, WholeNumbersKeepTheirSignAndTheirRange) {
+    const struct {
+        int64_t given;
+        bool taken;
+    } cases[] = {{-100, true},          {0, true},
+                 {2147483647, true},    {-2147483648LL, true},
+                 {2147483648LL, false}, {-2147483649LL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        int32_t out = 7;
+        FieldInput in;
+        in.v = c.given;
+        std::string error;
+        EXPECT_EQ(detail::Assign(out, in, error), c.taken) << error;
+        if (c.taken) {
+            EXPECT_EQ(out, c.given);
+        }
+    }
+    uint8_t small = 0;
+    FieldInput negative;
+    negative.v = int64_t{-1};
+    std::string error;
+    EXPECT_FALSE(detail::Assign(small, negative, error));
+}
+
+}  // namespace
+}  // namespace grovanta::platform

@@ -173,6 +173,8 @@ std::vector<Checkpoint> PlaySession() {
     step("relaunch", [&] {
         game.Restart();
         session::Settle(game);
+        // A level-up reward the popup had not paid before the relaunch is offered again: taken.
+        if (game.Shown("MyLevelCtrl.TLvUpPanel") == "shown") Do(game, "MyLevelCtrl.LvUpReward_OkBtn");
     });
     step("shop", [&] {
         for (const char* exchange :
