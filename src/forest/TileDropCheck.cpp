@@ -115,6 +115,7 @@ void TileDropCheck::OnIsoTriggerExit(IsoObject& other) {
 
 GROVANTA_REGISTER(TileDropCheck) {
     r.Field("TileObj", &TileDropCheck::TileObj);
+    r.Field("spr", &TileDropCheck::spr);
     r.Field("TileCheckbool", &TileDropCheck::TileCheckbool);
     r.Field("colcount", &TileDropCheck::colcount);
     r.ReadOnly("TileX", &TileDropCheck::TileX);

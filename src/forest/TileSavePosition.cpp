@@ -275,6 +275,7 @@ GROVANTA_REGISTER(TileSavePosition) {
     r.Field("dragAndDrop", &TileSavePosition::dragAndDrop);
     r.Field("Chcount", &TileSavePosition::Chcount);
     r.Field("newTileCount", &TileSavePosition::newTileCount);
+    r.Field("TreeTemplateObj", &TileSavePosition::TreeTemplateObj);
     r.Op("CheckTileList", &TileSavePosition::CheckTileList);
     r.Op("TileListSave", &TileSavePosition::TileListSave);
     r.Op("TileListLoad", &TileSavePosition::TileListLoad);

@@ -155,6 +155,7 @@ GROVANTA_REGISTER(TreeInfo) {
     r.Field("MyObj", &TreeInfo::MyObj);
     r.Field("dropbool", &TreeInfo::dropbool);
     r.Field("effectSeconds", &TreeInfo::effectSeconds);
+    r.Field("popAmount", &TreeInfo::popAmount);
     r.Op("SetUp", &TreeInfo::SetUp);
     r.Op("LeafAniStart", &TreeInfo::LeafAniStart);
     r.Op("TreeLvupItem", &TreeInfo::TreeLvupItem);

@@ -1,10 +1,20 @@
 #include "platform/Registry.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/SceneFile.h"
 
 namespace grovanta::platform {
+
+bool SourceIsLowerLayer(std::string_view a, std::string_view b) {
+    const auto& layers = SceneLayers();
+    auto rank = [&](std::string_view source) {
+        return std::find(layers.begin(), layers.end(), LayerOfSource(source)) - layers.begin();
+    };
+    return rank(a) < rank(b);
+}
 
 namespace detail {
 

@@ -3,9 +3,10 @@
 #include <array>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -484,13 +485,18 @@ private:
     ClassInfo& info_;
 };
 
+// Whether source file `a` ("src/core/X.cpp") lies in a lower layer than `b`.
+bool SourceIsLowerLayer(std::string_view a, std::string_view b);
+
 template <class T>
 struct Registration {
     Registration(void (*fill)(ClassBuilder<T>&), const char* source) {
         ClassInfo& info = Registry::Get().Class(T::kClassName);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.create = [](SceneObject& o) -> Component* { return o.AddComponent<T>(); };
-        info.source = source;
+        // Layers above a class may register more of its fields; the class
+        // belongs to the lowest layer that registers it, its own.
+        if (info.source.empty() || SourceIsLowerLayer(source, info.source)) info.source = source;
         ClassBuilder<T> b(info);
         fill(b);
     }

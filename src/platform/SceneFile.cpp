@@ -108,9 +108,12 @@ struct SceneDescription {
     std::map<std::string, Prefab> prefabs;
 };
 
-const std::set<std::string> kObjectKeys = {"path",  "active",   "ui",   "rect",     "position",
-                                           "scale", "rotation", "tag",  "layer",    "carryOver",
-                                           "count", "index",    "vars", "component"};
+// `siblingIndex` puts an object at that place among its parent's children as
+// it is made (one drawn behind the others made before it), where the order of
+// making must stay that of the frame steps.
+const std::set<std::string> kObjectKeys = {"path",  "active",   "ui",   "rect",      "position",
+                                           "scale", "rotation", "tag",  "layer",     "carryOver",
+                                           "count", "index",    "vars", "component", "siblingIndex"};
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -148,13 +151,17 @@ std::vector<Entry> ReadEntries(const std::string& file, const Node& root, const 
     std::vector<Entry> out;
     for (auto& [key, value] : root.table) {
         const bool objects = key == objectsKey;
-        const bool adds = allowOthers && (key == "component" || key == "fields");
+        // A prefab adds components to its own objects too, after making others.
+        const bool adds = key == "component" || (allowOthers && key == "fields");
         const bool services = allowOthers && key == "service";
         if (!objects && !adds && !services) {
             if (allowOthers && key == "prefab") continue;
             if (!allowOthers && key == "name") continue;  // a prefab's own name
-            Throw(file, value.line, "unknown entry \"" + key + "\" (a part holds [[object]], [[component]], "
-                                        "[[fields]], [[service]] and [[prefab]])");
+            Throw(file, value.line,
+                  allowOthers ? "unknown entry \"" + key +
+                                    "\" (a part holds [[object]], [[component]], "
+                                    "[[fields]], [[service]] and [[prefab]])"
+                              : "unknown entry \"" + key + "\" (a prefab holds [[prefab.object]] and [[prefab.component]])");
         }
         if (value.kind != Node::List) Throw(file, value.line, "\"" + key + "\" is a list of tables ([[" + key + "]])");
         for (const Node& t : value.list) {
@@ -273,7 +280,7 @@ SceneDescription Read(const std::string& scene, const FileSource& source) {
                     pf.line = t.line;
                     pf.name = NeedText(shown, t, "name");
                     for (auto& [k, v] : t.table)
-                        if (k != "name" && k != "object")
+                        if (k != "name" && k != "object" && k != "component")
                             Throw(shown, v.line, "unknown key \"" + k + "\" of a prefab");
                     pf.entries = ReadEntries(shown, t, "object", false);
                     if (pf.entries.empty()) Throw(shown, t.line, "prefab \"" + pf.name + "\" makes no object");
@@ -294,8 +301,12 @@ SceneDescription Read(const std::string& scene, const FileSource& source) {
 // as a letter), `{ each = [...] }` a value per index and
 // `{ first = ..., step = ..., wrap = W, rowStep = ... }` a number or list of
 // numbers that moves on with the index. `vars = { name = [...] }` gives each
-// copy a text of its own, written "{name}" in paths and texts, for copies
-// named by what they are rather than by number ("BlueBtnx1", "RedBtnx1").
+// copy a text or number of its own, written "{name}" in paths and texts, for
+// copies named by what they are rather than by number ("BlueBtnx1",
+// "RedBtnx1") or placed by a list no step describes (the board's tiles in the
+// order new trees take them); a text that is only "{name}" of a number is the
+// number itself. Components added to the template's own object are copied
+// with it.
 
 // One "{...}" of a text in the pass of the template whose copy number is
 // `var` = value. The group is a sum of products of whole numbers and copy
@@ -391,6 +402,7 @@ struct Copy {
     // For the entries of a template inside this one: their texts take this
     // copy's number, but their stepped and per-copy values move with their own.
     bool textsOnly = false;
+    std::vector<std::pair<std::string, Node>> numbers;      // the vars that are numbers
 
     std::string Apply(const std::string& text) const {
         std::string out = Substitute(text, var, index);
@@ -407,6 +419,12 @@ Node Expand(const Node& n, const std::string& file, const Copy& copy) {
     const int64_t index = copy.index, count = copy.count;
     switch (n.kind) {
         case Node::String: {
+            for (const auto& [name, number] : copy.numbers)
+                if (n.s == "{" + name + "}") {
+                    Node out = number;
+                    out.line = n.line;
+                    return out;
+                }
             Node out = n;
             out.s = copy.Apply(n.s);
             return out;
@@ -509,11 +527,13 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                 Throw(e.file, v->line, "\"vars\" is a table of lists, one text per copy");
             for (const auto& [name, list] : v->table) {
                 const bool texts = list.kind == Node::List &&
-                                   std::all_of(list.list.begin(), list.list.end(),
-                                               [](const Node& x) { return x.kind == Node::String; });
+                                   std::all_of(list.list.begin(), list.list.end(), [](const Node& x) {
+                                       return x.kind == Node::String || IsNumber(x);
+                                   });
                 if (!texts || static_cast<int64_t>(list.list.size()) != count->i)
                     Throw(e.file, list.line,
-                          "\"vars." + name + "\" needs one text per copy (" + std::to_string(count->i) + ")");
+                          "\"vars." + name + "\" needs one text or number per copy (" +
+                              std::to_string(count->i) + ")");
                 vars.emplace_back(name, &list);
             }
         }
@@ -524,9 +544,21 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
             if (in[j].kind == Entry::Object && in[j].props.Get("count"))
                 for (size_t n = j, innerEnd = TemplateEnd(in, j); n < innerEnd; ++n) inner[n - i] = true;
         for (int64_t k = 0; k < count->i; ++k) {
-            Copy at{var, k, count->i, {}};
-            for (const auto& [name, list] : vars)
-                at.vars.emplace_back(name, list->list[static_cast<size_t>(k)].s);
+            Copy at{var, k, count->i, {}, false, {}};
+            for (const auto& [name, list] : vars) {
+                const Node& value = list->list[static_cast<size_t>(k)];
+                if (value.kind == Node::String) {
+                    at.vars.emplace_back(name, value.s);
+                } else {
+                    std::ostringstream text;
+                    if (value.kind == Node::Int)
+                        text << value.i;
+                    else
+                        text << value.d;
+                    at.vars.emplace_back(name, text.str());
+                    at.numbers.emplace_back(name, value);
+                }
+            }
             Copy atInner = at;
             atInner.textsOnly = true;
             std::vector<Entry> copy;
@@ -872,6 +904,8 @@ void Builder::Run() {
                         Throw(e.file, v.line, "\"" + k + "\" is true or false");
                     else if ((k == "rotation") && !IsNumber(v)) Throw(e.file, v.line, "\"rotation\" is a number");
                     else if (k == "layer" && v.kind != Node::Int) Throw(e.file, v.line, "\"layer\" is a whole number");
+                    else if (k == "siblingIndex" && (v.kind != Node::Int || v.i < 0))
+                        Throw(e.file, v.line, "\"siblingIndex\" is a whole number from 0");
                     else if (k == "tag" && v.kind != Node::String) Throw(e.file, v.line, "\"tag\" is a text");
                 }
             }
@@ -883,6 +917,8 @@ void Builder::Run() {
         part.layer = "scenes";
         std::set<std::string> local;
         for (const Entry& e : ExpandTemplates(prefab.entries)) {
+            if (e.kind == Entry::AddComponent && !local.count(e.path))
+                Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\" of the prefab is made before this");
             if (e.kind != Entry::Object) continue;
             if (e.path.empty() || e.path[0] == '/')
                 Throw(e.file, e.line, "a prefab's paths are relative to where it is made: \"Tree/TreeAni\"");
@@ -1124,6 +1160,8 @@ void SetObjectProps(SceneObject* o, const Entry& e) {
             o->layer = static_cast<int>(v.i);
         } else if (k == "carryOver" && v.b) {
             o->CarryOver();
+        } else if (k == "siblingIndex") {
+            o->SetSiblingIndex(static_cast<size_t>(v.i));
         }
     }
 }

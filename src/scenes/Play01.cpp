@@ -32,7 +32,6 @@ Play01& Play01::Of(platform::SceneBuild& build) {
 }
 
 // The parts of the main scene still written in C++, each a step its scene.toml names.
-GROVANTA_SCENE_STEP(Forest) { BuildPlay01Forest(Play01::Of(build)); }
 GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
 
 void RegisterScenes(platform::Engine& engine, ConnectServices connect) {

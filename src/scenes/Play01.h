@@ -31,7 +31,6 @@ struct Play01 {
 };
 
 // Each subsystem builds its part of the main scene; they run in this order.
-void BuildPlay01Forest(Play01& scene);  // board, trees, drag, create button, camera controls
 void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
 
 }  // namespace grovanta

@@ -50,6 +50,15 @@ TEST(DataController, FreshInstallReadsTheDefaults) {
         EXPECT_EQ(game.Get(std::string("DataController.") + field), expected) << field;
 }
 
+// The forest and the layers above register the store's links to their
+// components, but the class is the core's: a core part of a scene may name it.
+TEST(DataController, BelongsToTheCoreThoughHigherLayersRegisterItsLinks) {
+    const platform::ClassInfo* info = platform::Registry::Get().Find("DataController");
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->fields.count("tileSavePosition"));
+    EXPECT_NE(info->source.find("src/core/DataController.cpp"), std::string::npos) << info->source;
+}
+
 TEST(DataController, RunTimeFlagsStartClear) {
     Harness game;
     for (const char* field : {"AutoRutinebool", "Optimizebool", "feverbool"})

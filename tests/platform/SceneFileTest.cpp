@@ -317,6 +317,127 @@ sprite = { each = ["UI/Panel", "UI/Dim"] }
     EXPECT_EQ(inner->faces[1]->GetComponent<Image>()->sprite, "UI/Panel");
 }
 
+TEST(SceneFile, ACopyTakesNumbersFromItsVarsAndTheComponentsAddedToItsObject) {
+    // As the board's tiles: one name and place per copy from lists, the
+    // copy's own components added after its child is made.
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {
+        {"scene.toml", kScene},
+        {"a.toml", R"(
+[[object]]
+path = "/Board"
+
+[[object]]
+path = "/Board/Tile_{x}_{y}"
+count = 3
+vars.x = [5, 4, 0]
+vars.y = [4, 5, 9]
+vars.look = ["Dim", "Panel", "Dim"]
+[[object.component]]
+class = "Image"
+sprite = "UI/{look}"
+
+[[object]]
+path = "/Board/Tile_{x}_{y}/Mark"
+rect = [0, 0, 10, 10]
+
+[[component]]
+on = "/Board/Tile_{x}_{y}"
+class = "Slider"
+value = "{x}"
+maxValue = "{y}"
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* board = engine.FindObject("Board");
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->ChildCount(), 3u);
+    const struct {
+        const char* name;
+        const char* sprite;
+        float x, y;
+    } expected[] = {{"Tile_5_4", "UI/Dim", 5, 4}, {"Tile_4_5", "UI/Panel", 4, 5}, {"Tile_0_9", "UI/Dim", 0, 9}};
+    for (size_t i = 0; i < 3; ++i) {
+        SceneObject* tile = board->GetChild(i);
+        EXPECT_EQ(tile->name, expected[i].name);
+        ASSERT_EQ(tile->Components().size(), 2u) << tile->name;
+        EXPECT_EQ(tile->GetComponent<Image>()->sprite, expected[i].sprite);
+        auto* slider = tile->GetComponent<Slider>();
+        ASSERT_NE(slider, nullptr);
+        EXPECT_EQ(slider->value, expected[i].x);
+        EXPECT_EQ(slider->maxValue, expected[i].y);
+        // Added after the child was made, so made after the child's components.
+        ASSERT_NE(tile->Find("Mark"), nullptr);
+        EXPECT_GT(slider->Order(), tile->GetComponent<Image>()->Order());
+    }
+}
+
+TEST(SceneFile, APrefabAddsComponentsToItsObjectsAfterMakingTheirChildren) {
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {
+        {"scene.toml", R"(parts = ["a.toml"])"},
+        {"a.toml", R"(
+[[object]]
+path = "/Holder"
+[[object.component]]
+class = "CardMaker"
+make = "&Card"
+
+[[prefab]]
+name = "Card"
+[[prefab.object]]
+path = "Card"
+[[prefab.object]]
+path = "Card/Face"
+active = false
+[[prefab.object.component]]
+class = "Image"
+sprite = "UI/Panel"
+[[prefab.component]]
+on = "Card"
+class = "ScrollRect"
+content = "@./Face"
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* holder = engine.FindObject("Holder");
+    SceneObject* card = engine.Instantiate(holder->GetComponent<CardMaker>()->make, holder);
+    ASSERT_NE(card, nullptr);
+    SceneObject* face = card->Find("Face");
+    ASSERT_NE(face, nullptr);
+    EXPECT_FALSE(face->ActiveSelf());
+    auto* scroll = card->GetComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content, face);
+    EXPECT_GT(scroll->Order(), face->GetComponent<Image>()->Order());
+}
+
+TEST(SceneFile, AnObjectCanBeMadeInFrontOfItsElderSiblings) {
+    // Made last, so its components step last, but drawn first (behind).
+    TestEngine test;
+    Engine& engine = test.engine;
+    const std::map<std::string, std::string> files = {{"scene.toml", kScene}, {"a.toml", R"(
+[[object]]
+path = "/View"
+[[object]]
+path = "/View/Button"
+[[object]]
+path = "/View/Popups"
+[[object]]
+path = "/View/DragArea"
+siblingIndex = 0
+[[object]]
+path = "/View/Markers"
+siblingIndex = 2
+)"}};
+    LoadSceneTexts(engine, "Test", files, TestHooks());
+    SceneObject* view = engine.FindObject("View");
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> names;
+    for (size_t i = 0; i < view->ChildCount(); ++i) names.push_back(view->GetChild(i)->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"DragArea", "Button", "Markers", "Popups"}));
+}
+
 struct BrokenCase {
     const char* what;
     const char* part;  // the text of a.toml
@@ -374,10 +495,16 @@ const BrokenCase kBroken[] = {
      "[1] }\n",
      "\"each\" needs one value per copy (2)", 6},
     {"vars of the wrong length", "[[object]]\npath = \"/A_{n}\"\ncount = 2\nvars = { n = [\"x\"] }\n",
-     "\"vars.n\" needs one text per copy (2)", 4},
+     "\"vars.n\" needs one text or number per copy (2)", 4},
     {"no such prefab",
      "[[object]]\npath = \"/A\"\n[[object.component]]\nclass = \"ScrollRect\"\ncontent = \"&Ghost\"\n",
      "no prefab named \"Ghost\"", 5},
+    {"prefab component on nothing",
+     "[[prefab]]\nname = \"P\"\n[[prefab.object]]\npath = \"P\"\n[[prefab.component]]\non = \"Q\"\n"
+     "class = \"Image\"\n",
+     "no object \"Q\" of the prefab", 6},
+    {"sibling index below zero", "[[object]]\npath = \"/A\"\nsiblingIndex = -1\n",
+     "\"siblingIndex\" is a whole number from 0", 3},
     {"not TOML", "[[object]\npath = \"/A\"\n", "", 1},
     {"unknown entry", "[[thing]]\npath = \"/A\"\n", "unknown entry \"thing\"", 1},
 };
