@@ -131,6 +131,8 @@ GROVANTA_REGISTER(CamMoveDragZoom) {
     r.ReadOnly("prevPos", &CamMoveDragZoom::PrevPos);
     r.Field("prevDistance", &CamMoveDragZoom::prevDistance);
     r.Field("touchbool", &CamMoveDragZoom::touchbool);
+    r.Field("wheelStep", &CamMoveDragZoom::wheelStep);
+    r.Field("keepBoardCentreIn", &CamMoveDragZoom::keepBoardCentreIn);
 }
 
 }  // namespace grovanta

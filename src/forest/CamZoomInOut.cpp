@@ -19,9 +19,9 @@ void CamZoomInOut::SetCamcount(int32_t value) { GetEngine().Prefs().SetInt(kCamc
 
 void CamZoomInOut::CamCurrentState(int32_t count) {
     if (count >= 1 && count <= kFramingCount) {
-        const Framing& f = framings[static_cast<size_t>(count - 1)];
-        if (auto* cam = Object().GetComponent<Camera>()) cam->orthographicSize = f.orthographicSize;
-        Object().position = f.position;
+        const size_t f = static_cast<size_t>(count - 1);
+        if (auto* cam = Object().GetComponent<Camera>()) cam->orthographicSize = framingSizes[f];
+        Object().position = framingPositions[f];
     }
     if (countText) countText->text = std::to_string(count);
 }
@@ -48,6 +48,8 @@ GROVANTA_REGISTER(CamZoomInOut) {
     r.Op("ZoomInBtn", &CamZoomInOut::ZoomInBtn);
     r.Op("ZoomOutBtn", &CamZoomInOut::ZoomOutBtn);
     r.Field("countText", &CamZoomInOut::countText);
+    r.Field("framingSizes", &CamZoomInOut::framingSizes);
+    r.Field("framingPositions", &CamZoomInOut::framingPositions);
 }
 
 }  // namespace grovanta

@@ -15,14 +15,11 @@ class CamZoomInOut : public platform::Component {
   public:
     GROVANTA_COMPONENT(CamZoomInOut)
 
-    struct Framing {
-        float orthographicSize = 8.5f;
-        platform::Vec3 position;
-    };
-
     platform::Label* countText = nullptr;
-    // Framings 1, 2 and 3, from the scene data.
-    std::array<Framing, 3> framings{};
+    // Framings 1, 2 and 3, from the scene data: the camera's orthographic
+    // half-height and its position in each.
+    std::array<float, 3> framingSizes{8.5f, 8.5f, 8.5f};
+    std::array<platform::Vec3, 3> framingPositions{};
 
     int32_t Camcount() const;  // "Camcount_", 1
     void SetCamcount(int32_t value);

@@ -246,6 +246,7 @@ GROVANTA_REGISTER(ForLoopCtrl) {
     r.Field("AutoMovebool", &ForLoopCtrl::AutoMovebool);
     r.Field("AutoCoolTimer", &ForLoopCtrl::AutoCoolTimer);
     r.Field("AutoMakeTimer", &ForLoopCtrl::AutoMakeTimer);
+    r.Field("treeCoolMaker", &ForLoopCtrl::treeCoolMaker);
     r.Field("Timer", &ForLoopCtrl::Timer);
     r.Field("i", &ForLoopCtrl::i);
     r.Op("FindTreeLevelLoad", &ForLoopCtrl::FindTreeLevelLoad);

@@ -118,6 +118,8 @@ GROVANTA_REGISTER(TreeLvupBtnCtrl) {
     r.Field("TreeLvupPanel", &TreeLvupBtnCtrl::TreeLvupPanel);
     r.Field("TreePanelImage", &TreeLvupBtnCtrl::TreePanelImage);
     r.Field("CancelBtn", &TreeLvupBtnCtrl::CancelBtn);
+    r.Field("lvupButton", &TreeLvupBtnCtrl::lvupButton);
+    r.Field("priceCopies", &TreeLvupBtnCtrl::priceCopies);
     r.Field("TreeLvupbool", &TreeLvupBtnCtrl::TreeLvupbool);
     r.Field("pointerId", &TreeLvupBtnCtrl::pointerId);
 }

@@ -31,9 +31,6 @@ Play01& Play01::Of(platform::SceneBuild& build) {
     return s;
 }
 
-// The parts of the main scene still written in C++, each a step its scene.toml names.
-GROVANTA_SCENE_STEP(ForestControls) { BuildPlay01ForestControls(Play01::Of(build)); }
-
 void RegisterScenes(platform::Engine& engine, ConnectServices connect) {
     engine.RegisterScene("Play_01", [connect](platform::Engine& e) {
         Play01 scene;

@@ -30,7 +30,4 @@ struct Play01 {
     platform::SceneObject* controllers = nullptr; // "Controllers": objects holding controllers only
 };
 
-// Each subsystem builds its part of the main scene; they run in this order.
-void BuildPlay01ForestControls(Play01& scene);  // create button, level-up, zoom and pan, warning bar
-
 }  // namespace grovanta

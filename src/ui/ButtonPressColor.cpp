@@ -54,7 +54,12 @@ std::vector<std::string> ButtonPressColor::ColorTexts() const {
 
 GROVANTA_REGISTER(ButtonPressColor) {
     r.Op("PressBtn", &ButtonPressColor::PressBtn);
-    r.ReadOnly("TileColorList", &ButtonPressColor::ColorTexts);
+    // Tools read the colours as "#rrggbbaa" texts.
+    r.FieldReadAs("TileColorList", &ButtonPressColor::TileColorList, [](ButtonPressColor& b) {
+        platform::Value::List texts;
+        for (const std::string& t : b.ColorTexts()) texts.push_back(platform::Value(t));
+        return platform::Value(std::move(texts));
+    });
 }
 
 }  // namespace grovanta

@@ -31,6 +31,7 @@ GROVANTA_REGISTER(WarningbarFade) {
     r.Field("fadeSeconds", &WarningbarFade::fadeSeconds);
     r.Field("elapsed", &WarningbarFade::elapsed);
     r.Field("markers", &WarningbarFade::markers);
+    r.Field("group", &WarningbarFade::group);
 }
 
 }  // namespace grovanta

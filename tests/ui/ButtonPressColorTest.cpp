@@ -12,7 +12,7 @@ namespace {
 using platform::Color;
 using platform::Image;
 
-// The blue potion button's colours, as data/scene/controls.toml gives them.
+// The blue potion button's colours, as the scene's forestcontrols.toml gives them.
 const Color kNormal = Color::Hex(0xFFFFFF);
 const Color kPressed = Color::Hex(0xB3B3B3);
 

@@ -530,7 +530,9 @@ TEST(LocalizedText, TheOptionWindowsOwnLabelsTurnKoreanWhenKoreanIsChosen) {
         ASSERT_NE(label, nullptr) << text->Object().name;
         // The fixed texts read the same in every language: only English's file has them.
         const TextSet set = text->section == "fixed" ? TextSet::English : TextSet::Korean;
-        EXPECT_EQ(label->text, RawText(set, text->section, text->slot)) << text->slot;
+        // An element of an array slot (a warning) shows its own element.
+        const std::string key = text->slot + "[" + std::to_string(text->index) + "]";
+        EXPECT_EQ(label->text, RawText(set, text->section, key)) << key;
         ++checked;
     }
     // The option window's title is one of them, once the window exists.
