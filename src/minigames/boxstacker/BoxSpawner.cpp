@@ -11,7 +11,22 @@ namespace grovanta {
 
 using namespace platform;
 
-void BoxSpawner::Start() { CheckScreenWidthLimit(); }
+void BoxSpawner::Start() {
+    CheckScreenWidthLimit();
+    ShowNextBox();
+}
+
+void BoxSpawner::ShowNextBox() {
+    if (!picture) return;
+    picture->SetEnabled(true);
+    // The box held is the one the next drop lets go: its colour, not always the first's.
+    if (!gameController) return;
+    for (SceneObject* box : gameController->boxObjects)
+        if (box && !box->ActiveSelf()) {
+            if (auto* sprite = box->GetComponent<SpriteRenderer>()) picture->sprite = sprite->sprite;
+            return;
+        }
+}
 
 void BoxSpawner::CheckScreenWidthLimit() {
     if (!cam) return;
@@ -21,7 +36,7 @@ void BoxSpawner::CheckScreenWidthLimit() {
 
 void BoxSpawner::OnEnable() {
     waiting = false;
-    if (picture) picture->SetEnabled(true);
+    ShowNextBox();
 }
 
 void BoxSpawner::Update() {
@@ -56,7 +71,7 @@ Routine BoxSpawner::Spawn() {
     waiting = true;
     co_await Seconds(kDropPause);
     waiting = false;
-    if (picture) picture->SetEnabled(true);
+    ShowNextBox();
     movingRight = GetEngine().Rand().Range(0, 2) == 0;
 }
 

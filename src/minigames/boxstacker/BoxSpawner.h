@@ -37,6 +37,7 @@ class BoxSpawner : public platform::Component {
 
   private:
     platform::Routine Spawn();
+    void ShowNextBox();
 };
 
 // The two buttons of the game-over screen that reach the game services.

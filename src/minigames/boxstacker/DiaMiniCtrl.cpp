@@ -93,11 +93,13 @@ void DiaMiniCtrl::MiniDiaTransCheck() {
     SetMiniDia(0);
     LogFileLine("DiaMiniCtrl: MiniDiaTrans");
     Invoke([this] { MiniGameCount_Delay(); }, kCountDelaySeconds, "MiniGameCount_Delay");
-    // The diamonds arrive with their "+" once the overlay has gone.
+    // The diamonds arrive with their "+" over the middle of the forest, once the overlay has gone.
     Invoke(
         [this, won] {
+            std::string plus = "+";
+            plus.append(std::to_string(won));
             if (auto* text = GetEngine().FindComponent<FloatingTextController>())
-                text->Btn_PopupText_Dia(won);
+                text->CreateFloatingText(plus, GetEngine().FindObject("ForestView"), 1);
         },
         floatingTextDelay, "MiniDiaFloat");
 }
