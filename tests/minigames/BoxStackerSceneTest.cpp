@@ -49,6 +49,21 @@ TEST(BoxStackerScene, EveryWayInOrOutTakesAtMostThreeFrames) {
     }
 }
 
+// While playing any key drops the box; on the game-over screen the back key goes home.
+TEST(BoxStackerScene, TheBackKeyOnTheGameOverScreenGoesHome) {
+    Harness game(Player());
+    game.Frames(1);
+    Enter(game);
+    game.Key("Escape");
+    game.Frames(1);
+    EXPECT_EQ(BoxesInPlay(game).size(), 1u);
+    EXPECT_EQ(game.Command("scene"), "BoxStacker");
+    game.Call("BoxGameController.GameOver");
+    game.Key("Escape");
+    game.Frames(2);
+    EXPECT_EQ(game.Command("scene"), "Play_01");
+}
+
 TEST(BoxStackerScene, ATapOnThePlayFieldDropsTheBox) {
     const platform::Vec2 points[] = {{kFieldX, kFieldY}, {40, 900}, {680, 300}, {360, 1200}};
     for (platform::Vec2 p : points) {

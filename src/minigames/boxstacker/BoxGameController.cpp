@@ -61,6 +61,9 @@ void BoxGameController::Update() {
     ScrollCamera();
     HideTapToDrop();
     ApplyWatchedVideo();
+    // On the game-over screen the back key is the way home, as on every other screen.
+    if (gameOverCanvas && gameOverCanvas->ActiveInHierarchy() && GetEngine().GetInput().GetKeyDown("Escape"))
+        MainGameOn();
 }
 
 void BoxGameController::ApplyWatchedVideo() {
