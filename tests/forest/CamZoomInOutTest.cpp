@@ -27,7 +27,7 @@ struct Framing {
     int count;
     float size, x, y;
 };
-const Framing kFramings[] = {{1, 8.5f, 0, -0.5f}, {2, 11.5f, 0, -2}, {3, 16, 0, -4.5f}};
+const Framing kFramings[] = {{1, 8.5f, 0, -0.5f}, {2, 11.5f, 0, -2}, {3, 20, 0, -4.5f}};
 
 void ExpectFraming(Harness& game, const Framing& f) {
     Camera& cam = MainCamera(game);
