@@ -56,6 +56,8 @@ class TileSavePosition : public platform::Component {
     // A new tree would be planted now: the free tiles are known (half a
     // second into a start) and no spawn is still settling.
     bool CanPlant() const { return PlantPlace(1).Accepted(); }
+    // Why a spawn would plant nothing now (a spawn settling, no free tile); None when it would plant.
+    board::Refusal PlantRefusal() const { return PlantPlace(1).why; }
     // A bought special tree.
     void SpecialTreeInstantiate(int32_t Num);
     // A drawn tree of level num.
