@@ -1,6 +1,6 @@
 // What of the box stacker cannot be data: its tuning given to the objects its
-// scene files make, and the run's one minigame bridge with its loading
-// overlay, made at the first start and kept over every scene load after.
+// scene files make, and the connection of the run's one minigame bridge, the
+// first one made, whichever scene is built.
 #include "minigames/boxstacker/BoxStackerScene.h"
 
 #include <memory>
@@ -14,88 +14,21 @@
 #include "platform/Physics2D.h"
 #include "platform/SceneFile.h"
 #include "platform/Widgets.h"
-#include "services/AdManager.h"
 #include "services/BoxMiniAdManager.h"
-#include "ui/LocalizedText.h"
 
 namespace grovanta {
 
 using namespace platform;
 
-namespace {
-
-const Color kBrown = Color::Hex(0x5A3A1E);
-// The loading overlay draws over every canvas a scene builds.
-constexpr int kOverlayOrder = 1000;
-
-SceneObject* Ui(SceneObject* parent, const std::string& name, Rect rect) {
-    SceneObject* o = parent->GetEngine()->CreateObject(name, parent);
-    o->isUI = true;
-    o->rect = rect;
-    return o;
-}
-
-Image* Picture(SceneObject* o, const char* sprite, bool takesPointer, bool keepAspect = false) {
-    auto* image = o->AddComponent<Image>();
-    image->sprite = sprite;
-    image->raycastTarget = takesPointer;
-    image->preserveAspect = keepAspect;
-    return image;
-}
-
-Label* Text(SceneObject* o, const char* slot, float size, Color color, bool bold = true) {
-    auto* label = o->AddComponent<Label>();
-    label->fontSize = size;
-    label->color = color;
-    label->bold = bold;
-    label->minFontSize = size * 0.6f;
-    if (slot) Localize(o, "boxstacker", slot);
-    return label;
-}
-
-// The overlay of the way back: a bar that runs for a moment over whatever the
-// main scene is building, then goes.
-void BuildLoadingOverlay(Engine& e, DiaMiniCtrl& dia, const BoxStackerDef& d) {
-    SceneObject* canvas = e.CreateObject("LoadingCanvas");
-    canvas->isUI = true;
-    canvas->rect = {0, 0, 720, 1280};
-    canvas->AddComponent<Canvas>()->sortingOrder = kOverlayOrder;
-    // It covers the build, not the input: a tap in its half second goes to the screen coming up.
-    canvas->AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    canvas->CarryOver();
-    SceneObject* panel = Ui(canvas, "LoadingPanel", {0, 0, 720, 1280});
-    Picture(panel, "UI/Sky", false);
-    SceneObject* card = Ui(panel, "Card", {160, 520, 400, 240});
-    Picture(card, "UI/Panel", false);
-    Picture(Ui(card, "Icon", {150, 22, 100, 100}), "Icon/Box", false, true);
-    Text(Ui(card, "Text", {20, 124, 360, 44}), "Loading", 30, kBrown);
-    auto* slider = Ui(card, "SliderObj", {40, 180, 320, 26})->AddComponent<Slider>();
-    slider->interactable = false;
-    auto* bar = panel->AddComponent<LoadingCooltimer>();
-    bar->itemSlider = slider;
-    bar->coolTime = d.loadingSeconds;
-    bar->LoadingPanel = panel;
-    panel->SetActive(false);
-    dia.LoadingPanel = panel;
-    dia.SliderObj = slider;
-    dia.floatingTextDelay = d.loadingSeconds;
-}
-
-}  // namespace
-
 DiaMiniCtrl& ConnectDiaMiniCtrl(Engine& e, SceneServices& services) {
-    DiaMiniCtrl* dia = e.FindComponent<DiaMiniCtrl>();
-    if (!dia || dia->Object().Destroying()) {
-        SceneObject* holder = e.CreateObject(DiaMiniCtrl::kClassName);
-        holder->CarryOver();
-        dia = holder->AddComponent<DiaMiniCtrl>();
-        auto* ads = holder->AddComponent<BoxMiniAdManager>();
-        // Its video id is the main ad controller's, taken when it wakes.
-        ads->adManager = e.FindComponent<AdManager>();
-        if (!ads->adManager) ads->android_video_id = e.Ads().Settings().adUnitId;
-        dia->boxMiniAdManager = ads;
-        BuildLoadingOverlay(e, *dia, BoxStackerDef::Get());
-    }
+    // The first one made is the run's: a copy the main scene brings again goes at its waking.
+    DiaMiniCtrl* dia = DiaMiniCtrl::Instance();
+    const BoxStackerDef& d = BoxStackerDef::Get();
+    dia->floatingTextDelay = d.loadingSeconds;
+    if (dia->LoadingPanel)
+        if (auto* bar = dia->LoadingPanel->GetComponent<LoadingCooltimer>()) bar->coolTime = d.loadingSeconds;
+    if (dia->boxMiniAdManager && !dia->boxMiniAdManager->startbool && !dia->boxMiniAdManager->adManager)
+        dia->boxMiniAdManager->android_video_id = e.Ads().Settings().adUnitId;
     services.miniDiamonds.Connect(*dia);
     return *dia;
 }

@@ -7,9 +7,9 @@ namespace grovanta {
 
 class DiaMiniCtrl;
 
-// The run's minigame bridge, made with its ad controller and its loading
-// overlay at the first start and kept over every scene load after; connected
-// as the scene's minigame-diamonds service.
+// The run's minigame bridge (the main scene's files make it with its ad
+// controller and loading overlay; the first one made stays for the run),
+// given its tuning and connected as the scene's minigame-diamonds service.
 DiaMiniCtrl& ConnectDiaMiniCtrl(platform::Engine& engine, SceneServices& services);
 
 // The way into the box stacker: the scene is loaded at the end of the frame.
