@@ -25,6 +25,27 @@ void ReadDaily(const platform::DataFile& file, const char* section, DailyKeysDef
     ReadInt(file, t, "AdsMaxcount", 1, 1000, def.AdsMaxcount);
 }
 
+// [[GiftboxLoad_Ctrl.bundles]], exactly as many as the box has pictures, when the file gives them.
+void ReadBundles(const platform::DataFile& file, std::array<GiftBundleDef, 5>& bundles) {
+    const toml::table* box = file.Table()["GiftboxLoad_Ctrl"].as_table();
+    if (!box || !box->contains("bundles")) return;
+    const toml::array& list = file.Tables(*box, "bundles", bundles.size());
+    if (list.size() != bundles.size())
+        file.Fail(list, "\"bundles\" has " + std::to_string(list.size()) + " bundles; the gift box has " +
+                            std::to_string(bundles.size()));
+    for (size_t k = 0; k < bundles.size(); ++k) {
+        const toml::table& t = *list[k].as_table();
+        GiftBundleDef& b = bundles[k];
+        // Up to 1000 of anything: more would be a typing slip, not a gift.
+        b.dia = file.Int(t, "dia", 0, 1000);
+        b.tket = file.Int(t, "tket", 0, 1000);
+        b.blue = file.Int(t, "blue", 0, 1000);
+        b.red = file.Int(t, "red", 0, 1000);
+        // A bundle of nothing would ask for a video and pay none.
+        if (b.dia + b.tket + b.blue + b.red == 0) file.Fail(t, "a bundle gives at least one item");
+    }
+}
+
 }  // namespace
 
 TimersDef ReadTimersDef(const platform::DataFile& file) {
@@ -35,6 +56,7 @@ TimersDef ReadTimersDef(const platform::DataFile& file) {
     ReadText(file, gift, "name", def.giftboxName);
     ReadInt(file, gift, "MaxTime", 1, 86400, def.giftboxMaxTime);
     ReadInt(file, gift, "Maxcount", 1, 1000, def.giftboxMaxcount);
+    ReadBundles(file, def.giftBundles);
     // Up to a month: a longer period would never offer anything to a player who comes back.
     if (const toml::table* offline = file.Table()["OfflineTimerCtrl"].as_table();
         offline && offline->contains("MaxTime"))

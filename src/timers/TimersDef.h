@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,14 @@ struct DailyKeysDef {
     int32_t AdsMaxcount = 1;  // keys a period allows in all, free or by video
 };
 
+// One gift-box bundle: what its take adds. Each gives at least one item and no amount is below 0.
+struct GiftBundleDef {
+    int32_t dia = 0;
+    int32_t tket = 0;
+    int32_t blue = 0;
+    int32_t red = 0;
+};
+
 struct TimersDef {
     DailyKeysDef roulette{"Roulette", 86400, 1, 5};
     DailyKeysDef boxMiniAds{"BoxMini", 86400, 5, 5};
@@ -30,6 +39,9 @@ struct TimersDef {
     std::string giftboxName = "Giftbox";
     int32_t giftboxMaxTime = 1800;
     int32_t giftboxMaxcount = 3;
+    // The five bundles a gift box offers, one drawn at random each time.
+    std::array<GiftBundleDef, 5> giftBundles{
+        {{5, 0, 1, 1}, {0, 1, 1, 0}, {2, 0, 2, 1}, {3, 0, 0, 2}, {10, 1, 1, 1}}};
     // Seconds away that earn one offline reward, at most a month.
     double offlineMaxTime = 14400;
 };

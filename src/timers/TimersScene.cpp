@@ -8,6 +8,7 @@
 #include "forest/ForLoopCtrl.h"
 #include "platform/SceneFile.h"
 #include "timers/DailyKeyTimer.h"
+#include "timers/GiftboxLoad_Ctrl.h"
 #include "timers/GiftboxTimer_Ctrl.h"
 #include "timers/KeyTimer_Ctrl.h"
 #include "timers/OfflineTimerCtrl.h"
@@ -16,6 +17,9 @@
 namespace grovanta {
 
 namespace {
+
+// The gift box's keys and the box itself share an object over the board.
+constexpr const char* kGiftboxPath = "/Canvas/ForestView/GiftboxTimer_Ctrl";
 
 template <class T>
 void SetDaily(const DailyKeysDef& def, T& timer) {
@@ -31,7 +35,7 @@ GROVANTA_SCENE_STEP(KeyTimersTuning) {
     const TimersDef def = LoadTimersDef();
     SetDaily(def.boxMiniAds, *build.Get<BoxMiniAdsTimer_Ctrl>("/Controllers/AdManager"));
     SetDaily(def.roulette, *build.Get<RouleTimer_Ctrl>("/Controllers/KeyTimers/RouleTimer_Ctrl"));
-    auto* gifts = build.Get<GiftboxTimer_Ctrl>("/Controllers/KeyTimers/GiftboxTimer_Ctrl");
+    auto* gifts = build.Get<GiftboxTimer_Ctrl>(kGiftboxPath);
     gifts->name = def.giftboxName;
     gifts->MaxTime = def.giftboxMaxTime;
     gifts->Maxcount = def.giftboxMaxcount;
@@ -43,6 +47,22 @@ GROVANTA_SCENE_STEP(KeyTimersTuning) {
     build.Get<ForLoopCtrl>("/World/Board")->autoMakeTimer_Ctrl = autoItems;
     SceneServices& services = SceneServices::Of(build.GetEngine());
     services.keyTimers.Connect(services.Own(std::make_unique<ChargeTimerService>(charges, autoItems)));
+}
+
+// The gift box's bundles, from the same definition as its keys.
+GROVANTA_SCENE_STEP(GiftboxTuning) {
+    const TimersDef def = LoadTimersDef();
+    auto* box = build.Get<GiftboxLoad_Ctrl>(kGiftboxPath);
+    box->dia.clear();
+    box->tket.clear();
+    box->blue.clear();
+    box->red.clear();
+    for (const GiftBundleDef& b : def.giftBundles) {
+        box->dia.push_back(b.dia);
+        box->tket.push_back(b.tket);
+        box->blue.push_back(b.blue);
+        box->red.push_back(b.red);
+    }
 }
 
 GROVANTA_SCENE_STEP(OfflineTuning) {
