@@ -149,6 +149,7 @@ void GiftboxLoad_Ctrl::WriteAmounts() {
 void GiftboxLoad_Ctrl::giftbox_Btn() {
     // Only a box on the board opens the offer: its key has been used.
     if (!Box() || !Box()->ActiveInHierarchy()) return;
+    ShowBundle();
     if (GiftPopupPanel) GiftPopupPanel->SetActive(true);
 }
 

@@ -18,7 +18,8 @@ namespace {
 bool PlaysAVideo(const std::string& call) {
     static const char* const kCalls[] = {
         "GM.AdsPanelVideo",           "MyLevelCtrl.LvUpReward_AdsBtn",  "DailyRewardCtrl.DailyAdsBtn",
-        "OfflineTimerCtrl.OffAdsBtn", "RB_GameManager.ItemUseAds_Call", "BoxGameController.AdsViewBtn"};
+        "OfflineTimerCtrl.OffAdsBtn", "RB_GameManager.ItemUseAds_Call", "BoxGameController.AdsViewBtn",
+        "AdManager.RequestReward 12"};
     for (const char* c : kCalls)
         if (call.rfind(c, 0) == 0) return true;
     return false;
@@ -46,7 +47,7 @@ std::set<std::string> CheckVideoButtons(Harness& game) {
 TEST(VideoButtons, EveryButtonThatPlaysAVideoCarriesTheVideoMark) {
     Harness game;
     game.Frames(1);
-    EXPECT_EQ(CheckVideoButtons(game).size(), 5u) << "a video button of the main scene was not found";
+    EXPECT_EQ(CheckVideoButtons(game).size(), 6u) << "a video button of the main scene was not found";
     game.Call("GM.BoxStackerOn");
     game.Frames(3);
     ASSERT_EQ(game.Command("scene"), "BoxStacker");
