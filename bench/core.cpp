@@ -12,9 +12,11 @@
 #include "app/GameSession.h"
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
+#include "scenes/SceneHooks.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/SceneFile.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {
@@ -153,5 +155,13 @@ void BM_BuildMainScene(benchmark::State& state) {
     for (auto _ : state) session.GetEngine().LoadSceneNow("Play_01");
 }
 BENCHMARK(BM_BuildMainScene)->Unit(benchmark::kMillisecond);
+
+// What a run's first build adds: reading the main scene's files and checking
+// every name in them (later builds start from what was read).
+void BM_ReadAndCheckMainScene(benchmark::State& state) {
+    const grovanta::platform::SceneHooks hooks = grovanta::SceneHooksFor(nullptr);
+    for (auto _ : state) grovanta::platform::CheckSceneFiles("Play_01", hooks);
+}
+BENCHMARK(BM_ReadAndCheckMainScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

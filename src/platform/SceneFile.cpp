@@ -221,6 +221,8 @@ Node ParseText(const std::string& text, const std::string& name) {
 
 using FileSource = std::function<std::string(const std::string& name, const std::string& shownAs)>;
 
+std::vector<Entry> ExpandTemplates(std::vector<Entry> in);
+
 SceneDescription Read(const std::string& scene, const FileSource& source) {
     SceneDescription d;
     d.scene = scene;
@@ -291,6 +293,9 @@ SceneDescription Read(const std::string& scene, const FileSource& source) {
         }
         d.parts.push_back(std::move(part));
     }
+    // Templates are expanded once: checking and every build read the copies.
+    for (Part& part : d.parts) part.entries = ExpandTemplates(std::move(part.entries));
+    for (auto& [name, prefab] : d.prefabs) prefab.entries = ExpandTemplates(std::move(prefab.entries));
     return d;
 }
 
@@ -504,13 +509,14 @@ size_t TemplateEnd(const std::vector<Entry>& in, size_t i) {
     return end;
 }
 
-std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
+std::vector<Entry> ExpandTemplates(std::vector<Entry> in) {
     std::vector<Entry> out;
+    out.reserve(in.size());
     for (size_t i = 0; i < in.size(); ++i) {
-        const Entry& e = in[i];
+        Entry& e = in[i];
         const Node* count = e.kind == Entry::Object ? e.props.Get("count") : nullptr;
         if (!count) {
-            out.push_back(e);
+            out.push_back(std::move(e));
             continue;
         }
         if (count->kind != Node::Int || count->i < 1 || count->i > 10000)
@@ -580,7 +586,7 @@ std::vector<Entry> ExpandTemplates(const std::vector<Entry>& in) {
                     for (auto& [key, v] : ce.fields) v = Expand(v, c.file, here);
                 copy.push_back(std::move(c));
             }
-            for (Entry& c : ExpandTemplates(copy)) out.push_back(std::move(c));
+            for (Entry& c : ExpandTemplates(std::move(copy))) out.push_back(std::move(c));
         }
         i = end - 1;
     }
@@ -852,7 +858,7 @@ void Builder::Run() {
             for (const std::string& m : part.makes) made_.push_back(m);
             continue;
         }
-        const std::vector<Entry> entries = ExpandTemplates(part.entries);
+        const std::vector<Entry>& entries = part.entries;
         for (const Entry& e : entries) {
             if (e.kind == Entry::Object) {
                 if (e.path.empty() || e.path[0] != '/' || e.path.back() == '/' || e.path.find("//") != std::string::npos)
@@ -877,7 +883,7 @@ void Builder::Run() {
     }
     // Now that every path is known, the values (references may point forward).
     for (const Part& part : d_.parts) {
-        const std::vector<Entry> entries = ExpandTemplates(part.entries);
+        const std::vector<Entry>& entries = part.entries;
         for (const Entry& e : entries) {
             if (e.kind == Entry::Service) {
                 const Node* link = e.props.Get("link");
@@ -916,7 +922,7 @@ void Builder::Run() {
         Part part;
         part.layer = "scenes";
         std::set<std::string> local;
-        for (const Entry& e : ExpandTemplates(prefab.entries)) {
+        for (const Entry& e : prefab.entries) {
             if (e.kind == Entry::AddComponent && !local.count(e.path))
                 Throw(e.file, e.line, "\"on\": no object \"" + e.path + "\" of the prefab is made before this");
             if (e.kind != Entry::Object) continue;
@@ -930,7 +936,7 @@ void Builder::Run() {
         // A prefab's references stay inside it; they are checked against its own paths.
         std::set<std::string> saved = known_;
         for (const std::string& p : local) known_.insert("/" + p);
-        for (const Entry& e : ExpandTemplates(prefab.entries))
+        for (const Entry& e : prefab.entries)
             for (const ComponentEntry& ce : e.components) CheckComponent(e, ce, part, "/" + e.path);
         known_ = std::move(saved);
     }
@@ -1029,7 +1035,7 @@ SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::
         std::string parentPath = ParentOf(p);
         return parentPath.empty() ? parent : paths.at(parentPath);
     };
-    BuildList(engine, ExpandTemplates(prefab.entries), find, name, parentOf, *shared, shared, pending);
+    BuildList(engine, prefab.entries, find, name, parentOf, *shared, shared, pending);
     for (PendingReference& r : pending) {
         std::string error;
         FieldInput in = ToInputWith(r.value, r.base, find, *shared, shared, error);
@@ -1233,7 +1239,7 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
             Steps().at(part.step)(scene);
             continue;
         }
-        std::vector<Entry> entries = ExpandTemplates(part.entries);
+        const std::vector<Entry>& entries = part.entries;
         BuildList(engine, entries, find, name, parentOf, *shared, shared, pending);
         for (const Entry& e : entries)
             if (e.kind == Entry::Service) {
@@ -1294,10 +1300,18 @@ void CheckSceneFiles(const std::string& scene, const SceneHooks& hooks) {
     Builder(d, hooks, nullptr).Run();
 }
 
+// A scene's files are read and checked once a run: they do not change while
+// the game runs, and a return to a scene builds it straight from what was read.
 void LoadSceneFiles(Engine& engine, const std::string& scene, const SceneHooks& hooks) {
-    SceneDescription d = Read(scene, ReadFile);
-    Builder(d, hooks, &engine).Run();
-    LoadDescription(engine, d, hooks);
+    static std::map<std::string, std::shared_ptr<const SceneDescription>> checked;
+    const std::string key = DataDirectory() + '\n' + scene;
+    auto it = checked.find(key);
+    if (it == checked.end()) {
+        auto d = std::make_shared<SceneDescription>(Read(scene, ReadFile));
+        Builder(*d, hooks, &engine).Run();
+        it = checked.emplace(key, std::move(d)).first;
+    }
+    LoadDescription(engine, *it->second, hooks);
 }
 
 const std::vector<std::string>& SceneLayers() {
