@@ -15,10 +15,12 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/Share.h"
 #include "platform/sdl/ArtBook.h"
 #include "platform/sdl/GameWindow.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "scenes/SceneHooks.h"
 
 namespace grovanta {
@@ -58,6 +60,9 @@ int RunWindowed(GameSession& session) {
     // A player's links (the store page) open in the desktop's browser.
     platform::DesktopBrowser desktop;
     platform::ScopedBrowser browser(desktop);
+    // What the share chooser copies goes to the desktop's clipboard.
+    platform::sdl::SdlClipboard systemClipboard;
+    platform::ScopedClipboard clipboard(systemClipboard);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool shown = false;

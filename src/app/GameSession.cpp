@@ -5,6 +5,8 @@
 #include <random>
 
 #include "app/SettingsFile.h"
+#include "platform/GameServicesClient.h"
+#include "platform/LeaderboardDatabase.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Value.h"
@@ -75,6 +77,7 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
         config.seed = std::random_device{}();
     }
     config.adsCloseByThemselves = options.mode != LaunchOptions::Mode::Window;
+    config.leaderboardsFile = *folder + "/" + LeaderboardDatabase::kFileName;
     // Headless runs and screenshots move the device clock with the frames; the window uses the real one.
     if (options.mode != LaunchOptions::Mode::Window) {
         config.virtualStart = options.now ? *options.now : SystemDeviceClock().Now();
@@ -111,6 +114,19 @@ void GameSession::Start() {
     ads.closeByItself = config_.adsCloseByThemselves;
     ads_ = std::make_unique<AdNetworks>(ads);
     services.ads = ads_.get();
+    if (!boardsTried_) {
+        // A damaged or locked file costs the leaderboards, never the game: it
+        // is said once and left exactly as it was.
+        boardsTried_ = true;
+        std::string path = config_.leaderboardsFile;
+        if (path.empty()) path = ":memory:";
+        std::string boardsError;
+        boards_ = LeaderboardDatabase::Open(path, boardsError);
+        if (!boards_) LogLine("game services: no leaderboards in this run (" + boardsError + ")");
+    }
+    gameServices_ =
+        std::make_unique<GameServicesClient>(GameServicesClient::FromSettings(), boards_.get(), clock_.get());
+    services.gameServices = gameServices_.get();
     engine_ = std::make_unique<Engine>(services);
     RegisterScenes(*engine_, config_.connectServices);
     engine_->LoadSceneNow("Play_01");

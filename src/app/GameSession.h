@@ -11,7 +11,9 @@
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/GameServicesClient.h"
 #include "platform/HttpClient.h"
+#include "platform/LeaderboardDatabase.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SystemLanguage.h"
 #include "scenes/Scenes.h"
@@ -33,6 +35,9 @@ class GameSession {
         ConnectServices connectServices;
         // Headless a video closes by itself once it has played; in the window the player closes it.
         bool adsCloseByThemselves = true;
+        // Where the leaderboards are kept (leaderboards.sqlite3 in the data
+        // folder); empty: in memory, for a session without a folder (tests).
+        std::string leaderboardsFile;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).
@@ -69,6 +74,7 @@ class GameSession {
     // The web requests of this run; it outlives restarts, so an answer still
     // on its way when the game restarts is simply dropped.
     platform::HttpClient& Http() { return *http_; }
+    platform::GameServicesClient& GameServices() { return *gameServices_; }
     // Null when the device clock is the system's.
     platform::VirtualDeviceClock* VirtualClock() { return virtualClock_; }
     const Config& GetConfig() const { return config_; }
@@ -88,6 +94,11 @@ class GameSession {
     std::unique_ptr<platform::DeviceClock> clock_;
     platform::VirtualDeviceClock* virtualClock_ = nullptr;
     std::unique_ptr<platform::AdNetworks> ads_;  // made anew with the settings at every start
+    // The leaderboards outlive restarts, as the file does; the client (and
+    // with it the signed-in user) is made anew at every start.
+    std::unique_ptr<platform::LeaderboardDatabase> boards_;
+    bool boardsTried_ = false;
+    std::unique_ptr<platform::GameServicesClient> gameServices_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::Engine> engine_;
 };

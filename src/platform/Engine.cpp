@@ -6,6 +6,7 @@
 #include "platform/AdNetworks.h"
 #include "platform/Audio.h"
 #include "platform/EventSystem.h"
+#include "platform/GameServicesClient.h"
 #include "platform/HttpClient.h"
 #include "platform/Iso.h"
 #include "platform/Log.h"
@@ -68,6 +69,17 @@ AdNetworks& Engine::Ads() {
     if (services_.ads) return *services_.ads;
     if (!ownAds_) ownAds_ = std::make_unique<AdNetworks>(AdNetworks::FromSettings());
     return *ownAds_;
+}
+
+GameServicesClient& Engine::GameServices() {
+    if (services_.gameServices) return *services_.gameServices;
+    if (!ownGameServices_) {
+        std::string error;
+        ownBoards_ = LeaderboardDatabase::Open(":memory:", error);
+        ownGameServices_ = std::make_unique<GameServicesClient>(GameServicesClient::FromSettings(),
+                                                                ownBoards_.get(), services_.deviceClock);
+    }
+    return *ownGameServices_;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
@@ -267,6 +279,7 @@ void Engine::Step(double dt) {
         calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
     }
     Ads().Advance(dt);
+    GameServices().Advance();
     if (const bool showing = Ads().Showing() != nullptr; showing != soundPausedForAd_) {
         soundPausedForAd_ = showing;
         Audio().SetPaused(showing);

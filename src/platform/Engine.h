@@ -22,6 +22,8 @@ class IsoWorld;
 class EventSystem;
 class AudioOutput;
 class AdNetworks;
+class GameServicesClient;
+class LeaderboardDatabase;
 class HttpClient;
 class PhysicsWorld2D;
 struct PhysicsWorldDef;
@@ -36,6 +38,9 @@ struct EngineServices {
     AdNetworks* ads = nullptr;
     // Web requests; null: one of the engine's own with the default limits.
     HttpClient* http = nullptr;
+    // The game-services client; null: the engine makes its own from the
+    // settings, with its leaderboards in memory.
+    GameServicesClient* gameServices = nullptr;
 };
 
 // What a scene's builder hands to the scene's components (the game's own
@@ -166,6 +171,9 @@ class Engine {
     // pauses the sound; its time passes, and its callbacks fire, after the
     // frame's delayed calls, so what they store is dispatched the next frame.
     AdNetworks& Ads();
+    // The game-services client. Its answers arrive with the ad networks'
+    // callbacks, so what they set is seen by the next frame's steps.
+    GameServicesClient& GameServices();
 
     // Quitting, as the game asks for it; the front end reads it.
     void Quit() { quitRequested_ = true; }
@@ -228,6 +236,8 @@ private:
     std::unique_ptr<SceneContext> context_;
     std::unique_ptr<AudioOutput> silentAudio_;
     std::unique_ptr<AdNetworks> ownAds_;
+    std::unique_ptr<LeaderboardDatabase> ownBoards_;
+    std::unique_ptr<GameServicesClient> ownGameServices_;
     bool soundPausedForAd_ = false;
     std::unique_ptr<HttpClient> ownHttp_;
     std::vector<std::unique_ptr<SceneObject>> roots_;

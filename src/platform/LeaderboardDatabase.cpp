@@ -1,0 +1,124 @@
+#include "platform/LeaderboardDatabase.h"
+
+#include <sqlite3.h>
+
+namespace grovanta::platform {
+
+namespace {
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+// Scores are whole numbers of 64 bits; the moment is the device clock's text.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS scores ("
+    " board TEXT NOT NULL,"
+    " player TEXT NOT NULL,"
+    " score INTEGER NOT NULL,"
+    " set_at TEXT NOT NULL,"
+    " PRIMARY KEY (board, player))";
+
+// A higher score replaces the row's; a lower or equal one leaves it as it was.
+constexpr const char* kPost =
+    "INSERT INTO scores (board, player, score, set_at) VALUES (?1, ?2, ?3, ?4)"
+    " ON CONFLICT (board, player) DO UPDATE SET score = excluded.score, set_at = excluded.set_at"
+    " WHERE excluded.score > scores.score";
+
+constexpr const char* kStanding =
+    "SELECT s.score, s.set_at,"
+    " (SELECT COUNT(*) FROM scores o WHERE o.board = s.board AND o.score > s.score) + 1,"
+    " (SELECT COUNT(*) FROM scores o WHERE o.board = s.board)"
+    " FROM scores s WHERE s.board = ?1 AND s.player = ?2";
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+}  // namespace
+
+struct LeaderboardDatabase::Handle {
+    sqlite3* db = nullptr;
+    Statement post;
+    Statement standing;
+    ~Handle() {
+        post.reset();
+        standing.reset();
+        if (db) sqlite3_close(db);
+    }
+    std::string Reason(const std::string& what) const { return what + ": " + sqlite3_errmsg(db); }
+};
+
+LeaderboardDatabase::LeaderboardDatabase(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
+LeaderboardDatabase::~LeaderboardDatabase() = default;
+
+std::unique_ptr<LeaderboardDatabase> LeaderboardDatabase::Open(const std::string& path, std::string& error) {
+    auto handle = std::make_unique<Handle>();
+    if (sqlite3_open_v2(path.c_str(), &handle->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = handle->db ? handle->Reason(path) : path + ": out of memory";
+        return nullptr;
+    }
+    // Another program holding the file is a locked board, said at once: the
+    // game never waits on it.
+    sqlite3_busy_timeout(handle->db, 0);
+    // A damaged file or a foreign one shows here, at its first read.
+    if (sqlite3_exec(handle->db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = handle->Reason(path);
+        return nullptr;
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(handle->db, kPost, -1, &raw, nullptr) != SQLITE_OK) {
+        error = handle->Reason(path);
+        return nullptr;
+    }
+    handle->post.reset(raw);
+    if (sqlite3_prepare_v2(handle->db, kStanding, -1, &raw, nullptr) != SQLITE_OK) {
+        error = handle->Reason(path);
+        return nullptr;
+    }
+    handle->standing.reset(raw);
+    return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(std::move(handle)));
+}
+
+bool LeaderboardDatabase::Post(const std::string& board, const std::string& player, int64_t score,
+                               const std::string& setAt, std::string& error) {
+    sqlite3_stmt* statement = handle_->post.get();
+    sqlite3_reset(statement);
+    Bind(statement, 1, board);
+    Bind(statement, 2, player);
+    sqlite3_bind_int64(statement, 3, score);
+    Bind(statement, 4, setAt);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc == SQLITE_DONE) return true;
+    error = handle_->Reason("a score for " + board);
+    return false;
+}
+
+std::optional<LeaderboardDatabase::Standing> LeaderboardDatabase::StandingOf(const std::string& board,
+                                                                             const std::string& player,
+                                                                             std::string& error) {
+    sqlite3_stmt* statement = handle_->standing.get();
+    sqlite3_reset(statement);
+    Bind(statement, 1, board);
+    Bind(statement, 2, player);
+    const int rc = sqlite3_step(statement);
+    std::optional<Standing> found;
+    if (rc == SQLITE_ROW) {
+        Standing s;
+        s.score = sqlite3_column_int64(statement, 0);
+        const unsigned char* text = sqlite3_column_text(statement, 1);
+        s.setAt = text ? reinterpret_cast<const char*>(text) : "";
+        s.place = sqlite3_column_int(statement, 2);
+        s.players = sqlite3_column_int(statement, 3);
+        found = s;
+    } else if (rc != SQLITE_DONE) {
+        error = handle_->Reason("the standing on " + board);
+    }
+    sqlite3_reset(statement);
+    return found;
+}
+
+}  // namespace grovanta::platform
