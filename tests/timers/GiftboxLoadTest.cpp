@@ -130,6 +130,30 @@ TEST(GiftboxLoad_Ctrl, TheBoxShowsOneSecondAndItsWaitAfterTheStartAndTheDrawFoll
     EXPECT_GT(bundles.size(), 2u) << "the bundle follows the seed";
 }
 
+// Level 6 at the start, level 7 a while later: the cycle runs from that moment;
+// a later start step while the box is up leaves that box as it is.
+TEST(GiftboxLoad_Ctrl, ALevelSevenReachedLaterStartsTheCycleFromThatMoment) {
+    Harness game(TutorialDone());
+    FirstFrameWithPopupClosed(game);
+    ASSERT_EQ(game.Call("DataController.ItemButtonsCount", 0, 1, 0, 0, 0, 0, 1), "ok");
+    game.Wait(70);
+    EXPECT_EQ(game.Shown("GiftboxTimer_Ctrl.giftbox"), "hidden");
+    EXPECT_EQ(game.Command("pref get KEY_COUNTGiftbox"), "3");
+    ReachLevel7(game);
+    const float wait = GiftTimer(game);
+    game.Wait(1 + wait - 0.05);
+    EXPECT_EQ(game.Shown("GiftboxTimer_Ctrl.giftbox"), "hidden");
+    game.Wait(0.1);
+    EXPECT_EQ(game.Shown("GiftboxTimer_Ctrl.giftbox"), "shown");
+
+    const std::string bundle = game.Get("GiftboxLoad_Ctrl.rewardNum");
+    ASSERT_EQ(game.Call("GiftboxLoad_Ctrl.Start"), "ok");
+    EXPECT_EQ(game.Get("GiftboxLoad_Ctrl.rewardNum"), bundle);
+    EXPECT_EQ(game.Shown("GiftboxTimer_Ctrl.giftbox"), "shown");
+    game.Wait(62);
+    EXPECT_EQ(game.Command("pref get KEY_COUNTGiftbox"), "2") << "no second box, no second key";
+}
+
 TEST(GiftboxLoad_Ctrl, NoBoxComesBelowLevelSevenOrWithoutAKey) {
     struct Case {
         const char* name;
