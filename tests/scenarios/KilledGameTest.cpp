@@ -124,5 +124,45 @@ TEST(KilledGame, ALaunchAfterAKillFindsEverythingThePlayerHad) {
         << now << " < " << gold;
 }
 
+// A gift box's bundle earned by its video and not yet taken is in the file
+// the moment the video has paid: a kill then brings the box back at the next
+// launch, ready to take, and the take pays it once.
+TEST(KilledGame, AGiftEarnedByAVideoComesBackAfterAKillAndIsPaidOnce) {
+    TempFolder data;
+    std::string bundle;
+    {
+        GameProcess game(Headless(data.Path()));
+        for (const char* line :
+             {"call GM.TutoPanel_Off", "call DataController.ItemButtonsCount 0 1 0 0 0 0 0 1", "wait 62",
+              "call GiftboxLoad_Ctrl.giftbox_Btn", "call AdManager.RequestReward 12", "wait 4"})
+            ASSERT_EQ(game.Ask(line), "ok") << line;
+        ASSERT_EQ(game.Ask("get GiftboxLoad_Ctrl.Earned"), "true");
+        bundle = game.Ask("get GiftboxLoad_Ctrl.rewardNum");
+        EXPECT_EQ(ValueInFile(data.Path(), "GiftboxReward_Pending"), bundle);
+        EXPECT_EQ(ValueInFile(data.Path(), "KEY_COUNTGiftbox"), "2");
+        game.Kill();
+    }
+    std::string dia;
+    {
+        GameProcess again(Headless(data.Path()));
+        ASSERT_EQ(again.Ask("frames 2"), "ok");
+        EXPECT_EQ(again.Ask("shown GiftboxTimer_Ctrl.giftbox"), "shown");
+        EXPECT_EQ(again.Ask("get GiftboxLoad_Ctrl.rewardNum"), bundle);
+        const std::string before = again.Ask("get DataController.Dia");
+        ASSERT_EQ(again.Ask("call GiftboxLoad_Ctrl.giftbox_Btn"), "ok");
+        ASSERT_EQ(again.Ask("call GiftboxLoad_Ctrl.giftbox_RewardBtn"), "ok");
+        dia = again.Ask("get DataController.Dia");
+        EXPECT_EQ(std::stoi(dia) - std::stoi(before),
+                  std::stoi(again.Ask("get GiftboxLoad_Ctrl.dia[" + bundle + "]")));
+        EXPECT_EQ(ValueInFile(data.Path(), "GiftboxReward_Pending"), "<none>");
+        EXPECT_EQ(ValueInFile(data.Path(), "KEY_COUNTGiftbox"), "2") << "the box took its key once";
+        again.Kill();
+    }
+    GameProcess third(Headless(data.Path()));
+    ASSERT_EQ(third.Ask("frames 2"), "ok");
+    EXPECT_EQ(third.Ask("shown GiftboxTimer_Ctrl.giftbox"), "hidden");
+    EXPECT_EQ(third.Ask("get DataController.Dia"), dia);
+}
+
 }  // namespace
 }  // namespace grovanta
