@@ -183,10 +183,8 @@ TEST(PlayerVisibleTexts, NoSourceShowsAQuotedTextOfItsOwn) {
     const fs::path src = fs::path(GROVANTA_DATA_DIR).parent_path() / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
     // The engine names what it draws and the command line speaks to the
-    // terminal, not to a player of the game. The main scene's builders
-    // (scenes/) still write their labels' first texts while the scene is
-    // being moved into data/scenes/; drop that skip when they are gone.
-    const fs::path skipped[] = {src / "platform", src / "app", src / "scenes"};
+    // terminal, not to a player of the game.
+    const fs::path skipped[] = {src / "platform", src / "app"};
     std::vector<std::string> found;
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
