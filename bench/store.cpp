@@ -1,8 +1,10 @@
 // What the store's writes cost. The game writes the leaves total every second
 // of income; what one frame or one purchase writes commits as one
-// transaction, on the disk when the commit returns with synchronous=FULL (the
-// game's), or handed to the operating system with NORMAL.
+// transaction, on the disk when the commit returns with synchronous=FULL (as
+// the game commits an action), or handed to the operating system with NORMAL
+// (as it commits a frame's income, made durable later).
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
@@ -146,6 +148,71 @@ void BM_PurchaseCommit(benchmark::State& state) {
     if (fixture.store->HasUnsavedChanges()) state.SkipWithError("a commit was refused");
 }
 BENCHMARK(BM_PurchaseCommit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same purchase as raw SQLite does it: one prepared upsert, BEGIN
+// IMMEDIATE, six rows, COMMIT, on a file set up as the store sets up its own.
+// What the store adds on top of this is its own cost.
+void BM_PurchaseCommitRawSqlite(benchmark::State& state) {
+    StoreFixture fixture(SyncOf(state));
+    const std::string path = fixture.store->Path();
+    fixture.store.reset();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the file");
+        sqlite3_close_v2(db);
+        return;
+    }
+    sqlite3_exec(db, state.range(0) == 0 ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
+                 nullptr, nullptr);
+    sqlite3_stmt *upsert = nullptr, *begin = nullptr, *commit = nullptr;
+    sqlite3_prepare_v3(db,
+                       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                       -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+    sqlite3_prepare_v3(db, "BEGIN IMMEDIATE", -1, SQLITE_PREPARE_PERSISTENT, &begin, nullptr);
+    sqlite3_prepare_v3(db, "COMMIT", -1, SQLITE_PREPARE_PERSISTENT, &commit, nullptr);
+    auto run = [](sqlite3_stmt* statement) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    };
+    auto text = [&](const char* key, const std::string& value) {
+        sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, 3);
+        sqlite3_bind_text64(upsert, 3, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+        run(upsert);
+    };
+    auto integer = [&](const char* key, int32_t value) {
+        sqlite3_bind_text(upsert, 1, key, -1, SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, 1);
+        sqlite3_bind_int(upsert, 3, value);
+        run(upsert);
+    };
+    const std::string values[2] = {Digits('1'), Digits('2')};
+    int32_t level = 0;
+    CommitTimer timer(state);
+    for (auto _ : state) {
+        timer.Time([&] {
+            run(begin);
+            text("Gold", values[level & 1]);
+            text("GoldPerClick", std::to_string(level + 2));
+            integer("maxAllTree", level + 6);
+            integer("Upgrade_maxAllTree_level", ++level);
+            text("Upgrade_maxAllTree_goldByUpgrade", std::to_string(level * 3));
+            text("Upgrade_maxAllTree_cost", values[(level + 1) & 1]);
+            run(commit);
+        });
+    }
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
+    sqlite3_close_v2(db);
+}
+BENCHMARK(BM_PurchaseCommitRawSqlite)
     ->Arg(0)
     ->Arg(1)
     ->Repetitions(9)

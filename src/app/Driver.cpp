@@ -4,6 +4,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/GameSession.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 
@@ -84,13 +85,17 @@ std::string Driver::Execute(const std::string& line) {
     if (it == Commands().end()) return "error: unknown command " + words[0] + " (try help)";
     Args args(words.begin() + 1, words.end());
     std::string answer;
+    bool done = false;
     try {
-        if (!it->second(*this, args, answer)) return "error: " + answer;
+        done = it->second(*this, args, answer);
     } catch (const std::exception& e) {
-        return "error: " + words[0] + " failed: " + e.what();
+        answer = words[0] + " failed: " + e.what();
     } catch (...) {
-        return "error: " + words[0] + " failed";
+        answer = words[0] + " failed";
     }
+    // Whatever the command played or wrote survives a power cut before it is answered.
+    session_.Prefs().MakeDurable();
+    if (!done) return "error: " + answer;
     // One line per command, whatever the text holds.
     for (char& c : answer)
         if (c == '\n' || c == '\r') c = ' ';

@@ -173,6 +173,14 @@ void TileSavePosition::TileListSave() {
     Tile = text;
     Chcount = static_cast<int32_t>(count);
     platform::PreferenceStore& prefs = GetEngine().Prefs();
+    // A changed board is the player's progress: it survives a power cut as
+    // soon as its frame ends. Only the auto potion's own merges accrue as
+    // income does; a cut takes them back together with the potion's time.
+    if (const std::string* old = prefs.PeekString(kTileListKey); !old || *old != text) {
+        const DataController* data = DataController::Of(GetEngine());
+        const bool autoMerge = data && data->AutoRutinebool && Chcount < prefs.GetInt(kCountKey, 0);
+        if (!autoMerge) prefs.MakeDurable();
+    }
     prefs.SetString(kTileListKey, text);
     prefs.SetInt(kCountKey, Chcount);
 }

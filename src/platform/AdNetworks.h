@@ -118,6 +118,8 @@ class AdNetworks {
         uint32_t colour = 0;  // the sponsor's colour, 0xRRGGBB
     };
     const Playing* Showing() const;
+    // A video plays or a result waits: the next Advance may report or pay something.
+    bool Busy() const { return playing_ || !due_.empty(); }
     // The close button of a shown video, in canvas pixels; the back key does the same.
     static constexpr Rect kCloseButton{620, 36, 72, 72};
     // A shown video covers the screen and takes every input of the frame: a

@@ -241,10 +241,18 @@ void Engine::RunStarts() {
 }
 
 void Engine::Step(double dt) {
-    auto frame = Action();
+    // A frame's own writes (income, timers) are light: they need not wake the
+    // disk. What the player does in it, and what a video pays, is an action.
+    PreferenceStore::Transaction frame(services_.prefs, PreferenceStore::Durability::Accrual);
     dt_ = dt;
     ++frame_;
     time_ += dt;
+    if (PreferenceStore* prefs = services_.prefs) {
+        if (input_.Pending() || Ads().Busy()) prefs->MakeDurable();
+        // The income a power cut may cost is bounded by a durable point now and then.
+        owedFor_ = prefs->DurabilityOwed() ? owedFor_ + dt : 0;
+        if (owedFor_ >= kDurablePointSeconds) prefs->MakeDurable();
+    }
     input_.Snapshot();
     // A video covers the screen: what the player does goes to it, not to the game.
     if (Ads().TakeInput(input_)) input_.DropFrame();

@@ -258,6 +258,12 @@ private:
     uint64_t nextOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
     uint64_t fieldSets_ = 0;
+    // Game time since the store last made its light commits durable. Two
+    // minutes: an idle game's disk wakes about once a minute at most, counting
+    // the journal's own checkpoints, and a power cut costs at most two minutes
+    // of idle income.
+    static constexpr double kDurablePointSeconds = 120;
+    double owedFor_ = 0;
     int building_ = 0;
     bool quitRequested_ = false;
     bool componentsDirty_ = false;

@@ -70,13 +70,13 @@ void MemoryPreferenceStore::Put(const std::string& key, PreferenceValue value) {
 void MemoryPreferenceStore::Wrote() {
     ++writeCount_;
     NoteChange();
-    if (!InTransaction()) CommitGroup();
+    if (!InTransaction()) CommitGroup(true);
     if (stopAtWrite_ && writeCount_ >= *stopAtWrite_) stopped_ = true;
 }
 
 void MemoryPreferenceStore::BeginGroup() { cache_.StartJournal(); }
 
-void MemoryPreferenceStore::CommitGroup() {
+void MemoryPreferenceStore::CommitGroup(bool durable) {
     cache_.DropJournal();
     bool wrote = cleared_ || !touched_.empty();
     if (!stopped_ && wrote) {
@@ -89,10 +89,21 @@ void MemoryPreferenceStore::CommitGroup() {
             }
         }
         ++commitCount_;
+        SetOwed(true);
+        if (durable) SyncCommitted();
         if (stopAtCommit_ && commitCount_ >= *stopAtCommit_) stopped_ = true;
+    } else if (durable && DurabilityOwed() && !stopped_) {
+        SyncCommitted();
     }
     touched_.clear();
     cleared_ = false;
+}
+
+void MemoryPreferenceStore::SyncCommitted() {
+    if (stopped_) return;
+    durable_ = committed_;
+    ++durablePoints_;
+    SetOwed(false);
 }
 
 void MemoryPreferenceStore::AbandonGroup() {

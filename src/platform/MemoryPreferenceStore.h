@@ -45,12 +45,19 @@ class MemoryPreferenceStore : public PreferenceStore {
     bool Stopped() const { return stopped_; }
     // What a restart after a kill would find.
     const PreferenceCache& Committed() const { return committed_; }
+    // What a restart after a power cut would find: the commits up to the last
+    // durable point, nothing after it.
+    const PreferenceCache& Durable() const { return durable_; }
+    // How many durable points paid something owed, so a test can see how
+    // often an idle game would wake the disk.
+    int DurablePointCount() const { return durablePoints_; }
     // Writes every value of a committed table into this store, as a previous run left them.
     void CopyFrom(const PreferenceCache& committed);
 
   protected:
     void BeginGroup() override;
-    void CommitGroup() override;
+    void CommitGroup(bool durable) override;
+    void SyncCommitted() override;
     void AbandonGroup() override;
 
   private:
@@ -60,6 +67,8 @@ class MemoryPreferenceStore : public PreferenceStore {
 
     PreferenceCache cache_;
     PreferenceCache committed_;
+    PreferenceCache durable_;
+    int durablePoints_ = 0;
     // Keys changed since the last commit; a DeleteAll among them empties the committed table first.
     std::set<std::string> touched_;
     bool cleared_ = false;

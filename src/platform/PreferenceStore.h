@@ -17,22 +17,35 @@ namespace grovanta::platform {
 // of an older type can never be misread as a number.
 class PreferenceStore {
   public:
+    // What a power cut may cost of a transaction's writes. An action (a
+    // press, a driver command, a scene change, whatever a player earns) is
+    // durable: on the device when its transaction ends. What accrues by
+    // itself (a frame's income and timers) is light: it survives a kill or a
+    // crash as soon as its transaction ends, and a power cut only from the
+    // next durable point on, so an idle game need not wake the disk.
+    enum class Durability { Action, Accrual };
+
     // One player action (a press, a driver command, a frame): what it writes
     // reaches the device together or not at all, so a kill never leaves half
-    // of it. Transactions nest; only the outermost one commits. One that ends
-    // by an exception forgets every write since the outermost one began, and
-    // reads see the values from before it again. A null store is allowed (an
-    // engine without preferences) and groups nothing.
+    // of it. Transactions nest; only the outermost one commits, durably when
+    // any of the nest is an action. One that ends by an exception forgets
+    // every write since the outermost one began, and reads see the values
+    // from before it again. A null store is allowed (an engine without
+    // preferences) and groups nothing.
     class Transaction {
       public:
-        explicit Transaction(PreferenceStore* store)
+        explicit Transaction(PreferenceStore* store, Durability durability = Durability::Action)
             : store_(store), exceptions_(std::uncaught_exceptions()) {
-            if (store_ && store_->depth_++ == 0) {
+            if (!store_) return;
+            if (store_->depth_++ == 0) {
                 store_->abandoned_ = false;
+                store_->durableWanted_ = false;
                 store_->BeginGroup();
             }
+            if (durability == Durability::Action) store_->durableWanted_ = true;
         }
-        explicit Transaction(PreferenceStore& store) : Transaction(&store) {}
+        explicit Transaction(PreferenceStore& store, Durability durability = Durability::Action)
+            : Transaction(&store, durability) {}
         ~Transaction() {
             if (!store_) return;
             if (std::uncaught_exceptions() > exceptions_) store_->abandoned_ = true;
@@ -40,8 +53,9 @@ class PreferenceStore {
             if (store_->abandoned_) {
                 store_->AbandonGroup();
             } else {
-                store_->CommitGroup();
+                store_->CommitGroup(store_->durableWanted_);
             }
+            store_->durableWanted_ = false;
         }
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
@@ -81,18 +95,39 @@ class PreferenceStore {
     // text or sum built from stored values is built again only after one.
     uint64_t Revision() const { return revision_; }
 
+    // A durable point: the open transaction commits as an action, or, with
+    // none open, everything committed so far reaches the device now.
+    void MakeDurable() {
+        if (InTransaction()) {
+            durableWanted_ = true;
+        } else if (owed_) {
+            SyncCommitted();
+        }
+    }
+    // True while some commit has not reached the device yet, so a power cut
+    // now would lose it (a kill would not).
+    bool DurabilityOwed() const { return owed_; }
+
   protected:
     // The outermost transaction began.
     virtual void BeginGroup() = 0;
-    // It ended normally: its writes (and anything refused before) go to the device.
-    virtual void CommitGroup() = 0;
+    // It ended normally: its writes (and anything refused before) go to the
+    // device, and with durable everything committed up to now is made to survive
+    // a power cut too.
+    virtual void CommitGroup(bool durable) = 0;
+    // Makes every commit so far survive a power cut; called only while owed.
+    virtual void SyncCommitted() = 0;
     // An exception ended it: its writes are forgotten, reads included.
     virtual void AbandonGroup() = 0;
     void NoteChange() { ++revision_; }
+    // The implementations say when a light commit left something owed and when a durable point paid it.
+    void SetOwed(bool owed) { owed_ = owed; }
 
   private:
     int depth_ = 0;
     bool abandoned_ = false;
+    bool durableWanted_ = false;
+    bool owed_ = false;
     uint64_t revision_ = 0;
 };
 

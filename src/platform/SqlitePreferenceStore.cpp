@@ -39,7 +39,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
             error = "cannot open preferences file '" + path + "': " + reason;
             return nullptr;
     }
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), path));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), path, sync));
     if (!store->Prepare(reason)) {
         error = "cannot open preferences file '" + path + "': " + reason;
         return nullptr;
@@ -51,8 +51,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path)
-    : db_(std::move(db)), path_(std::move(path)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string path, Sync sync)
+    : db_(std::move(db)), path_(std::move(path)), sync_(sync), fullSync_(sync == Sync::Full) {}
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (HasUnsavedChanges() && !SaveUnsaved()) {
@@ -121,7 +121,7 @@ void SqlitePreferenceStore::DeleteAll() {
     pending_.clear();
     clearPending_ = true;
     dirty_ = true;
-    if (!InTransaction()) CommitGroup();
+    if (!InTransaction()) CommitGroup(true);
 }
 
 std::optional<std::pair<std::string, std::string>> SqlitePreferenceStore::Describe(const std::string& key) {
@@ -144,7 +144,7 @@ void SqlitePreferenceStore::Store(const std::string& key, PreferenceValue value)
 void SqlitePreferenceStore::Changed(const std::string& key) {
     pending_.insert(key);
     dirty_ = true;
-    if (!InTransaction()) CommitGroup();
+    if (!InTransaction()) CommitGroup(true);
 }
 
 void SqlitePreferenceStore::BeginGroup() {
@@ -153,14 +153,51 @@ void SqlitePreferenceStore::BeginGroup() {
     clearBefore_ = clearPending_;
 }
 
-void SqlitePreferenceStore::CommitGroup() {
+void SqlitePreferenceStore::CommitGroup(bool durable) {
     cache_.DropJournal();
     pendingBefore_.clear();
     // Refused changes wait for the next commit that writes something, not
     // for every frame: a full disk would otherwise be tried sixty times a second.
-    if (!dirty_) return;
+    if (!dirty_) {
+        if (durable && DurabilityOwed()) SyncCommitted();
+        return;
+    }
     dirty_ = false;
-    if (!SaveUnsaved()) LogRefused();
+    if (!Save(durable)) LogRefused();
+}
+
+void SqlitePreferenceStore::SyncCommitted() {
+    if (sync_ != Sync::Actions) return SetOwed(false);
+    // One sync of the journal makes every light commit in it durable: it
+    // holds them all since the last checkpoint, and a checkpoint syncs the
+    // journal before it copies anything out of it.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods) {
+        // No journal open (a rollback journal between transactions): the file itself holds every commit.
+        if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+            !file->pMethods)
+            return;
+    }
+    if (file->pMethods->xSync(file, SQLITE_SYNC_NORMAL) == SQLITE_OK) {
+        SetOwed(false);
+    } else {
+        LogLine("preferences: could not sync '" + path_ + "'; the next action tries again");
+    }
+}
+
+bool SqlitePreferenceStore::SetFullSync(bool full) {
+    if (full == fullSync_) return true;
+    // Not a kept statement: SQLite sets the sync level while it prepares the pragma, not when it runs it.
+    char* message = nullptr;
+    if (sqlite3_exec(db_.get(), full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
+                     &message) != SQLITE_OK) {
+        lastWriteError_ = message ? message : "cannot set the sync level";
+        sqlite3_free(message);
+        return false;
+    }
+    fullSync_ = full;
+    return true;
 }
 
 void SqlitePreferenceStore::AbandonGroup() {
@@ -172,10 +209,15 @@ void SqlitePreferenceStore::AbandonGroup() {
     dirty_ = false;
 }
 
-bool SqlitePreferenceStore::SaveUnsaved() {
-    if (!HasUnsavedChanges()) return true;
+bool SqlitePreferenceStore::Save(bool durable) {
+    if (!HasUnsavedChanges()) {
+        if (durable && DurabilityOwed()) SyncCommitted();
+        return true;
+    }
     if (InTransaction()) return false;
-    bool saved = Run(begin_);
+    // A durable commit syncs the journal, and with it every light commit before it.
+    const bool full = sync_ == Sync::Full || (sync_ == Sync::Actions && durable);
+    bool saved = SetFullSync(full) && Run(begin_);
     if (saved && clearPending_) {
         saved = Run(deleteAll_);
         for (const auto& [key, value] : cache_.All()) {
@@ -202,6 +244,7 @@ bool SqlitePreferenceStore::SaveUnsaved() {
     pending_.clear();
     clearPending_ = false;
     lastWriteError_.clear();
+    SetOwed(sync_ == Sync::Actions && !full);
     if (!reported_.empty() || clearReported_) {
         reported_.clear();
         clearReported_ = false;

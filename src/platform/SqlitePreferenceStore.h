@@ -17,9 +17,10 @@ namespace grovanta::platform {
 // at open and changed by each write at once. The file is written when a
 // write's transaction commits: a write outside any transaction commits on its
 // own, the writes of a transaction in one BEGIN ... COMMIT when the outermost
-// one ends, so a crash or kill keeps all of them or none. With
-// synchronous=FULL (the game's) a commit is on the disk when it returns, and
-// survives a power cut too.
+// one ends, so a crash or kill keeps all of them or none. An action's commit
+// is on the disk when it returns (synchronous=FULL for it), and survives a
+// power cut too; a light one waits for the next durable point, which syncs
+// the journal once for everything since.
 //
 // A commit the file refuses (disk full, a foreign program holding a write
 // lock) is rolled back in the file as a whole, logged once per key, kept in
@@ -28,17 +29,20 @@ namespace grovanta::platform {
 // already holds costs nothing.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
-    // How hard a commit waits for the disk. Full: on the disk when the commit
-    // returns (a power cut keeps it). Normal: in the operating system's
-    // hands (a crash or kill keeps it, a power cut may lose the last ones).
-    enum class Sync { Full, Normal };
+    // How hard a commit waits for the disk. Actions (the game's): an
+    // action's commit is on the disk when it returns, a light one (a frame's
+    // income and timers) is in the operating system's hands until the next
+    // durable point. Full: every commit is on the disk when it returns.
+    // Normal: none waits (a crash or kill keeps them, a power cut may lose
+    // the last ones).
+    enum class Sync { Actions, Full, Normal };
 
     // Opens or creates the file at path; its folder must exist. Returns null
     // and a reason naming the file when it cannot be opened, is read-only, is
     // damaged or belongs to something else. Such a file is left as it was:
     // the player's progress is in it, so it is never deleted or replaced.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error,
-                                                       Sync sync = Sync::Full);
+                                                       Sync sync = Sync::Actions);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -61,13 +65,14 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool HasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
     // Writes every change not in the file yet, in one transaction. Refused
     // while a transaction is open: its end writes them.
-    bool SaveUnsaved();
+    bool SaveUnsaved() { return Save(true); }
     // What the file said when it last refused a write; empty once all is saved.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
   protected:
     void BeginGroup() override;
-    void CommitGroup() override;
+    void CommitGroup(bool durable) override;
+    void SyncCommitted() override;
     void AbandonGroup() override;
 
   private:
@@ -80,7 +85,10 @@ class SqlitePreferenceStore : public PreferenceStore {
     using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-    SqlitePreferenceStore(Database db, std::string path);
+    SqlitePreferenceStore(Database db, std::string path, Sync sync);
+    bool Save(bool durable);
+    // Sets the file's sync level for the next commit, when it differs.
+    bool SetFullSync(bool full);
     bool Prepare(std::string& error);
     bool Load(std::string& error);
 
@@ -96,6 +104,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     Database db_;
     std::string path_;
     Statement upsert_, deleteOne_, deleteAll_, begin_, commit_, rollback_;
+    Sync sync_;
+    // The level the file is set to now.
+    bool fullSync_;
     PreferenceCache cache_;
     // Keys whose file row differs from the memory copy; with clearPending_
     // the file also still holds rows deleted since.

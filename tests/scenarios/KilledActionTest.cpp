@@ -214,5 +214,50 @@ TEST_P(KilledAction, IsFoundWholeOrNotAtAllAfterAKillAtAnyWriteOrCommit) {
 INSTANTIATE_TEST_SUITE_P(Actions, KilledAction, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class PowerCutAfterAction : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(PowerCutAfterAction, LosesOnlyTheIdleIncomeSinceTheAction) {
+    const ActionCase& c = GetParam();
+    Harness game(c.previousRun());
+    PrepareRun(c, game);
+    platform::MemoryPreferenceStore& store = game.Prefs();
+    const PreferenceCache before = store.Committed();
+    for (const Step& step : c.steps) step(game);
+    const PreferenceCache after = store.Committed();
+    std::set<std::string> keys = ChangedKeys(before, after);
+    for (const std::string& key : c.unrelated) keys.erase(key);
+    ASSERT_FALSE(keys.empty()) << "the action changes nothing stored";
+
+    // Idle play after it: its income and timers need not reach the disk yet.
+    game.Wait(30);
+    ASSERT_TRUE(store.DurabilityOwed()) << "idle play made every commit durable";
+    ASSERT_NE(ChangedKeys(store.Durable(), store.Committed()), std::set<std::string>{})
+        << "the cut would drop nothing";
+    const PreferenceCache cut = store.Durable();
+    EXPECT_EQ(Project(cut, keys), Project(after, keys)) << "the cut lost part of the action";
+    EXPECT_EQ(ReadAfterRelaunch(c, cut), ReadAfterRelaunch(c, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, PowerCutAfterAction, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An idle game makes its income durable now and then, not every second, and
+// a driver answer is durable before it is given.
+TEST(PowerCut, IdleIncomeIsDurableEveryTwoMinutesAndAtEveryDriverAnswer) {
+    Harness game(TutorialDone());
+    FirstFrameWithPopupClosed(game);
+    platform::MemoryPreferenceStore& store = game.Prefs();
+    const int commits = store.CommitCount(), points = store.DurablePointCount();
+    game.Wait(600);
+    EXPECT_GE(store.CommitCount() - commits, 500) << "the income did not commit every second";
+    EXPECT_GE(store.DurablePointCount() - points, 4);
+    EXPECT_LE(store.DurablePointCount() - points, 5);
+    ASSERT_TRUE(store.DurabilityOwed());
+
+    EXPECT_EQ(game.Command("wait 1"), "ok");
+    EXPECT_FALSE(store.DurabilityOwed());
+    EXPECT_EQ(Text(store.Durable(), "Gold"), Text(store.Committed(), "Gold"));
+}
+
 }  // namespace
 }  // namespace grovanta
