@@ -110,6 +110,11 @@ struct NullSlidingTile : SlidingTile, NullService {
     void ItemUsePanel_Reward() override { Asked("a watched video gives no sliding-tile item"); }
 };
 
+struct NullSharing : Sharing, NullService {
+    using NullService::NullService;
+    void ShareShow() override { Asked("the share prompt offers no chooser"); }
+};
+
 struct NullMiniDiamonds : MiniDiamonds, NullService {
     using NullService::NullService;
     void MainScreenStarted() override { Asked("no winnings move into the diamonds"); }

@@ -146,6 +146,13 @@ struct MiniDiamonds {
     virtual void Setfirstcheck(int32_t value) = 0;
 };
 
+// Sharing the game (the game-services button's share chooser).
+struct Sharing {
+    virtual ~Sharing() = default;
+    // Offers the game's link through the chooser (GameServicesBtn.ShareShow).
+    virtual void ShareShow() = 0;
+};
+
 // What the board asks of the main screen controller.
 struct MainScreen {
     virtual ~MainScreen() = default;
@@ -245,7 +252,8 @@ class ServiceLink {
     X(slidingTile, SlidingTile, "sliding tile")          \
     X(mainScreen, MainScreen, "main screen")             \
     X(listTitles, ListTitles, "list titles")             \
-    X(storeRows, StoreRows, "store rows")
+    X(storeRows, StoreRows, "store rows")                \
+    X(sharing, Sharing, "sharing")
 
 // The typed set of services of one scene, owned by the engine for as long as
 // the scene runs. Scene builders connect them; components ask them.

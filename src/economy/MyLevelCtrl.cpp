@@ -174,11 +174,8 @@ void MyLevelCtrl::Reward_LvupPopup() {
 
 void MyLevelCtrl::LvUpReward_ReOkBtn() { PayDiamonds(2 * RewardDia); }
 
-void MyLevelCtrl::Share_Yes() {
-    // No share sheet in this game yet: the prompt closes and nothing else happens.
-    LogFileLine("Share_Yes: sharing is not in this game yet");
-    ShareReview_No();
-}
+// The prompt stays as it is: the chooser opens over it, and its "No" closes it.
+void MyLevelCtrl::Share_Yes() { SceneServices::Of(GetEngine()).sharing->ShareShow(); }
 
 void MyLevelCtrl::Review_Yes() {
     if (!OpenUrl(Settings::Get("storePageUrl", defaultStoreUrl))) Notice::Show(GetEngine(), "NoBrowser");

@@ -1,10 +1,13 @@
 // The rewarded videos' part of the main scene that cannot be data: the ad
 // identifiers are the player's settings, known only once the game has started.
+#include "core/Services.h"
 #include "platform/AdNetworks.h"
+#include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/SceneFile.h"
 #include "services/ADS_Ctrl.h"
 #include "services/AdManager.h"
+#include "services/GameServicesBtn.h"
 
 namespace grovanta {
 
@@ -16,6 +19,25 @@ GROVANTA_SCENE_STEP(AdSettings) {
     auto* fallback = build.Get<ADS_Ctrl>("/Controllers/AdManager");
     fallback->gameId = settings.fallbackGameId;
     fallback->testMode = settings.fallbackTestMode;
+}
+
+}  // namespace grovanta
+
+namespace grovanta {
+
+// The run's game-services button is the first one made: a return to the main
+// scene brings a copy that goes at its waking, so the scene's sharing is
+// connected here to the first, with the store page the scene data names for
+// a player whose settings name none.
+GROVANTA_SCENE_STEP(GameServices) {
+    platform::Engine& e = build.GetEngine();
+    GameServicesBtn* first = e.FindComponent<GameServicesBtn>();
+    if (!first) return;
+    if (first->defaultStoreUrl.empty()) {
+        const platform::DataFile gm = platform::DataFile::LoadScene("gm.toml");
+        first->defaultStoreUrl = gm.Text(gm.Table(gm.Table(), "store"), "defaultUrl");
+    }
+    SceneServices::Of(e).sharing.Connect(*first);
 }
 
 }  // namespace grovanta

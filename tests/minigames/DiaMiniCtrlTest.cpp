@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "minigames/BoxStackerSupport.h"
 #include "minigames/boxstacker/DiaMiniCtrl.h"
+#include "platform/GameServicesClient.h"
 #include "platform/Log.h"
 
 namespace grovanta {
@@ -117,11 +118,13 @@ TEST(DiaMiniCtrl, ANewBestReachesTheLeaderboardAtTheNextLaunch) {
     game.Frames(3);
     // Not in this run: the bridge's start is once a launch.
     EXPECT_EQ(game.Get("DiaMiniCtrl.BoxBestScore_DiaMini"), "20");
-    platform::ScopedLogCapture log;
     game.Restart();
     game.Frames(1);
     EXPECT_EQ(game.Get("DiaMiniCtrl.BoxBestScore_DiaMini"), "25");
-    EXPECT_EQ(log.CountContaining("leaderboards are not in this game yet"), 1);
+    // The leaderboard operation: not signed in yet, so it signs in first.
+    EXPECT_EQ(game.Engine().GameServices().Pending(), 1u);
+    game.Frames(30);
+    EXPECT_EQ(game.Get("GameServicesBtn.Loginbool"), "true");
 }
 
 TEST(DiaMiniCtrl, StoredScoresThatAreNegativeOrNoNumbersReadAsNothing) {

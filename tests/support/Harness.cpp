@@ -25,6 +25,7 @@ Harness::Harness(Options options) {
         if (!dailyPanel) services.miniDiamonds->Setfirstcheck(1);
     };
     config.settings = std::move(options.settings);
+    config.leaderboardsFile = options.leaderboardsFile;
     // A test talks to a time server only when it starts one: a server some
     // program runs on the default address must not answer in the middle of a
     // test at a moment no test chose.

@@ -48,6 +48,8 @@ class Harness {
         // The daily panel opens by itself a second into a run, over whatever a
         // test presses; most tests play past it as if it had opened already.
         bool dailyPanel = false;
+        // The leaderboards' file; empty: in memory.
+        std::string leaderboardsFile;
     };
 
     Harness();

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "services/BoxMiniAdManager.h"
+#include "services/GameServicesBtn.h"
 #include "ui/FloatingTextController.h"
 
 namespace grovanta {
@@ -121,12 +122,24 @@ void DiaMiniCtrl::LoadingPanelReset() {
     if (LoadingPanel) LoadingPanel->SetActive(true);
 }
 
+// The first press signs the player in; the next shows the leaderboards.
 void DiaMiniCtrl::LeaderboardOn() {
-    LogOnce(saidLeaderboard_, "DiaMiniCtrl: leaderboards are not in this game yet; nothing opens");
+    GameServicesBtn* services = GameServicesBtn::Instance();
+    if (!services) {
+        LogOnce(saidNoServices_, "DiaMiniCtrl: no game-services button in this run; nothing opens");
+        return;
+    }
+    if (services->Loginbool)
+        services->Leaderboard_Show();
+    else
+        services->StartLogin();
 }
 
 void DiaMiniCtrl::ShareOn() {
-    LogOnce(saidShare_, "DiaMiniCtrl: sharing is not in this game yet; nothing opens");
+    if (GameServicesBtn* services = GameServicesBtn::Instance())
+        services->ShareShow();
+    else
+        LogOnce(saidNoServices_, "DiaMiniCtrl: no game-services button in this run; nothing opens");
 }
 
 void DiaMiniCtrl::VideoWatched() {

@@ -54,7 +54,7 @@ class DiaMiniCtrl : public platform::Component, public MiniDiamonds {
     void MiniGameCount_Delay();
     // The way back to the main screen: the overlay from an empty bar.
     void LoadingPanelReset();
-    // The leaderboard and share buttons of the box stacker.
+    // The leaderboard and share buttons (the box stacker's, the option window's).
     void LeaderboardOn();
     void ShareOn();
 
@@ -70,8 +70,8 @@ class DiaMiniCtrl : public platform::Component, public MiniDiamonds {
 
   private:
     LoadingCooltimer* Bar() const;
-    // The game services are not in this game yet: each button says so once a run.
-    bool saidLeaderboard_ = false, saidShare_ = false;
+    // A run without the game-services button (a test's bare scene) says so once.
+    bool saidNoServices_ = false;
 };
 
 }  // namespace grovanta
