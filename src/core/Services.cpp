@@ -119,6 +119,7 @@ struct NullMiniDiamonds : MiniDiamonds, NullService {
     using NullService::NullService;
     void MainScreenStarted() override { Asked("no winnings move into the diamonds"); }
     void VideoWatched() override { Asked("a watched video doubles no box-stacker score"); }
+    bool TakeVideoForAchievements() override { return false; }
     // Without the bridge the flag lasts as long as the scene.
     int32_t firstcheck() const override { return firstcheck_; }
     void Setfirstcheck(int32_t value) override { firstcheck_ = value; }

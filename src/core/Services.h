@@ -140,6 +140,9 @@ struct MiniDiamonds {
     virtual void MainScreenStarted() = 0;
     // A video was watched in the box stacker: its score doubles (Adsbool and MainComebackbool).
     virtual void VideoWatched() = 0;
+    // Whether a box-stacker video waits to be counted by the achievements
+    // (DiaMiniCtrl.Achievebool); the flag is cleared as it is read.
+    virtual bool TakeVideoForAchievements() = 0;
     // The daily panel's once-a-run flag (DiaMiniCtrl.firstcheck): 0 until the
     // daily reward has scheduled its panel in this run of the game.
     virtual int32_t firstcheck() const = 0;

@@ -113,7 +113,7 @@ TEST(SceneServices, TheLogFileNamesTheNullServicesAtEveryStart) {
     // Connected by the main scene itself.
     for (const char* present : {"main screen", "list titles", "store rows", "rewarded videos", "key timers",
                                 "player level", "daily reward", "offline reward", "tutorial dialogue",
-                                "box stacker", "minigame diamonds", "random draw", "sharing"})
+                                "box stacker", "minigame diamonds", "random draw", "sharing", "achievements"})
         EXPECT_EQ(lines[0].find(present), std::string::npos) << present;
 }
 

@@ -53,6 +53,7 @@ struct Owed : Roulette,
     void StartBoxStacker() override { Ask("StartBoxStacker"); }
     void MainScreenStarted() override {}
     void VideoWatched() override { Ask("VideoWatched"); }
+    bool TakeVideoForAchievements() override { return false; }
     int32_t firstcheck() const override { return firstcheck_; }
     void Setfirstcheck(int32_t value) override { firstcheck_ = value; }
     int32_t firstcheck_ = 0;

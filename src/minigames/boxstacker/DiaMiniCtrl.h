@@ -61,6 +61,11 @@ class DiaMiniCtrl : public platform::Component, public MiniDiamonds {
     // MiniDiamonds
     void MainScreenStarted() override;
     void VideoWatched() override;
+    bool TakeVideoForAchievements() override {
+        const bool waiting = Achievebool;
+        Achievebool = false;
+        return waiting;
+    }
     int32_t firstcheck() const override { return firstcheck_; }
     void Setfirstcheck(int32_t value) override { firstcheck_ = value; }
 

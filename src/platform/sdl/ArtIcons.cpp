@@ -288,10 +288,43 @@ void TreeIcon(cairo_t* cr) {
 
 }  // namespace
 
+// A gold cup on a stepped foot, with two handles and a star on its bowl.
+void TrophyIcon(cairo_t* cr) {
+    const Rgb gold = Hex(0xFFC43A);
+    // The handles, behind the bowl.
+    cairo_new_path(cr);
+    cairo_arc(cr, 24, 34, 12, M_PI / 2, 3 * M_PI / 2);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 72, 34, 12, M_PI / 2, -M_PI / 2);
+    Source(cr, Ink(gold));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke_preserve(cr);
+    Source(cr, gold);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    // The bowl.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 22, 16);
+    cairo_line_to(cr, 74, 16);
+    cairo_curve_to(cr, 74, 46, 64, 60, 48, 62);
+    cairo_curve_to(cr, 32, 60, 22, 46, 22, 16);
+    cairo_close_path(cr);
+    FillLit(cr, gold, 16, 62, kLine);
+    // The stem and the foot.
+    cairo_rectangle(cr, 42, 60, 12, 12);
+    FillLit(cr, gold, 60, 72, kLine);
+    RoundedRect(cr, 28, 72, 40, 14, 4);
+    FillLit(cr, Hex(0xC9863A), 72, 86, kLine);
+    StarPath(cr, 48, 36, 12, 5.5, 5);
+    Source(cr, Hex(0xFFFFFF), 0.75);
+    cairo_fill(cr);
+    Sparkle(cr, 32, 26, 5, Hex(0xFFFFFF));
+}
+
 const char* const kIconNames[] = {"Leaf",   "Diamond",  "PotionBlue", "PotionRed", "PotionPurple", "Key",
                                   "Ticket", "GiftBox",  "Star",       "Lock",      "Roulette",     "Box",
                                   "Sound",  "SoundOff", "Settings",   "Close",     "Back",         "Framing",
-                                  "Tree",   "Repeat",   "Alert",      "Video",     "Eraser"};
+                                  "Tree",   "Repeat",   "Alert",      "Video",     "Eraser",       "Trophy"};
 const int kIconCount = sizeof kIconNames / sizeof kIconNames[0];
 
 Picture PaintIcon(const std::string& name) {
@@ -330,6 +363,8 @@ Picture PaintIcon(const std::string& name) {
         VideoIcon(cr);
     else if (n == "Eraser")
         EraserIcon(cr);
+    else if (n == "Trophy")
+        TrophyIcon(cr);
     else
         return {};
     return canvas.Finish();
