@@ -48,19 +48,19 @@ TEST(DriverPipe, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     EXPECT_EQ(game.RemainingOutput(), "");
 }
 
-// The subsystems not in the game yet are named for whoever reads the log
-// later, once per start; a player at a terminal is not told.
-TEST(DriverPipe, TheLogFileNamesTheServicesNotInTheGameYet) {
+// Every subsystem of the main scene is in the game: no start of the real game
+// names a service still missing, in the log or at the terminal. (That a start
+// names one that is missing, at every start, is shown with a scene that leaves
+// some out: SceneServices.TheLogFileNamesTheNullServicesAtEveryStart.)
+TEST(DriverPipe, NoStartNamesAServiceNotInTheGame) {
     TempFolder data;
     GameProcess game(Headless(data.Path()));
     EXPECT_EQ(game.Ask("frames 2"), "ok");
     EXPECT_EQ(game.Ask("restart"), "ok");
     EXPECT_EQ(game.Finish(), 0);
     const std::string log = ReadBytes(data.File("grovanta.log"));
-    const std::string line = "services not in this game yet: ";
-    const size_t first = log.find(line);
-    ASSERT_NE(first, std::string::npos) << log;
-    EXPECT_NE(log.find(line, first + 1), std::string::npos) << "named again at the restart";
+    EXPECT_NE(log.find("Daily Start"), std::string::npos) << "the log was written at the start: " << log;
+    EXPECT_EQ(log.find("services not in this game yet"), std::string::npos) << log;
     EXPECT_EQ(game.ErrorText().find("services not in this game yet"), std::string::npos) << game.ErrorText();
 }
 
