@@ -230,16 +230,27 @@ TEST(GameServicesBtn, TheBoxStackersButtonsReachTheSameButton) {
     game.Frames(3);
     ASSERT_EQ(game.Command("scene"), "BoxStacker");
     EXPECT_EQ(game.Engine().FindComponents<GameServicesBtn>().size(), 1u);
+    ASSERT_EQ(game.Set("BoxGameController.CurrentScore", "3"), "ok");
+    game.Call("BoxGameController.GameOver");
+    game.Frames(2);
     game.Call("RankBtn.RankLeaderboardOn");
     ASSERT_GT(FramesUntil(game, [&] { return LoggedIn(game); }), 0);
     game.Call("RankBtn.RankLeaderboardOn");
     game.Frames(kAnswerLimit);
     EXPECT_TRUE(LeaderboardShown(game));
     EXPECT_EQ(game.Get("LeaderboardPanel.scoreTexts[2]"), "40");
-    game.Call("LeaderboardPanel.Close");
+    // The back key closes the window over the game-over screen, then goes home.
+    game.Key("Escape");
+    game.Frames(1);
+    EXPECT_FALSE(LeaderboardShown(game));
+    EXPECT_EQ(game.Command("scene"), "BoxStacker");
     game.Call("RankBtn.ShareOn");
     game.Frames(1);
     EXPECT_EQ(game.Get("ShareChooser.shown"), "true");
+    game.Key("Escape");
+    game.Frames(1);
+    EXPECT_EQ(game.Get("ShareChooser.shown"), "false");
+    EXPECT_EQ(game.Command("scene"), "BoxStacker");
 }
 
 TEST(GameServicesBtn, ADamagedOrLockedLeaderboardFileCostsOnlyTheLeaderboards) {

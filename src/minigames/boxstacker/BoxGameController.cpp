@@ -9,6 +9,7 @@
 #include "minigames/boxstacker/UIScreenDisplay.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/WindowStack.h"
 #include "services/BoxMiniAdManager.h"
 #include "ui/Texts.h"
 
@@ -61,8 +62,11 @@ void BoxGameController::Update() {
     ScrollCamera();
     HideTapToDrop();
     ApplyWatchedVideo();
-    // On the game-over screen the back key is the way home, as on every other screen.
-    if (gameOverCanvas && gameOverCanvas->ActiveInHierarchy() && GetEngine().GetInput().GetKeyDown("Escape"))
+    // On the game-over screen the back key is the way home, as on every other
+    // screen, once the windows opened over it (the leaderboards, the share
+    // chooser) are closed, one a press.
+    if (gameOverCanvas && gameOverCanvas->ActiveInHierarchy() && GetEngine().GetInput().GetKeyDown("Escape") &&
+        !platform::WindowStack::Of(GetEngine()).CloseFront())
         MainGameOn();
 }
 
