@@ -192,7 +192,7 @@ session() {
   # there without the folder, and transcripts of two folders compare.
   cd "$dir"
   coproc GAME_IO { exec "$GAME" --headless --data-dir "$data" --seed "$SEED" --now "$NOW" \
-    --lang "$LANG_CODE" --set timeServerUrl= 2>"$WORK/stderr-$LANG_CODE"; }
+    --lang "$LANG_CODE" --set timeServerUrl= --set playerName=Player 2>"$WORK/stderr-$LANG_CODE"; }
   GAME_PID=$GAME_IO_PID
 
   # The first start: the starter tree's new-level picture beside the
@@ -231,6 +231,13 @@ session() {
   expect_hidden MyLevelCtrl.ShareReviewPanel
   send "call MyLevelCtrl.LvUpReward_OkBtn"
   shot share-prompt MyLevelCtrl.ShareReviewPanel/0
+  # Its yes opens the share chooser over it.
+  send "call MyLevelCtrl.Share_Yes"
+  send "frames 1"
+  send "get ShareChooser.shown"
+  [[ $ANSWER == true ]] || fail "the share chooser did not open"
+  shot share-chooser MyLevelCtrl.ShareReviewPanel/0
+  send "call ShareChooser.Close"
   send "call MyLevelCtrl.ShareReview_No"
   send "pref delete ReviewYesCheck"
   send "set MyLevelCtrl.level 14"
@@ -244,6 +251,15 @@ session() {
   # The main screen's windows.
   send "call GM.OptionWindow_Open"
   shot option-window GM.OptionPanel
+  # The leaderboard button signs in first, then shows the boards.
+  send "call DiaMiniCtrl.LeaderboardOn"
+  send "frames 30"
+  send "call DiaMiniCtrl.LeaderboardOn"
+  send "frames 30"
+  send "get LeaderboardPanel.shown"
+  [[ $ANSWER == true ]] || fail "the leaderboards did not open"
+  shot leaderboards GM.OptionPanel
+  send "call LeaderboardPanel.Close"
   send "call GM.OptionWindow_Close"
   send "call GM.PrivacyLinkurl"
   shot privacy-policy GM.Privacybar
