@@ -33,6 +33,10 @@ constexpr double kLongestFrame = 0.1;
 constexpr double kShortestFrame = 1.0 / 1000;
 // The loop never runs faster than this, vsync or not: a phone game's 60 frames a second.
 constexpr double kFastestFrame = 1.0 / 60;
+// While the picture stays the same the game steps this often, woken at once by input.
+constexpr double kStillFrame = 1.0 / 20;
+// Seconds without input after which the window rests.
+constexpr double kRestAfter = 3;
 
 // Taken when the program is loaded, so the first frame's log line tells the whole start-up time.
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -66,14 +70,16 @@ int RunWindowed(GameSession& session) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool shown = false;
+    uint64_t lastInput = last;
     while (window->PumpEvents(session.GetEngine().GetInput())) {
         uint64_t now = SDL_GetPerformanceCounter();
+        if (session.GetEngine().GetInput().Pending()) lastInput = now;
         double dt = std::clamp((now - last) / frequency, kShortestFrame, kLongestFrame);
         last = now;
         session.Step(dt);
         if (session.GetEngine().QuitRequested()) break;
         window->ApplyScreenRequest();
-        window->Present(session.GetEngine(), session.Language());
+        const bool drawn = window->Present(session.GetEngine(), session.Language());
         if (!shown) {
             shown = true;
             char line[160];
@@ -83,9 +89,20 @@ int RunWindowed(GameSession& session) {
             platform::LogLine(line);
         }
         // Vsync paces the loop where the display really waits; where it only claims to (a
-        // virtual display, some drivers) the loop rests so it does not burn a core.
+        // virtual display, some drivers) the loop rests so it does not burn a core. A frame
+        // that changed nothing on the screen rests longer, until the next event or the next
+        // tick of a still picture: labels and timers move in whole seconds, and a press
+        // wakes the loop at once.
         double spent = (SDL_GetPerformanceCounter() - last) / frequency;
-        if (spent < kFastestFrame) SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));
+        // Left alone for a while, the game's own little motions (fluttering leaves, a
+        // glowing button) play at the still pace too; the next touch brings back all 60.
+        const bool resting = (SDL_GetPerformanceCounter() - lastInput) / frequency > kRestAfter;
+        if (!drawn || resting) {
+            if (spent < kStillFrame)
+                SDL_WaitEventTimeout(nullptr, static_cast<int>((kStillFrame - spent) * 1000));
+        } else if (spent < kFastestFrame) {
+            SDL_Delay(static_cast<uint32_t>((kFastestFrame - spent) * 1000));
+        }
     }
     // Nothing to save: every change reached the store when it happened.
     return 0;

@@ -14,6 +14,44 @@ using namespace render;
 
 void SceneRenderer::SetClip(const SDL_Rect& clip) { clip_ = clip; }
 
+namespace {
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Same(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+bool Same(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
+}
+
+}  // namespace
+
+// Field by field: what decides the pixels, nothing of the bookkeeping around it.
+bool SceneRenderer::SameAsLastFrame() const {
+    if (!haveLast_ || freedAtLast_ != texturesFreed_ || commands_.size() != lastCommands_.size() ||
+        vertices_.size() != lastVertices_.size())
+        return false;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command &a = commands_[i], &b = lastCommands_[i];
+        if (a.kind != b.kind || a.texture != b.texture || a.hasSource != b.hasSource ||
+            (a.hasSource && !Same(a.source, b.source)) || !Same(a.dst, b.dst) || a.angle != b.angle ||
+            a.hasCentre != b.hasCentre ||
+            (a.hasCentre && (a.centre.x != b.centre.x || a.centre.y != b.centre.y)) || a.flip != b.flip ||
+            !Same(a.mod, b.mod) || !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex ||
+            a.vertexCount != b.vertexCount)
+            return false;
+    }
+    for (size_t i = 0; i < vertices_.size(); ++i)
+        if (!Same(vertices_[i], lastVertices_[i])) return false;
+    return true;
+}
+
 void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, SDL_Color mod,
                          const SDL_Rect* opaque, double angle, const SDL_FPoint* centre,
                          SDL_RendererFlip flip) {

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/Settings.h"
 #include "platform/sdl/Offscreen.h"
 
 namespace grovanta::platform::sdl {
@@ -15,6 +16,25 @@ namespace {
 
 // Share of the display's usable height the window takes at start.
 constexpr double kDisplayShare = 0.9;
+
+// True when an OpenGL renderer's driver draws on the processor (Mesa's
+// llvmpipe and softpipe, the old swrast): there SDL's own software renderer
+// draws the same frame with a fraction of the work and threads.
+bool GlDrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return false;
+    const std::string gl = reinterpret_cast<const char*>(text);
+    return gl.find("llvmpipe") != std::string::npos || gl.find("softpipe") != std::string::npos ||
+           gl.find("Software Rasterizer") != std::string::npos || gl.find("swrast") != std::string::npos;
+}
 
 }  // namespace
 
@@ -87,7 +107,17 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title, std::stri
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) return error = std::string("cannot open the window: ") + SDL_GetError(), nullptr;
     SDL_SetWindowMinimumSize(w->window_, 180, 320);
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // The "renderer" setting: "auto" (a graphics card's renderer where there is one, else
+    // SDL's software renderer), "hardware" (the card's, or whatever GL there is) or "software".
+    const std::string choice = Settings::Get("renderer", "auto");
+    if (choice != "software") {
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (w->renderer_ && choice == "auto" && GlDrawsOnTheProcessor(w->renderer_)) {
+            SDL_DestroyRenderer(w->renderer_);
+            w->renderer_ = nullptr;
+        }
+    }
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) return error = std::string("cannot start a renderer: ") + SDL_GetError(), nullptr;
     SDL_RendererInfo info{};
@@ -187,6 +217,10 @@ bool GameWindow::PumpEvents(Input& input) {
             case SDL_FINGERUP:
                 HandleFinger(e.tfinger, input);
                 break;
+            case SDL_WINDOWEVENT:
+                // Shown again, uncovered, resized: what is on the screen may be gone.
+                scene_->ForgetLastFrame();
+                break;
             default:
                 break;
         }
@@ -222,10 +256,11 @@ void GameWindow::ApplyScreenRequest() {
     }
 }
 
-void GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
+bool GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
     scene_->FollowLanguage(engine, fallbackLanguage);
-    scene_->Draw(engine);
+    if (!scene_->Draw(engine, true)) return false;
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 }  // namespace grovanta::platform::sdl

@@ -42,7 +42,9 @@ class GameWindow {
 
     // Queues every pending event as input; false once the window was closed.
     bool PumpEvents(Input& input);
-    void Present(Engine& engine, const std::string& fallbackLanguage);
+    // Draws and shows the frame when its picture differs from the one on the
+    // screen; false when the screen was left as it was.
+    bool Present(Engine& engine, const std::string& fallbackLanguage);
     // Applies what the game asked of the screen (never sleeping, a window size, full screen)
     // when that changed. A size taller than the display keeps the fitted size instead.
     void ApplyScreenRequest();

@@ -99,7 +99,7 @@ void SceneRenderer::EvictIdle() {
     auto evict = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (frame_ - it->second.lastFrame > kTextIdleFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture), ++texturesFreed_;
                 if (it->second.tinted) --tintedCount_;
                 if (it->second.veil) --veilCount_;
                 it = cache.erase(it);
@@ -233,6 +233,7 @@ SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
         for (auto it = sized_.begin(); it != sized_.end(); ++it)
             if (it->first.veil && it->second.lastFrame < frame_) {
                 SDL_DestroyTexture(it->second.texture);
+                ++texturesFreed_;
                 sized_.erase(it);
                 --veilCount_;
                 break;

@@ -13,13 +13,9 @@ namespace grovanta::platform::sdl {
 
 using namespace render;
 
-void SceneRenderer::Draw(Engine& engine) {
+bool SceneRenderer::Draw(Engine& engine, bool onlyIfChanged) {
     ++frame_;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
+    // The scene is turned into draw calls first; only then is the frame cleared and drawn.
     // The engine keeps the first camera at hand; the others are searched only when it is not the one.
     auto usable = [](const Camera* cam) { return cam && cam->isMain && cam->IsActiveAndEnabled(); };
     const Camera* camera = engine.FindComponent<Camera>();
@@ -40,8 +36,26 @@ void SceneRenderer::Draw(Engine& engine) {
     for (SceneObject* root : CanvasRootsInDrawOrder(engine)) DrawCanvas(*root, screen, screen, false, Paint{});
     // A video covers everything while it plays.
     if (const AdNetworks::Playing* video = engine.Ads().Showing()) DrawAdVideo(*video);
-    Flush();
+    const bool unchanged = onlyIfChanged && SameAsLastFrame();
+    if (unchanged) {
+        commands_.clear();
+        vertices_.clear();
+    } else {
+        lastCommands_ = commands_;
+        lastVertices_ = vertices_;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        Flush();
+    }
+    // Evicting after the comparison: a texture freed now makes the next frame draw.
     if (frame_ % 60 == 0) EvictIdle();
+    if (!unchanged) {
+        freedAtLast_ = texturesFreed_;
+        haveLast_ = true;
+    }
+    return !unchanged;
 }
 
 void SceneRenderer::FollowLanguage(Engine& engine, const std::string& fallback) {

@@ -43,8 +43,13 @@ class SceneRenderer {
     // direction of texts with no letters.
     void FollowLanguage(Engine& engine, const std::string& fallback);
     const std::string& Language() const { return language_; }
-    // Clears the 720 x 1280 frame and draws the engine's scene into it.
-    void Draw(Engine& engine);
+    // Clears the 720 x 1280 frame and draws the engine's scene into it. With
+    // onlyIfChanged, a frame whose draw calls are those of the last one drawn
+    // (the same pictures, places, colours and clips) is not drawn again, and
+    // false says so: the picture on the screen is still right.
+    bool Draw(Engine& engine, bool onlyIfChanged = false);
+    // The screen lost its picture (a resize, an expose): the next frame is drawn whatever it holds.
+    void ForgetLastFrame() { haveLast_ = false; }
 
     ArtBook& Art() { return art_; }
     // Draw calls of the last frame left out because later ones hid them.
@@ -144,6 +149,13 @@ class SceneRenderer {
     SDL_Rect clip_{0, 0, kWidth, kHeight};
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
+    // The last frame drawn, and how many textures had been freed then: while
+    // none is freed, no texture's address can be reused for other pixels.
+    bool SameAsLastFrame() const;
+    std::vector<Command> lastCommands_;
+    std::vector<SDL_Vertex> lastVertices_;
+    uint64_t texturesFreed_ = 0, freedAtLast_ = 0;
+    bool haveLast_ = false;
     size_t skipped_ = 0;
     size_t tintedCount_ = 0;
     size_t veilCount_ = 0;
