@@ -35,8 +35,9 @@ constexpr double kShortestFrame = 1.0 / 1000;
 constexpr double kFastestFrame = 1.0 / 60;
 // While the picture stays the same the game steps this often, woken at once by input.
 constexpr double kStillFrame = 1.0 / 20;
-// Seconds without input after which the window rests.
+// Seconds without input after which the window rests, and how often it draws then.
 constexpr double kRestAfter = 3;
+constexpr double kRestingFrame = 1.0 / 10;
 
 // Taken when the program is loaded, so the first frame's log line tells the whole start-up time.
 const auto kLaunched = std::chrono::steady_clock::now();
@@ -70,7 +71,7 @@ int RunWindowed(GameSession& session) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool shown = false;
-    uint64_t lastInput = last;
+    uint64_t lastInput = last, lastDrawn = 0;
     while (window->PumpEvents(session.GetEngine().GetInput())) {
         uint64_t now = SDL_GetPerformanceCounter();
         if (session.GetEngine().GetInput().Pending()) lastInput = now;
@@ -79,7 +80,14 @@ int RunWindowed(GameSession& session) {
         session.Step(dt);
         if (session.GetEngine().QuitRequested()) break;
         window->ApplyScreenRequest();
-        const bool drawn = window->Present(session.GetEngine(), session.Language());
+        // Left alone for a while, the game's own little motions (fluttering leaves, a
+        // glowing button) are drawn ten times a second at most; the next touch brings back 60.
+        const bool resting = (now - lastInput) / frequency > kRestAfter;
+        bool drawn = false;
+        if (!resting || (now - lastDrawn) / frequency >= kRestingFrame) {
+            drawn = window->Present(session.GetEngine(), session.Language());
+            if (drawn) lastDrawn = now;
+        }
         if (!shown) {
             shown = true;
             char line[160];
@@ -94,9 +102,6 @@ int RunWindowed(GameSession& session) {
         // tick of a still picture: labels and timers move in whole seconds, and a press
         // wakes the loop at once.
         double spent = (SDL_GetPerformanceCounter() - last) / frequency;
-        // Left alone for a while, the game's own little motions (fluttering leaves, a
-        // glowing button) play at the still pace too; the next touch brings back all 60.
-        const bool resting = (SDL_GetPerformanceCounter() - lastInput) / frequency > kRestAfter;
         if (!drawn || resting) {
             if (spent < kStillFrame)
                 SDL_WaitEventTimeout(nullptr, static_cast<int>((kStillFrame - spent) * 1000));
