@@ -85,8 +85,20 @@ std::unique_ptr<GameSession> OpenBoard() {
     return session;
 }
 
+// A direction that changes the board, drawn at random among those that do.
+MoveDir MovingDir(const SlideBoardModel& board, Random& random) {
+    for (;;) {
+        const MoveDir dir = RandomDir(random);
+        SlideBoardModel trial = board;
+        const SlideBoardModel::MoveResult result = trial.Move(dir);
+        if (result.totalMoved > 0 || result.merges > 0) return dir;
+    }
+}
+
 // The controller's own steps for one move, called in a row: the tiles' slides
-// are started but no frame runs them.
+// are started but no frame runs them. Only moves that move are timed: one
+// that changes nothing costs the controller next to nothing and would make
+// the mean look better than a player's moves are.
 void BM_SlideControllerMove(benchmark::State& state) {
     auto session = OpenBoard();
     RB_GameManager* gm = session->GetEngine().FindComponent<RB_GameManager>();
@@ -98,8 +110,9 @@ void BM_SlideControllerMove(benchmark::State& state) {
             session->Step();
             session->Wait(0.3);
         }
+        const MoveDir dir = MovingDir(gm->Board(), random);
         state.ResumeTiming();
-        gm->currentDir = RandomDir(random);
+        gm->currentDir = dir;
         gm->OnMoving();
         gm->OnMerging();
         gm->timer = -1;
