@@ -3,6 +3,8 @@
 #include <toml++/toml.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "platform/DataFolder.h"
 #include "platform/Value.h"
@@ -43,9 +45,21 @@ bool ReadSettingsFile(const std::string& path, std::map<std::string, std::string
                       std::string& error) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ReadSettingsText(text.str(), path, values, error);
+}
+
+bool ReadSettingsText(std::string_view text, const std::string& path,
+                      std::map<std::string, std::string>& values, std::string& error) {
     toml::table table;
     try {
-        table = toml::parse_file(path);
+        table = toml::parse(text, std::string_view(path));
     } catch (const toml::parse_error& e) {
         error = path + ":" + std::to_string(e.source().begin.line) + ": " + std::string(e.description());
         return false;

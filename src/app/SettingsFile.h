@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace grovanta {
 
@@ -15,6 +16,10 @@ namespace grovanta {
 // as it was. A missing file is not an error.
 bool ReadSettingsFile(const std::string& path, std::map<std::string, std::string>& values,
                       std::string& error);
+
+// The same from the file's text, `path` naming it in the error.
+bool ReadSettingsText(std::string_view text, const std::string& path,
+                      std::map<std::string, std::string>& values, std::string& error);
 
 // Where settings.toml lives: $XDG_CONFIG_HOME/grovanta, else ~/.config/grovanta.
 std::string SettingsFilePath();

@@ -37,17 +37,30 @@ class Engine;
 struct FieldInput {
     using Maker = std::function<SceneObject*(Engine&, SceneObject* parent)>;
     // A table of named values, for a field that holds a record ({ ID = 1, Angle = 60 }).
-    using Table = std::vector<std::pair<std::string, FieldInput>>;
-    std::variant<std::monostate, bool, int64_t, double, std::string, SceneObject*, Maker, std::vector<FieldInput>, Table> v;
+    struct Named;
+    using Table = std::vector<Named>;
+    std::variant<std::monostate, bool, int64_t, double, std::string, SceneObject*, Maker,
+                 std::vector<FieldInput>, Table>
+        v;
     // The value named `key` of a table; null when there is none or this is no table.
-    const FieldInput* Get(std::string_view key) const {
-        if (auto* t = std::get_if<Table>(&v))
-            for (auto& [k, value] : *t)
-                if (k == key) return &value;
-        return nullptr;
-    }
+    const FieldInput* Get(std::string_view key) const;
     std::string componentClass;  // with an object: the component of this class on it
 };
+
+// One named value of a table. A struct of its own, not a std::pair: a pair's
+// constructors ask whether FieldInput is default-constructible while
+// FieldInput is still being defined, which clang refuses.
+struct FieldInput::Named {
+    std::string first;
+    FieldInput second;
+};
+
+inline const FieldInput* FieldInput::Get(std::string_view key) const {
+    if (auto* t = std::get_if<Table>(&v))
+        for (auto& [k, value] : *t)
+            if (k == key) return &value;
+    return nullptr;
+}
 
 struct ClassInfo {
     using Op = std::function<Value(Component&, const std::vector<std::string>&, std::string& error)>;
@@ -77,7 +90,7 @@ struct ClassInfo {
 };
 
 class Registry {
-public:
+  public:
     static Registry& Get();
     ClassInfo& Class(const std::string& name);
     const ClassInfo* Find(const std::string& name) const;
@@ -87,14 +100,14 @@ public:
     // a button press would, in one transaction of the store. The answer is the
     // operation's value; false and an error text when the class, instance or
     // operation is unknown or an argument is bad.
-    static bool Call(Engine& engine, const std::string& target, const std::vector<std::string>& args, Value& result,
-                     std::string& error);
+    static bool Call(Engine& engine, const std::string& target, const std::vector<std::string>& args,
+                     Value& result, std::string& error);
     // Splits "Class.Op a b" into its target and arguments and calls it.
     static bool CallText(Engine& engine, const std::string& text, Value& result, std::string& error);
     // The component named by "Class" or "Class[i]".
     static Component* Resolve(Engine& engine, const std::string& classPart, std::string& error);
 
-private:
+  private:
     std::map<std::string, ClassInfo> classes_;
 };
 
@@ -163,9 +176,9 @@ Value ToValue(const T& v) {
 }
 
 template <class T>
-constexpr bool kSettable = std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
-                           std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                           std::is_same_v<T, BigInteger>;
+constexpr bool kSettable =
+    std::is_same_v<T, bool> || std::is_same_v<T, int32_t> || std::is_same_v<T, float> ||
+    std::is_same_v<T, double> || std::is_same_v<T, std::string> || std::is_same_v<T, BigInteger>;
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -188,9 +201,10 @@ constexpr bool IsComponentPointer() {
 template <class T>
 constexpr bool Assignable() {
     if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_enum_v<T> ||
-                  std::is_same_v<T, std::string> || std::is_same_v<T, BigInteger> || std::is_same_v<T, Color> ||
-                  std::is_same_v<T, Rect> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                  std::is_same_v<T, SceneObject*> || std::is_same_v<T, FieldInput::Maker> || IsComponentPointer<T>())
+                  std::is_same_v<T, std::string> || std::is_same_v<T, BigInteger> ||
+                  std::is_same_v<T, Color> || std::is_same_v<T, Rect> || std::is_same_v<T, Vec2> ||
+                  std::is_same_v<T, Vec3> || std::is_same_v<T, SceneObject*> ||
+                  std::is_same_v<T, FieldInput::Maker> || IsComponentPointer<T>())
         return true;
     else if constexpr (IsVector<T>::value || IsArray<T>::value)
         return Assignable<typename T::value_type>();
@@ -223,7 +237,8 @@ bool Assign(T& out, const FieldInput& in, std::string& error) {
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         auto* i = std::get_if<int64_t>(&in.v);
         if (!i) return error = "expects a whole number", false;
-        using U = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+        using U = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                              std::type_identity<T>>::type;
         // A negative number is compared as one: read as unsigned it would pass every maximum.
         if (*i < static_cast<int64_t>(std::numeric_limits<U>::min()) ||
             (*i > 0 && static_cast<uint64_t>(*i) > static_cast<uint64_t>(std::numeric_limits<U>::max())))
@@ -262,7 +277,8 @@ bool Assign(T& out, const FieldInput& in, std::string& error) {
         if (std::holds_alternative<std::monostate>(in.v)) return out = nullptr, true;
         const char* wanted = nullptr;
         if constexpr (requires { C::kClassName; }) wanted = C::kClassName;
-        Component* c = ComponentOf(in, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; }, wanted, error);
+        Component* c = ComponentOf(
+            in, [](Component* x) { return dynamic_cast<C*>(x) != nullptr; }, wanted, error);
         if (!c) return false;
         return out = dynamic_cast<C*>(c), true;
     } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
@@ -275,7 +291,8 @@ bool Assign(T& out, const FieldInput& in, std::string& error) {
             out.assign(list->size(), typename T::value_type{});
         }
         for (size_t i = 0; i < list->size(); ++i) {
-            if (!Assign(out[i], (*list)[i], error)) return error = "element " + std::to_string(i) + ": " + error, false;
+            if (!Assign(out[i], (*list)[i], error))
+                return error = "element " + std::to_string(i) + ": " + error, false;
         }
         return true;
     } else {
@@ -301,7 +318,7 @@ bool ReadArgs(const std::vector<std::string>& in, std::tuple<Plain<Args>...>& ou
 
 template <class T>
 class ClassBuilder {
-public:
+  public:
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     // Takes in the entries declared for base class B (GROVANTA_REGISTER_BASE).
@@ -326,7 +343,8 @@ public:
         return MemberOp<R, Args...>(name, fn);
     }
     // An operation written by hand.
-    ClassBuilder& Op(const std::string& name, std::function<Value(T&, const std::vector<std::string>&, std::string&)> f) {
+    ClassBuilder& Op(const std::string& name,
+                     std::function<Value(T&, const std::vector<std::string>&, std::string&)> f) {
         info_.ops[name] = [f](Component& c, const std::vector<std::string>& a, std::string& e) {
             return f(static_cast<T&>(c), a, e);
         };
@@ -447,16 +465,19 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class R, class... Args, class Fn>
     ClassBuilder& MemberOp(const std::string& name, Fn fn) {
-        info_.ops[name] = [fn](Component& c, const std::vector<std::string>& args, std::string& error) -> Value {
+        info_.ops[name] = [fn](Component& c, const std::vector<std::string>& args,
+                               std::string& error) -> Value {
             if (args.size() != sizeof...(Args)) {
-                error = "expects " + std::to_string(sizeof...(Args)) + " argument(s), got " + std::to_string(args.size());
+                error = "expects " + std::to_string(sizeof...(Args)) + " argument(s), got " +
+                        std::to_string(args.size());
                 return {};
             }
             std::tuple<detail::Plain<Args>...> values;
-            if (!detail::ReadArgs<Args...>(args, values, error, std::index_sequence_for<Args...>{})) return {};
+            if (!detail::ReadArgs<Args...>(args, values, error, std::index_sequence_for<Args...>{}))
+                return {};
             T& self = static_cast<T&>(c);
             if constexpr (std::is_void_v<R>) {
                 std::apply([&](auto&... a) { (self.*fn)(a...); }, values);
@@ -504,11 +525,12 @@ struct Registration {
 
 #define GROVANTA_REGISTER_CAT2(a, b) a##b
 #define GROVANTA_REGISTER_CAT(a, b) GROVANTA_REGISTER_CAT2(a, b)
-#define GROVANTA_REGISTER(Type)                                                                          \
+#define GROVANTA_REGISTER(Type)                                                                           \
     static void GROVANTA_REGISTER_CAT(RegisterFill_, Type)(::grovanta::platform::ClassBuilder<Type> & r); \
-    static ::grovanta::platform::Registration<Type> GROVANTA_REGISTER_CAT(registration_, Type)(          \
-        &GROVANTA_REGISTER_CAT(RegisterFill_, Type), __FILE__);                                          \
-    static void GROVANTA_REGISTER_CAT(RegisterFill_, Type)([[maybe_unused]] ::grovanta::platform::ClassBuilder<Type> & r)
+    static ::grovanta::platform::Registration<Type> GROVANTA_REGISTER_CAT(registration_, Type)(           \
+        &GROVANTA_REGISTER_CAT(RegisterFill_, Type), __FILE__);                                           \
+    static void GROVANTA_REGISTER_CAT(RegisterFill_,                                                      \
+                                      Type)([[maybe_unused]] ::grovanta::platform::ClassBuilder<Type> & r)
 
 // The entries of a base class, for the classes built on it (r.Base<Type>()).
 // Its header declares, in the base's namespace,

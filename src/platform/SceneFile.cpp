@@ -29,15 +29,24 @@ struct Node {
     double d = 0;
     std::string s;
     std::vector<Node> list;
-    std::vector<std::pair<std::string, Node>> table;  // in the order written
+    struct Field;
+    std::vector<Field> table;  // in the order written
     uint32_t line = 0;
 
-    const Node* Get(std::string_view key) const {
-        for (auto& [k, v] : table)
-            if (k == key) return &v;
-        return nullptr;
-    }
+    const Node* Get(std::string_view key) const;
 };
+
+// A struct of its own, not a std::pair, for clang: see FieldInput::Named.
+struct Node::Field {
+    std::string first;
+    Node second;
+};
+
+const Node* Node::Get(std::string_view key) const {
+    for (auto& [k, v] : table)
+        if (k == key) return &v;
+    return nullptr;
+}
 
 uint32_t LineOf(const toml::node& n) { return n.source().begin.line; }
 
@@ -57,7 +66,7 @@ Node FromToml(const toml::node& n) {
         for (const toml::node& e : *a) out.list.push_back(FromToml(e));
     } else if (auto* t = n.as_table()) {
         out.kind = Node::Table;
-        for (auto&& [k, v] : *t) out.table.emplace_back(std::string(k.str()), FromToml(v));
+        for (auto&& [k, v] : *t) out.table.push_back({std::string(k.str()), FromToml(v)});
         // toml++ keeps keys sorted; the file's order is the order written.
         std::stable_sort(out.table.begin(), out.table.end(),
                          [](auto& a, auto& b) { return a.second.line < b.second.line; });
@@ -706,7 +715,7 @@ FieldInput DryInput(const Node& n, std::string& error) {
         }
         case Node::Table: {
             FieldInput::Table table;
-            for (const auto& [k, v] : n.table) table.emplace_back(k, DryInput(v, error));
+            for (const auto& [k, v] : n.table) table.push_back({k, DryInput(v, error)});
             in.v = std::move(table);
             break;
         }
@@ -898,7 +907,7 @@ void Builder::Run() {
             }
             if (e.kind == Entry::Object) {
                 for (auto& [k, v] : e.props.table) {
-                    auto numbers = [&](size_t n) {
+                    auto numbers = [&, &k = k, &v = v](size_t n) {
                         if (v.kind != Node::List || v.list.size() != n ||
                             !std::all_of(v.list.begin(), v.list.end(), IsNumber))
                             Throw(e.file, v.line, "\"" + k + "\" is a list of " + std::to_string(n) + " numbers");
@@ -1088,7 +1097,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
         case Node::Table: {
             FieldInput::Table table;
             for (const auto& [k, v] : n.table) {
-                table.emplace_back(k, ToInputWith(v, base, find, shared, keep, error));
+                table.push_back({k, ToInputWith(v, base, find, shared, keep, error)});
                 if (!error.empty()) return in;
             }
             in.v = std::move(table);
@@ -1148,7 +1157,7 @@ void AddComponents(SceneObject* o, const Entry& e, const std::string& objectPath
 
 void SetObjectProps(SceneObject* o, const Entry& e) {
     for (auto& [k, v] : e.props.table) {
-        auto num = [&](size_t i) { return static_cast<float>(NumberOf(v.list[i])); };
+        auto num = [&v = v](size_t i) { return static_cast<float>(NumberOf(v.list[i])); };
         if (k == "rect") {
             o->isUI = true;
             o->rect = {num(0), num(1), num(2), num(3)};

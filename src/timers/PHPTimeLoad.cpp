@@ -83,20 +83,28 @@ Routine PHPTimeLoad::StartTimeRoutine() {
     StartTimeAnswered(request->Answer());
 }
 
+std::optional<ServerTime> ReadServerTime(std::string_view body) {
+    const std::string text(TrimmedWhiteSpace(body));
+    if (auto moment = DateTime::Parse(text)) return ServerTime{*moment, text};
+    return std::nullopt;
+}
+
+std::string QuotedAnswer(std::string_view body) {
+    std::string quoted(body.substr(0, kQuotedAnswerBytes));
+    for (char& c : quoted)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return "\"" + quoted + (body.size() > kQuotedAnswerBytes ? "...\"" : "\"");
+}
+
 std::optional<PHPTimeLoad::Reading> PHPTimeLoad::ReadAnswer(const HttpAnswer& answer,
                                                             const char* what) const {
     if (!answer.ok) {
         LogLine(std::string(what) + ": no time from " + url + ": " + answer.error);
         return std::nullopt;
     }
-    // A server's line may end in a line break (or CR LF): the date-time is what lies between.
-    const std::string text(TrimmedWhiteSpace(answer.body));
-    if (auto moment = DateTime::Parse(text)) return Reading{*moment, text};
-    std::string quoted = answer.body.substr(0, kQuotedAnswerBytes);
-    for (char& c : quoted)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    LogLine(std::string(what) + ": the answer of " + url + " is not a date-time: \"" + quoted +
-            (answer.body.size() > kQuotedAnswerBytes ? "...\"" : "\""));
+    if (auto reading = ReadServerTime(answer.body)) return reading;
+    LogLine(std::string(what) + ": the answer of " + url +
+            " is not a date-time: " + QuotedAnswer(answer.body));
     return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -12,6 +14,18 @@
 namespace grovanta {
 
 class DailyRewardCtrl;
+
+// A time server's answer read: the date-time it names and that text without
+// the white space around it (a line may end in LF or CR LF).
+struct ServerTime {
+    platform::DateTime moment;
+    std::string text;
+};
+// Nothing when the body is anything else than one date-time.
+std::optional<ServerTime> ReadServerTime(std::string_view body);
+// At most the first 40 bytes of a body, control characters as spaces, in
+// double quotes ("..." marks a cut): how a log line shows a bad answer.
+std::string QuotedAnswer(std::string_view body);
 
 // The server clock of the daily reward: asks the time server for the time,
 // compares it with the stored start of the current day, and either advances
@@ -65,10 +79,7 @@ class PHPTimeLoad : public platform::Component {
     void ShowNoServer();
     // The answer's date-time and its text without the white space around it,
     // or nothing with one log line naming `what`.
-    struct Reading {
-        DateTime moment;
-        std::string text;
-    };
+    using Reading = ServerTime;
     std::optional<Reading> ReadAnswer(const platform::HttpAnswer& answer, const char* what) const;
     // Stores `text` as the start of the running day.
     void StoreStart(const std::string& text);

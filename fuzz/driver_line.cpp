@@ -1,0 +1,32 @@
+// libFuzzer target for the headless driver: up to eight lines of any bytes
+// run against one game on a memory store and a virtual clock. Every line
+// answers one line (no line break inside it), or nothing for a blank or a
+// comment line; no crash, no hang, whatever the line.
+#include "app/Driver.h"
+#include "app/GameSession.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/MemoryPreferenceStore.h"
+
+using grovanta::fuzz::Require;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static grovanta::GameSession* session = [] {
+        grovanta::GameSession::Config config;
+        config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
+        config.settings.emplace("timeServerUrl", "");
+        return new grovanta::GameSession(std::make_unique<grovanta::platform::MemoryPreferenceStore>(),
+                                         std::move(config));
+    }();
+    static grovanta::Driver* driver = new grovanta::Driver(*session);
+    std::string_view text = grovanta::fuzz::Text(data, size);
+    for (int n = 0; n < 8 && !text.empty(); ++n) {
+        const size_t end = text.find('\n');
+        const std::string line(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        // The driver ends at quit; a fuzzed game goes on.
+        if (line.rfind("quit", 0) == 0) continue;
+        const std::string answer = driver->Execute(line);
+        Require(answer.find('\n') == std::string::npos, "one answer line");
+    }
+    return 0;
+}
