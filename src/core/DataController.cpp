@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta {
 
@@ -62,11 +63,12 @@ const platform::BigInteger& BigFallback(const StoredProperty& property) {
 }  // namespace
 
 int32_t DataController::Int(const StoredProperty& p) const {
-    return Prefs(*this).GetInt(Key(p), static_cast<int32_t>(p.fallback));
+    // Every stored int of the table is a count or a level: never below 0.
+    return platform::ReadIntOrKeep(Prefs(*this), Key(p), static_cast<int32_t>(p.fallback), 0);
 }
 void DataController::SetInt(const StoredProperty& p, int32_t value) { Prefs(*this).SetInt(Key(p), value); }
 float DataController::Float(const StoredProperty& p) const {
-    return Prefs(*this).GetFloat(Key(p), static_cast<float>(p.fallback));
+    return platform::ReadFloatOrKeep(Prefs(*this), Key(p), static_cast<float>(p.fallback));
 }
 void DataController::SetFloat(const StoredProperty& p, float value) { Prefs(*this).SetFloat(Key(p), value); }
 const platform::BigInteger& DataController::Big(const StoredProperty& p) const {

@@ -1,6 +1,6 @@
 #include "core/StoredBigNumber.h"
 
-#include "platform/Log.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta {
 
@@ -15,7 +15,7 @@ const BigInteger& StoredBigNumber::Read(platform::PreferenceStore& prefs, const 
         stored_ = *text;
         auto parsed = BigInteger::Parse(*text);
         if (parsed && parsed->Sign() >= 0) return Take(*parsed);
-        return Refuse(key, "string", *text, fallback);
+        return Refuse(prefs, key, fallback);
     }
     auto described = prefs.Describe(key);
     if (!described) {
@@ -27,10 +27,14 @@ const BigInteger& StoredBigNumber::Read(platform::PreferenceStore& prefs, const 
         return value_;
     }
     std::string typed = described->second + " " + described->first;
-    if (seen_ == Seen::OtherType && typed == stored_ && value_ == fallback) return value_;
+    if (seen_ == Seen::OtherType && typed == stored_ && (!refused_ || value_ == fallback)) return value_;
     seen_ = Seen::OtherType;
     stored_ = std::move(typed);
-    return Refuse(key, described->second, described->first, fallback);
+    // An int, or a float holding a whole number, is that number: read, not
+    // refused, so the next write keeps it (as text) instead of replacing it.
+    const std::optional<BigInteger> converted = platform::StoredWholeNumber(prefs, key);
+    if (converted && converted->Sign() >= 0) return Take(*converted);
+    return Refuse(prefs, key, fallback);
 }
 
 void StoredBigNumber::Write(platform::PreferenceStore& prefs, const std::string& key,
@@ -58,15 +62,14 @@ const BigInteger& StoredBigNumber::Take(const BigInteger& value) {
     return value_;
 }
 
-const BigInteger& StoredBigNumber::Refuse(const std::string& key, const std::string& type,
-                                          const std::string& text, const BigInteger& fallback) {
+const BigInteger& StoredBigNumber::Refuse(platform::PreferenceStore& prefs, const std::string& key,
+                                          const BigInteger& fallback) {
     refused_ = true;
     value_ = fallback;
     decimal_ = value_.ToString();
     if (logged_ != stored_) {
         logged_ = stored_;
-        platform::LogLine("key \"" + key + "\" holds " + type + " \"" + text +
-                          "\", not a non-negative whole number; using " + decimal_);
+        platform::KeepUnread(prefs, key, "not a non-negative whole number; using " + decimal_);
     }
     return value_;
 }

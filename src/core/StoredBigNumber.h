@@ -10,12 +10,13 @@
 namespace grovanta {
 
 // The one reader of big numbers kept in the store as decimal text (leaves,
-// prices, incomes). A missing key reads as the fallback. A key holding
-// something its write never stores — text that is not a whole number, a
-// negative number, a value of another type — also reads as the fallback and
-// is logged once, naming the key, until the key holds a good number again:
-// a damaged save costs that one value, not the game, and not a log line per
-// frame. The stored text itself is left as it is.
+// prices, incomes). A missing key reads as the fallback. An int, or a float
+// holding a whole number, not below 0, reads as that number. Anything else
+// its write never stores — text that is not a whole number, a negative
+// number, a float with a fraction — reads as the fallback and is logged once,
+// naming the key, with a copy of the row kept under "<key>.unread" before the
+// next write replaces it (platform/UnreadValues.h): a damaged save costs that
+// one value, not the game, and not a log line per frame.
 //
 // The parsed value is kept with the text it came from, so a read compares
 // the store's text with it and parses only when it changed; a write that
@@ -36,7 +37,7 @@ class StoredBigNumber {
     enum class Seen { Nothing, Missing, Text, OtherType };
 
     const BigInteger& Take(const BigInteger& value);
-    const BigInteger& Refuse(const std::string& key, const std::string& type, const std::string& text,
+    const BigInteger& Refuse(platform::PreferenceStore& prefs, const std::string& key,
                              const BigInteger& fallback);
 
     Seen seen_ = Seen::Nothing;

@@ -11,6 +11,7 @@
 #include "platform/Iso.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta {
 
@@ -82,6 +83,9 @@ board::Board TileSavePosition::Model() const {
 
 void TileSavePosition::Awake() {
     platform::PreferenceStore& prefs = GetEngine().Prefs();
+    // A list of another type is kept aside before the first save replaces it.
+    if (prefs.HasKey(kTileListKey) && !prefs.PeekString(kTileListKey))
+        platform::KeepUnread(prefs, kTileListKey, "not a tile list; the board starts from the starter tree");
     const std::string saved = prefs.GetString(kTileListKey, "");
     const int32_t savedCount = prefs.GetInt(kCountKey, 1);
     restored_.clear();
@@ -97,6 +101,8 @@ void TileSavePosition::Awake() {
         // and the first save writes the board without it.
         board::Loaded loaded = board::ReadTileList(saved, DataController::TreeMaxLevel(), tileOrder);
         for (const board::Problem& problem : loaded.problems) LogProblem(problem);
+        // The first save writes the board as it stands: the list it came from is kept.
+        if (!loaded.problems.empty()) platform::KeepUnread(prefs, kTileListKey, "a tile list with faults");
         restored_ = std::move(loaded.trees);
         if (static_cast<size_t>(savedCount) != loaded.parts)
             platform::LogLine(std::string(kLog) + "\"ObjChildCount\" is " + std::to_string(savedCount) +

@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace grovanta::platform {
@@ -107,6 +108,15 @@ class PreferenceStore {
     // True while some commit has not reached the device yet, so a power cut
     // now would lose it (a kill would not).
     bool DurabilityOwed() const { return owed_; }
+    // True the first time this store is asked about `row` under `key` (until
+    // another row is): so a reader that keeps an unreadable value aside says
+    // so once a start, not once a frame.
+    bool FirstUnread(const std::string& key, const std::string& row) {
+        std::string& seen = unreadSeen_[key];
+        if (seen == row) return false;
+        seen = row;
+        return true;
+    }
 
   protected:
     // The outermost transaction began.
@@ -129,6 +139,7 @@ class PreferenceStore {
     bool durableWanted_ = false;
     bool owed_ = false;
     uint64_t revision_ = 0;
+    std::unordered_map<std::string, std::string> unreadSeen_;
 };
 
 }  // namespace grovanta::platform

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
 #include "ui/StartPanels.h"
 #include "ui/Texts.h"
 #include "ui/UIManager.h"
@@ -27,15 +28,17 @@ void OfflineTimerCtrl::Start() {
     // restarted already, so it does not restart again here.
     if (prefs.HasKey(kPendingKey)) {
         const std::string text = prefs.GetString(kPendingKey, "");
-        if (text.empty()) {
+        const bool isText = prefs.PeekString(kPendingKey) != nullptr;
+        if (isText && text.empty()) {
             // The last run ended in the second before its amount was set: it is worked out now.
             Fullbool = true;
             Log("the offer of the last run, its amount still to come");
             OfflineKeyCount();
             return;
         }
-        auto pending = BigInteger::Parse(text);
-        if (pending && pending->Sign() >= 0) {
+        // An amount stored as an int or a whole float is still that amount.
+        auto pending = platform::StoredWholeNumber(prefs, kPendingKey);
+        if (pending) {
             Fullbool = true;
             BigB = *pending;
             BigA = BigB / BigInteger(kIncomeSeconds);
@@ -44,10 +47,10 @@ void OfflineTimerCtrl::Start() {
                 Show(offer, true);
                 ShowAmounts();
             });
-            Log("the offer of the last run, " + text);
+            Log("the offer of the last run, " + pending->ToString());
             return;
         }
-        LogLine(std::string(kPendingKey) + " holds \"" + text + "\", not an amount of leaves; it is dropped");
+        platform::KeepUnread(prefs, kPendingKey, "not an amount of leaves; the offer is dropped");
         prefs.DeleteKey(kPendingKey);
     }
     if (prefs.HasKey(kStartKey))

@@ -171,19 +171,52 @@ TEST(DataController, NonIntegerBigNumberTextReadsTheDefaultAndIsLoggedOnce) {
     EXPECT_EQ(log.CountContaining("\"Gold\" holds string \"1e5\""), 1);
 }
 
-TEST(DataController, AKeyOfAnotherTypeReadsTheDefault) {
-    Harness::Options options;
-    options.prefill = [](PreferenceStore& prefs) {
-        prefs.SetInt("Gold", 500);
-        prefs.SetString("DiaCount_", "40");
-        prefs.SetInt("RedTimer", 20);
-        prefs.SetFloat("maxAllTree", 9.0f);
+TEST(DataController, AKeyOfAnotherTypeIsConvertedWhereNothingIsLostElseKeptAside) {
+    // key, how it is stored, the property, what it reads, the copy kept ("" for none).
+    struct Case {
+        const char* key;
+        std::function<void(PreferenceStore&)> store;
+        const char* property;
+        const char* read;
+        const char* copy;
     };
+    const Case cases[] = {
+        {"Gold", [](PreferenceStore& p) { p.SetInt("Gold", 500); }, "gold", "500", ""},
+        {"GoldPerClick", [](PreferenceStore& p) { p.SetFloat("GoldPerClick", 64.0f); }, "goldPerClick", "64",
+         ""},
+        {"DiaCount_", [](PreferenceStore& p) { p.SetString("DiaCount_", "40"); }, "Dia", "40", ""},
+        {"RedTimer", [](PreferenceStore& p) { p.SetInt("RedTimer", 20); }, "FeverTimer", "20", ""},
+        {"maxAllTree", [](PreferenceStore& p) { p.SetFloat("maxAllTree", 9.0f); }, "maxAllTree", "9", ""},
+        {"TicketCount_", [](PreferenceStore& p) { p.SetString("TicketCount_", "lots"); }, "Ticket", "0",
+         "lots"},
+        {"ItemRed", [](PreferenceStore& p) { p.SetInt("ItemRed", -3); }, "ItemRed", "3", "-3"},
+        {"ItemBlue", [](PreferenceStore& p) { p.SetFloat("ItemBlue", 1.5f); }, "ItemBlue", "0", "1.5"},
+        {"Gold", [](PreferenceStore& p) { p.SetFloat("Gold", 0.25f); }, "gold", "0", "0.25"},
+        {"Gold", [](PreferenceStore& p) { p.SetInt("Gold", -1); }, "gold", "0", "-1"},
+    };
+    for (const Case& c : cases) {
+        platform::ScopedLogCapture log;
+        Harness::Options options;
+        options.prefill = c.store;
+        Harness game(options);
+        const std::string field = std::string("DataController.") + c.property;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(game.Get(field), c.read) << c.key;
+        const std::string copy = std::string(c.key) + ".unread";
+        EXPECT_EQ(game.Command("pref get " + copy), *c.copy ? c.copy : "<none>") << c.key;
+        EXPECT_EQ(log.CountContaining("key \"" + std::string(c.key) + "\" holds"), *c.copy ? 1 : 0) << c.key;
+        // The game's next write replaces the value; the copy stays.
+        game.Frames(2);
+        game.Restart();
+        EXPECT_EQ(game.Command("pref get " + copy), *c.copy ? c.copy : "<none>") << c.key;
+    }
+}
+
+TEST(DataController, ItemRedTextNeverShowsACountBelowZero) {
+    Harness::Options options;
+    options.prefill = [](PreferenceStore& p) { p.SetInt("ItemRed", -3); };
     Harness game(options);
-    EXPECT_EQ(game.Get("DataController.gold"), "0");
-    EXPECT_EQ(game.Get("DataController.Dia"), "0");
-    EXPECT_EQ(game.Get("DataController.FeverTimer"), "10");
-    EXPECT_EQ(game.Get("DataController.maxAllTree"), "5");
+    game.Frames(2);
+    EXPECT_EQ(game.Get("DataController.ItemRedText"), "x3");
 }
 
 TEST(DataController, APreferenceWrittenAroundTheStoreIsSeen) {

@@ -43,7 +43,10 @@ const StoredCase kStoredCases[] = {
     {"Exponent", [](PreferenceStore& p, const std::string& k) { Text(p, k, "1e5"); }, "", "string \"1e5\""},
     {"PlusSign", [](PreferenceStore& p, const std::string& k) { Text(p, k, "+5"); }, "", "string \"+5\""},
     {"Spaced", [](PreferenceStore& p, const std::string& k) { Text(p, k, " 5"); }, "", "string \" 5\""},
-    {"AnInt", [](PreferenceStore& p, const std::string& k) { p.SetInt(k, 500); }, "", "int \"500\""},
+    // An int or a whole float is that number; the next write stores it as text.
+    {"AnInt", [](PreferenceStore& p, const std::string& k) { p.SetInt(k, 500); }, "500", ""},
+    {"AWholeFloat", [](PreferenceStore& p, const std::string& k) { p.SetFloat(k, 3e9f); }, "3000000000", ""},
+    {"ANegativeInt", [](PreferenceStore& p, const std::string& k) { p.SetInt(k, -5); }, "", "int \"-5\""},
     {"AFloat", [](PreferenceStore& p, const std::string& k) { p.SetFloat(k, 2.5f); }, "", "float \"2.5\""},
 };
 

@@ -99,7 +99,9 @@ TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {
     game.Call("UpgradeButton[0].PurchaseUpgrade");
     EXPECT_EQ(game.Get("DataController.maxAllTree"), "5");
     const std::vector<std::string> damaged = {
-        "key \"Upgrade_maxAllTree_cost\" holds string \"free\", not a non-negative whole number; using 100"};
+        "key \"Upgrade_maxAllTree_cost\" holds string \"free\", not a non-negative whole number; using 100; "
+        "a "
+        "copy is kept under \"Upgrade_maxAllTree_cost.unread\""};
     EXPECT_EQ(LinesNaming(log, "Upgrade_maxAllTree_cost"), damaged);
 }
 

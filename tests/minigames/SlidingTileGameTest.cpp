@@ -9,6 +9,7 @@
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_PlayerState.h"
 #include "minigames/slidingtile/RB_Tile.h"
+#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Widgets.h"
 #include "support/Harness.h"
@@ -105,6 +106,46 @@ TEST(SlidingTileGame, ASavedBoardComesBackAndBadEntriesAreLeftOut) {
             EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2")
                 << "a board that cannot be starts fresh";
         }
+    }
+}
+
+TEST(SlidingTileGame, ASavedBoardOrCountOfAnotherTypeIsReadWhereItCanAndKeptAside) {
+    // The two keys as a damaged save holds them, the board shown, the copies kept.
+    struct Saved {
+        const char* list;   // a `pref set` of RB_TileList
+        const char* count;  // a `pref set` of RB_ObjChildCount
+        const char* board;  // "" for a fresh board
+        const char* listCopy;
+        const char* countCopy;
+    };
+    const Saved cases[] = {
+        {"string 0.3.2,1.3.4", "int -1", "2 4 . ./. . . ./. . . ./. . . .", "<none>", "-1"},
+        {"string 0.3.2,1.3.4", "string 2", "2 4 . ./. . . ./. . . ./. . . .", "<none>", "<none>"},
+        {"string 0.3.2,1.3.4", "string two", "2 4 . ./. . . ./. . . ./. . . .", "<none>", "two"},
+        {"int 5", "int 1", "", "5", "<none>"},
+        {"float 0.5", "int 1", "", "0.5", "<none>"},
+        {"string 0.3.2,x.1", "int 2", "2 . . ./. . . ./. . . ./. . . .", "0.3.2,x.1", "<none>"},
+    };
+    for (const Saved& c : cases) {
+        platform::ScopedLogCapture log;
+        OpenBoard b;
+        b.game.Command(std::string("pref set RB_TileList ") + c.list);
+        b.game.Command(std::string("pref set RB_ObjChildCount ") + c.count);
+        b.game.Restart();
+        b.game.Wait(1.2);
+        b.game.Call("RB_GameManager.Ani_SlideFalse");
+        b.game.Wait(0.7);
+        if (*c.board) {
+            EXPECT_EQ(b.Board(), c.board) << c.list << " " << c.count;
+        } else {
+            EXPECT_EQ(b.game.Get("RB_GameManager.spawnedTiles"), "2") << c.list;
+        }
+        // Saved again as the board stands; what could not be read is still there.
+        b.game.Call("RB_GameManager.Ani_SlideTrue");
+        b.game.Frames(2);
+        EXPECT_EQ(b.game.Command("pref get RB_TileList.unread"), c.listCopy) << c.list << " " << c.count;
+        EXPECT_EQ(b.game.Command("pref get RB_ObjChildCount.unread"), c.countCopy)
+            << c.list << " " << c.count;
     }
 }
 

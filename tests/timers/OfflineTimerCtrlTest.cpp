@@ -184,5 +184,40 @@ TEST(OfflineTimerCtrl, AStoredStartThatDoesNotParseStartsAPeriodWithoutAnOffer) 
     EXPECT_EQ(log.CountContaining("\"last week\""), 1);
 }
 
+TEST(OfflineTimerCtrl, APendingAmountOfAnotherTypeIsReadOrKeptAside) {
+    // How the amount is stored, whether the offer comes back, its amount, the copy kept.
+    struct Case {
+        const char* name;
+        std::function<void(platform::PreferenceStore&)> store;
+        bool offered;
+        const char* amount;
+        const char* copy;
+    };
+    const Case cases[] = {
+        {"Digits", [](platform::PreferenceStore& p) { p.SetString("OfflineRewardPending", "700"); }, true,
+         "700", "<none>"},
+        {"AnInt", [](platform::PreferenceStore& p) { p.SetInt("OfflineRewardPending", 700); }, true, "700",
+         "<none>"},
+        {"AWholeFloat", [](platform::PreferenceStore& p) { p.SetFloat("OfflineRewardPending", 700.0f); },
+         true, "700", "<none>"},
+        {"AFraction", [](platform::PreferenceStore& p) { p.SetFloat("OfflineRewardPending", 0.5f); }, false,
+         "0", "0.5"},
+        {"ANegativeInt", [](platform::PreferenceStore& p) { p.SetInt("OfflineRewardPending", -4); }, false,
+         "0", "-4"},
+        {"Letters", [](platform::PreferenceStore& p) { p.SetString("OfflineRewardPending", "lots"); }, false,
+         "0", "lots"},
+    };
+    for (const Case& c : cases) {
+        platform::ScopedLogCapture log;
+        // A minute away: only a pending offer can show.
+        Harness game(Away(60, c.store));
+        game.Frames(1);
+        EXPECT_EQ(game.Shown("OfflineTimerCtrl.gameObject/0"), c.offered ? "shown" : "hidden") << c.name;
+        EXPECT_EQ(game.Get("OfflineTimerCtrl.BigB"), c.amount) << c.name;
+        EXPECT_EQ(game.Command("pref get OfflineRewardPending.unread"), c.copy) << c.name;
+        EXPECT_EQ(log.CountContaining("key \"OfflineRewardPending\" holds"), c.offered ? 0 : 1) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace grovanta

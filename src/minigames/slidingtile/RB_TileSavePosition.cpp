@@ -1,5 +1,6 @@
 #include "minigames/slidingtile/RB_TileSavePosition.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "minigames/slidingtile/RB_GameManager.h"
@@ -10,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta::slidingtile {
 
@@ -132,14 +134,30 @@ void RB_TileSavePosition::Save(bool erased) {
 
 void RB_TileSavePosition::TileListLoad() {
     PreferenceStore& prefs = GetEngine().Prefs();
-    Chcount = prefs.GetInt(kCountKey, 0);
-    const std::string text = prefs.GetString(kListKey, "");
     loaded_.clear();
-    if (text.empty()) return;
+    // A board of another type is kept aside before the next save replaces it.
+    if (prefs.HasKey(kListKey) && !prefs.PeekString(kListKey))
+        platform::KeepUnread(prefs, kListKey, "not a saved board; the board starts empty");
+    const std::string text = prefs.GetString(kListKey, "");
+    // A count that cannot be read (below 0, another type) is kept aside, and
+    // the board's own entries say how many tiles it had.
+    Chcount = platform::ReadIntOrKeep(prefs, kCountKey, -1, 0);
+    if (text.empty()) {
+        Chcount = std::max(Chcount, 0);
+        return;
+    }
+    if (Chcount < 0) {
+        LogLine("RB_TileSavePosition: no readable count with the saved board; its entries are read");
+        Chcount = static_cast<int32_t>(
+            std::min<size_t>(std::count(text.begin(), text.end(), ',') + 1, kCapacity + 1));
+    }
     SavedBoard board = ReadSavedBoard(text, Chcount);
-    if (!board.problem.empty())
+    if (!board.problem.empty()) {
         LogLine("RB_TileSavePosition: the saved board " + board.problem + "; " +
                 std::to_string(board.tiles.size()) + " tiles kept");
+        // The next save writes the board as it stands: the text it came from is kept.
+        platform::KeepUnread(prefs, kListKey, "a board with faults");
+    }
     loaded_ = std::move(board.tiles);
     Chcount = static_cast<int32_t>(loaded_.size());
     std::fill(strList.begin(), strList.end(), std::string());

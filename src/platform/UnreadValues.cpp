@@ -1,0 +1,137 @@
+#include "platform/UnreadValues.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/Value.h"
+
+namespace grovanta::platform {
+
+namespace {
+
+// The stored row as the log shows it: `int "-3"`, `string "12a"`.
+std::string RowText(const std::pair<std::string, std::string>& described) {
+    return described.second + " \"" + described.first + "\"";
+}
+
+std::optional<int32_t> WholeOf(double value) {
+    if (!std::isfinite(value) || value != std::floor(value) || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+// Copies kept of one key; past this many different ones the last is replaced.
+constexpr int kCopies = 9;
+
+std::string CopyKey(const std::string& key, int n) {
+    return UnreadKey(key) + (n > 1 ? std::to_string(n) : "");
+}
+
+void LogOnce(PreferenceStore& prefs, const std::string& key, const std::string& why) {
+    const auto described = prefs.Describe(key);
+    if (described && prefs.FirstUnread(key, RowText(*described))) KeepUnread(prefs, key, why);
+}
+
+}  // namespace
+
+std::string UnreadKey(const std::string& key) { return key + ".unread"; }
+
+std::string KeepUnread(PreferenceStore& prefs, const std::string& key, const std::string& why) {
+    const auto described = prefs.Describe(key);
+    if (!described) return {};
+    // A value kept once is not kept twice; a different one takes the next free copy.
+    std::string copy;
+    bool kept = false;
+    for (int n = 1; n <= kCopies && !kept; ++n) {
+        copy = CopyKey(key, n);
+        const auto there = prefs.Describe(copy);
+        kept = there == described;
+        if (!there || n == kCopies) break;
+    }
+    if (!kept) {
+        if (described->second == "int") {
+            prefs.SetInt(copy, prefs.GetInt(key, 0));
+        } else if (described->second == "float") {
+            prefs.SetFloat(copy, prefs.GetFloat(key, 0));
+        } else {
+            prefs.SetString(copy, prefs.GetString(key, ""));
+        }
+    }
+    LogLine("key \"" + key + "\" holds " + RowText(*described) + ", " + why + "; a copy is kept under \"" +
+            copy + "\"");
+    return copy;
+}
+
+int32_t ReadIntOrKeep(PreferenceStore& prefs, const std::string& key, int32_t fallback, int32_t min) {
+    const int32_t value = prefs.GetInt(key, fallback);
+    // The common case, an int: no second look-up unless it reads as the fallback.
+    if (value != fallback || !prefs.HasKey(key)) {
+        if (value >= min || value == fallback) return value;
+        LogOnce(prefs, key, "below " + std::to_string(min) + "; using " + std::to_string(fallback));
+        return fallback;
+    }
+    const auto described = prefs.Describe(key);
+    if (described->second == "int") {
+        if (value >= min) return value;
+        LogOnce(prefs, key, "below " + std::to_string(min) + "; using " + std::to_string(fallback));
+        return fallback;
+    }
+    std::optional<int32_t> converted;
+    if (described->second == "string") {
+        int32_t parsed = 0;
+        if (ParseInt(described->first, parsed)) converted = parsed;
+    } else {
+        converted = WholeOf(prefs.GetFloat(key, 0));
+    }
+    if (converted && *converted >= min) return *converted;
+    LogOnce(prefs, key,
+            "not a whole number of at least " + std::to_string(min) + "; using " + std::to_string(fallback));
+    return fallback;
+}
+
+float ReadFloatOrKeep(PreferenceStore& prefs, const std::string& key, float fallback) {
+    const float value = prefs.GetFloat(key, fallback);
+    if (std::bit_cast<uint32_t>(value) != std::bit_cast<uint32_t>(fallback) || !prefs.HasKey(key))
+        return value;
+    const auto described = prefs.Describe(key);
+    if (described->second == "float") return value;
+    double exact = 0;
+    bool read = false;
+    if (described->second == "int") {
+        exact = prefs.GetInt(key, 0);
+        read = true;
+    } else {
+        read = ParseDouble(described->first, exact);
+    }
+    if (read && std::isfinite(exact) && std::fabs(exact) <= std::numeric_limits<float>::max() &&
+        static_cast<double>(static_cast<float>(exact)) == exact)
+        return static_cast<float>(exact);
+    LogOnce(prefs, key, "not a number a float holds; using " + FormatFloat(fallback));
+    return fallback;
+}
+
+std::optional<BigInteger> StoredWholeNumber(PreferenceStore& prefs, const std::string& key) {
+    const auto described = prefs.Describe(key);
+    if (!described) return std::nullopt;
+    std::optional<BigInteger> number;
+    if (described->second == "string") {
+        number = BigInteger::Parse(described->first);
+    } else if (described->second == "int") {
+        number = BigInteger(prefs.GetInt(key, 0));
+    } else {
+        const float f = prefs.GetFloat(key, 0);
+        if (std::isfinite(f) && f == std::floor(f)) {
+            char digits[64];  // a float's largest whole number has 39 digits
+            std::snprintf(digits, sizeof digits, "%.0f", static_cast<double>(f));
+            number = BigInteger::Parse(digits);
+        }
+    }
+    if (number && number->Sign() < 0) number.reset();
+    return number;
+}
+
+}  // namespace grovanta::platform
