@@ -3,12 +3,18 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -43,15 +49,45 @@ std::string XdgFolder(const std::string& variable, const std::string& home, cons
 }
 
 // " (process N)" from the lock file the holder wrote, or nothing.
+// The process that holds the flock on `path` as the kernel lists it
+// (/proc/locks: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"), or "".
+std::string LiveHolder(const std::string& path) {
+    struct stat st = {};
+    if (::stat(path.c_str(), &st) != 0) return "";
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, pid, where;
+        if (!(fields >> number >> kind)) continue;
+        if (kind == "->") fields >> kind;  // a waiter, listed under the holder
+        if (!(fields >> mode >> access >> pid >> where) || kind != "FLOCK") continue;
+        unsigned devMajor = 0, devMinor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(where.c_str(), "%x:%x:%llu", &devMajor, &devMinor, &inode) != 3) continue;
+        if (inode == st.st_ino && devMajor == major(st.st_dev) && devMinor == minor(st.st_dev) &&
+            pid.find_first_not_of("0123456789") == std::string::npos)
+            return pid;
+    }
+    return "";
+}
+
+// Who holds the folder, for the message to the player: the process the
+// kernel names, else the one the lock file names while it still runs, else
+// that the holder is unknown (the file may name a game that has ended while
+// some other program holds the lock).
 std::string HolderNote(const std::string& path) {
+    if (std::string live = LiveHolder(path); !live.empty()) return " (process " + live + ")";
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return "";
+    if (fd < 0) return " (the holder is unknown)";
     char buffer[32] = {};
     ssize_t count = ::read(fd, buffer, sizeof buffer - 1);
     ::close(fd);
     std::string pid;
     for (ssize_t i = 0; i < count && buffer[i] >= '0' && buffer[i] <= '9'; ++i) pid += buffer[i];
-    return pid.empty() ? "" : " (process " + pid + ")";
+    if (!pid.empty() && pid.size() < 10 && (::kill(std::stoi(pid), 0) == 0 || errno == EPERM))
+        return " (process " + pid + ")";
+    return " (the holder is unknown)";
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@ namespace grovanta::platform {
 namespace {
 
 using testing::TempFolder;
+using testing::WriteBytes;
 
 TEST(DataFolderPath, FollowsOverrideThenXdgThenHome) {
     struct Case {
@@ -68,6 +71,27 @@ TEST(DataFolderLock, SecondAcquireFailsWhileTheFirstIsHeld) {
     EXPECT_NE(error.find("process " + std::to_string(getpid())), std::string::npos) << error;
 
     first.reset();
+    EXPECT_TRUE(DataFolderLock::Acquire(folder.Path(), error)) << error;
+}
+
+TEST(DataFolderLock, TheMessageNamesTheLiveHolderNotTheEndedGameTheFileNames) {
+    TempFolder folder;
+    const std::string path = folder.Path() + "/" + DataFolderLock::kFileName;
+    // A game that has ended: its number, reaped, names no process now.
+    pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    WriteBytes(path, std::to_string(ended) + "\n");
+    // Another program (this test) holds the lock on the file the ended game named.
+    int other = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    std::string error;
+    EXPECT_EQ(DataFolderLock::Acquire(folder.Path(), error), nullptr);
+    EXPECT_EQ(error.find("process " + std::to_string(ended)), std::string::npos) << error;
+    EXPECT_NE(error.find("(process " + std::to_string(getpid()) + ")"), std::string::npos) << error;
+    close(other);
     EXPECT_TRUE(DataFolderLock::Acquire(folder.Path(), error)) << error;
 }
 
