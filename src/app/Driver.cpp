@@ -1,5 +1,9 @@
 #include "app/Driver.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -110,6 +114,47 @@ void Driver::Run(std::istream& in, std::ostream& out) {
         // Blank lines and comments go unanswered; every command answers, even with empty text.
         if (Tokenize(line, words, ignored) && (words.empty() || words[0][0] == '#')) continue;
         out << Execute(line) << '\n' << std::flush;
+    }
+}
+
+void Driver::Run(int in, int stopFd, std::ostream& out) {
+    std::string pending;
+    bool open = true;
+    while (!finished_) {
+        // Every whole line read runs before the next wait.
+        for (size_t end; !finished_ && (end = pending.find('\n')) != std::string::npos;) {
+            std::string line = pending.substr(0, end);
+            pending.erase(0, end + 1);
+            Args words;
+            std::string ignored;
+            if (Tokenize(line, words, ignored) && (words.empty() || words[0][0] == '#')) continue;
+            out << Execute(line) << '\n' << std::flush;
+        }
+        if (finished_) break;
+        if (!open) {
+            // The last line may have no line break.
+            if (!pending.empty()) {
+                pending += '\n';
+                open = false;
+                continue;
+            }
+            break;
+        }
+        pollfd waits[2] = {{in, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        if (poll(waits, stopFd >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (stopFd >= 0 && (waits[1].revents & POLLIN)) break;
+        if (!(waits[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        char buffer[4096];
+        const ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            open = false;
+            continue;
+        }
+        pending.append(buffer, static_cast<size_t>(n));
     }
 }
 

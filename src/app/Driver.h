@@ -45,6 +45,9 @@ class Driver {
     std::string Execute(const std::string& line);
     // Reads commands until `quit` or the end of input, flushing each answer.
     void Run(std::istream& in, std::ostream& out);
+    // The same from a descriptor, ending between two lines also when
+    // `stopFd` (if not -1) becomes readable: an end signal came.
+    void Run(int in, int stopFd, std::ostream& out);
     bool Finished() const { return finished_; }
     void Finish() { finished_ = true; }
 

@@ -12,6 +12,7 @@
 
 #include "app/GameSession.h"
 #include "platform/Browser.h"
+#include "platform/EndSignals.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -79,6 +80,10 @@ int RunWindowed(GameSession& session) {
         last = now;
         session.Step(dt);
         if (session.GetEngine().QuitRequested()) break;
+        if (int signal = platform::CaughtEndSignal()) {
+            platform::LogLine(std::string("window: ") + platform::EndSignalName(signal) + "; the game ends");
+            break;
+        }
         window->ApplyScreenRequest();
         // Left alone for a while, the game's own little motions (fluttering leaves, a
         // glowing button) are drawn ten times a second at most; the next touch brings back 60.

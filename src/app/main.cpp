@@ -11,6 +11,8 @@
 #include "app/FrontEnd.h"
 #include "app/GameSession.h"
 #include "platform/DataFolder.h"
+#include "platform/EndSignals.h"
+#include "platform/Log.h"
 
 static int Run(int argc, char** argv);
 
@@ -42,6 +44,8 @@ static int Run(int argc, char** argv) {
         std::fputs(grovanta::UsageText().c_str(), stdout);
         return 0;
     }
+    // Before the window library starts: it keeps a handler it finds.
+    grovanta::platform::CatchEndSignals();
     grovanta::CheckScenePicturesAgainstTheArt();
     // The art sheet needs no game and no data folder.
     if (options.mode == LaunchOptions::Mode::ArtSheet) return grovanta::RunArtSheet(options.artSheetFile);
@@ -73,6 +77,10 @@ static int Run(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     grovanta::Driver::SetScreenshotRenderer(grovanta::RenderScreenshot);
     grovanta::Driver driver(*session);
-    driver.Run(std::cin, std::cout);
+    driver.Run(0, grovanta::platform::EndSignalFd(), std::cout);
+    if (int signal = grovanta::platform::CaughtEndSignal())
+        grovanta::platform::LogLine(std::string("grovanta: ") + grovanta::platform::EndSignalName(signal) +
+                                    " between two driver lines; the game ends");
+    // The session closes the store as it goes.
     return 0;
 }

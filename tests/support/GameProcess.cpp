@@ -85,8 +85,8 @@ std::string GameProcess::Ask(const std::string& line) {
     return ReadLine();
 }
 
-int GameProcess::Finish() {
-    if (in_ >= 0) close(in_), in_ = -1;
+int GameProcess::Finish(bool closeInput) {
+    if (closeInput && in_ >= 0) close(in_), in_ = -1;
     // Drain both streams so a chatty game never blocks on a full pipe.
     bool outOpen = true, errOpen = true;
     while (outOpen || errOpen) {

@@ -25,8 +25,10 @@ class GameProcess {
     std::string ReadLine();
     // Sends one command line and reads its answer.
     std::string Ask(const std::string& line);
-    // Closes standard input and waits for the exit; the exit status.
-    int Finish();
+    // Closes standard input (unless told not to: the game is to end by
+    // itself) and waits for the exit; the exit status.
+    int Finish(bool closeInput = true);
+    pid_t Pid() const { return pid_; }
     // As the system kills an app: no quit, no chance to write anything more.
     void Kill();
     // What is left of standard output after the lines read, and all of standard error read so far.
