@@ -441,18 +441,24 @@ class ClassBuilder {
     }
     // A field a scene file gives in a form of its own (a list of records): `assign`
     // reads it; `get` shows it to tools.
-    ClassBuilder& Custom(const std::string& name, std::function<Value(T&)> get,
-                         std::function<bool(T&, const FieldInput&, std::string&)> assign,
+    // `read` turns the scene's value into the member's; the check before a build
+    // reads into a value of its own, so no component is made for it.
+    template <class M>
+    ClassBuilder& Custom(const std::string& name, M T::*member, std::function<Value(const M&)> get,
+                         std::function<bool(const FieldInput&, M&, std::string&)> read,
                          std::vector<std::string> members = {}) {
         ClassInfo::Field f;
         f.members = std::move(members);
-        f.get = [get](Component& c) { return get(static_cast<T&>(c)); };
-        f.assign = [assign](Component& c, const FieldInput& in, std::string& error) {
-            return assign(static_cast<T&>(c), in, error);
+        f.get = [member, get](Component& c) { return get(static_cast<T&>(c).*member); };
+        f.assign = [member, read](Component& c, const FieldInput& in, std::string& error) {
+            M value{};
+            if (!read(in, value, error)) return false;
+            static_cast<T&>(c).*member = std::move(value);
+            return true;
         };
-        f.check = [assign](const FieldInput& in, std::string& error) {
-            T scratch;
-            return assign(scratch, in, error);
+        f.check = [read](const FieldInput& in, std::string& error) {
+            M scratch{};
+            return read(in, scratch, error);
         };
         info_.fields[name] = std::move(f);
         return *this;

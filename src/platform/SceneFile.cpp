@@ -693,37 +693,15 @@ std::optional<Reference> ReadReference(const std::string& text, const std::strin
     return r;
 }
 
-// A value as a field would be given it, with no reference resolved (the
-// check of a plain field's type).
-FieldInput DryInput(const Node& n, std::string& error) {
-    FieldInput in;
-    switch (n.kind) {
-        case Node::Bool: in.v = n.b; break;
-        case Node::Int: in.v = n.i; break;
-        case Node::Double: in.v = n.d; break;
-        case Node::String:
-            if (n.s.size() > 1 && n.s[0] == '&')
-                in.v = FieldInput::Maker([](Engine&, SceneObject*) -> SceneObject* { return nullptr; });
-            else
-                in.v = n.s;
-            break;
-        case Node::List: {
-            std::vector<FieldInput> list;
-            for (const Node& e : n.list) list.push_back(DryInput(e, error));
-            in.v = std::move(list);
-            break;
-        }
-        case Node::Table: {
-            FieldInput::Table table;
-            for (const auto& [k, v] : n.table) table.push_back({k, DryInput(v, error)});
-            in.v = std::move(table);
-            break;
-        }
-        default:
-            error = "a value is a flag, a number, a text or a list";
-    }
-    return in;
-}
+// What the build lends the reading of a value: the prefabs a maker makes, the hooks.
+struct Shared {
+    std::map<std::string, Prefab> prefabs;
+    SceneHooks hooks;
+};
+
+FieldInput ToInputWith(const Node& n, const std::string& base,
+                       const std::function<SceneObject*(const std::string&)>& find,
+                       const std::shared_ptr<const Shared>& keep, std::string& error);
 
 // ---------------------------------------------------------------------------
 // Checking and building share one walk over the entries.
@@ -740,13 +718,11 @@ struct PendingReference {
 
 class Builder {
   public:
-    Builder(const SceneDescription& d, const SceneHooks& hooks, Engine* engine)
-        : d_(d), hooks_(hooks), engine_(engine) {}
+    Builder(const SceneDescription& d, const SceneHooks& hooks) : d_(d), hooks_(hooks) {}
 
     void Run();
 
   private:
-    void CheckAndMaybeBuild(const Part& part, const std::vector<Entry>& entries, bool build, SceneBuild* scene);
     void CheckComponent(const Entry& e, const ComponentEntry& ce, const Part& part, const std::string& objectPath,
                         bool existing = false);
     void CheckValue(const Entry& e, const ComponentEntry& ce, const std::string& field, const ClassInfo::Field& f,
@@ -764,7 +740,6 @@ class Builder {
 
     const SceneDescription& d_;
     const SceneHooks& hooks_;
-    Engine* engine_;
     std::set<std::string> known_;  // paths the files make
     std::map<std::string, std::set<std::string>> classesAt_;  // the classes the files put on each of them
     std::vector<std::string> made_;  // paths steps make
@@ -823,7 +798,8 @@ void Builder::CheckValue(const Entry& e, const ComponentEntry& ce, const std::st
     // number goes is found before anything is built.
     if (!f.holdsReferences && f.check && !(ce.cls == "Label" && field == "text")) {
         std::string error;
-        FieldInput in = DryInput(v, error);
+        // Read as the build reads it; a plain field holds no reference, so nothing is looked up.
+        FieldInput in = ToInputWith(v, objectPath, [](const std::string&) -> SceneObject* { return nullptr; }, nullptr, error);
         if (error.empty()) f.check(in, error);
         if (!error.empty()) fail(v.line, error);
     }
@@ -1009,14 +985,6 @@ SceneObject* SceneBuild::Create(std::string_view path) {
 
 namespace {
 
-struct Shared {
-    std::map<std::string, Prefab> prefabs;
-    SceneHooks hooks;
-};
-
-FieldInput ToInputWith(const Node& n, const std::string& base,
-                       const std::function<SceneObject*(const std::string&)>& find, const Shared& shared,
-                       const std::shared_ptr<const Shared>& keep, std::string& error);
 
 void BuildList(Engine& engine, const std::vector<Entry>& entries,
                const std::function<SceneObject*(const std::string&)>& find,
@@ -1047,7 +1015,7 @@ SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::
     BuildList(engine, prefab.entries, find, name, parentOf, *shared, shared, pending);
     for (PendingReference& r : pending) {
         std::string error;
-        FieldInput in = ToInputWith(r.value, r.base, find, *shared, shared, error);
+        FieldInput in = ToInputWith(r.value, r.base, find, shared, error);
         if (!error.empty() || !r.field->assign(*r.component, in, error))
             Throw(r.file, r.line, r.fieldName + ": " + error);
     }
@@ -1055,7 +1023,7 @@ SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::
 }
 
 FieldInput ToInputWith(const Node& n, const std::string& base,
-                       const std::function<SceneObject*(const std::string&)>& find, const Shared& shared,
+                       const std::function<SceneObject*(const std::string&)>& find,
                        const std::shared_ptr<const Shared>& keep, std::string& error) {
     FieldInput in;
     switch (n.kind) {
@@ -1088,7 +1056,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
         case Node::List: {
             std::vector<FieldInput> list;
             for (const Node& e : n.list) {
-                list.push_back(ToInputWith(e, base, find, shared, keep, error));
+                list.push_back(ToInputWith(e, base, find, keep, error));
                 if (!error.empty()) return in;
             }
             in.v = std::move(list);
@@ -1097,7 +1065,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
         case Node::Table: {
             FieldInput::Table table;
             for (const auto& [k, v] : n.table) {
-                table.push_back({k, ToInputWith(v, base, find, shared, keep, error)});
+                table.push_back({k, ToInputWith(v, base, find, keep, error)});
                 if (!error.empty()) return in;
             }
             in.v = std::move(table);
@@ -1149,7 +1117,7 @@ void AddComponents(SceneObject* o, const Entry& e, const std::string& objectPath
                 continue;
             }
             std::string error;
-            FieldInput in = ToInputWith(value, objectPath, find, shared, keep, error);
+            FieldInput in = ToInputWith(value, objectPath, find, keep, error);
             if (!error.empty() || !f.assign(*c, in, error)) Throw(e.file, value.line, ce.cls + "." + name + ": " + error);
         }
     }
@@ -1225,12 +1193,11 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
         return parent.empty() ? nullptr : scene.Object(parent);
     };
     std::vector<PendingReference> pending;
-    std::vector<const Entry*> services;
     auto resolve = [&](bool final) {
         std::vector<PendingReference> still;
         for (PendingReference& r : pending) {
             std::string error;
-            FieldInput in = ToInputWith(r.value, r.base, find, *shared, shared, error);
+            FieldInput in = ToInputWith(r.value, r.base, find, shared, error);
             if (!error.empty()) {
                 if (!final) {
                     still.push_back(std::move(r));
@@ -1258,13 +1225,11 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
                 auto r = ReadReference(comp->s, "/", error);
                 SceneObject* o = r ? scene.FindObject(r->path) : nullptr;
                 if (!o) Throw(e.file, comp->line, "the reference \"" + comp->s + "\" names nothing");
-                Component* c = nullptr;
-                for (auto& x : o->Components())
-                    if (r->cls.empty() || r->cls == x->ClassName()) {
-                        c = x.get();
-                        if (!r->cls.empty()) break;
-                    }
-                if (!c) Throw(e.file, comp->line, "object " + r->path + " has no " + (r->cls.empty() ? "component" : r->cls));
+                FieldInput ref;
+                ref.v = o;
+                ref.componentClass = r->cls;
+                Component* c = detail::ComponentOf(ref, [](Component*) { return true; }, "component", error);
+                if (!c) Throw(e.file, comp->line, error);
                 if (hooks.connectService && !hooks.connectService(link->s, *c, error))
                     Throw(e.file, link->line, error);
             }
@@ -1294,19 +1259,19 @@ FileSource FromTexts(const std::map<std::string, std::string>& files) {
 void CheckSceneTexts(const std::string& scene, const std::map<std::string, std::string>& files,
                      const SceneHooks& hooks) {
     SceneDescription d = Read(scene, FromTexts(files));
-    Builder(d, hooks, nullptr).Run();
+    Builder(d, hooks).Run();
 }
 
 void LoadSceneTexts(Engine& engine, const std::string& scene, const std::map<std::string, std::string>& files,
                     const SceneHooks& hooks) {
     SceneDescription d = Read(scene, FromTexts(files));
-    Builder(d, hooks, &engine).Run();
+    Builder(d, hooks).Run();
     LoadDescription(engine, d, hooks);
 }
 
 void CheckSceneFiles(const std::string& scene, const SceneHooks& hooks) {
     SceneDescription d = Read(scene, ReadFile);
-    Builder(d, hooks, nullptr).Run();
+    Builder(d, hooks).Run();
 }
 
 // A scene's files are read and checked once a run: they do not change while
@@ -1317,7 +1282,7 @@ void LoadSceneFiles(Engine& engine, const std::string& scene, const SceneHooks& 
     auto it = checked.find(key);
     if (it == checked.end()) {
         auto d = std::make_shared<SceneDescription>(Read(scene, ReadFile));
-        Builder(*d, hooks, &engine).Run();
+        Builder(*d, hooks).Run();
         it = checked.emplace(key, std::move(d)).first;
     }
     LoadDescription(engine, *it->second, hooks);

@@ -192,7 +192,7 @@ void ArrowAniCtrl::SetTrigger(const std::string& trigger) {
 namespace {
 
 // The wheel's segments as a scene file writes them: [{ ID = 1, ProbabilityPercent = 40, Angle = 0 }, …].
-bool ReadBonusItems(DailyBonusController& d, const FieldInput& in, std::string& error) {
+bool ReadBonusItems(const FieldInput& in, std::vector<BonusItem>& out, std::string& error) {
     auto* list = std::get_if<std::vector<FieldInput>>(&in.v);
     if (!list) return error = "expects a list of segments { ID, ProbabilityPercent, Angle }", false;
     std::vector<BonusItem> items;
@@ -211,7 +211,7 @@ bool ReadBonusItems(DailyBonusController& d, const FieldInput& in, std::string& 
     }
     // The wheel refuses to spin on weights above 100 %: said here, at the start.
     if (sum > 100.0001f) return error = "the segments' ProbabilityPercent add up to more than 100", false;
-    d.BonusItems = std::move(items);
+    out = std::move(items);
     return true;
 }
 
@@ -219,11 +219,11 @@ bool ReadBonusItems(DailyBonusController& d, const FieldInput& in, std::string& 
 
 GROVANTA_REGISTER(DailyBonusController) {
     using D = DailyBonusController;
-    r.Custom(
-        "BonusItems",
-        [](D& d) {
+    r.Custom<std::vector<BonusItem>>(
+        "BonusItems", &D::BonusItems,
+        [](const std::vector<BonusItem>& items) {
             Value::List list;
-            for (const BonusItem& item : d.BonusItems) {
+            for (const BonusItem& item : items) {
                 Value::List fields{Value(item.ID), Value(item.ProbabilityPercent), Value(item.Angle), Value(item.Percent())};
                 list.push_back(Value(std::move(fields)));
             }

@@ -114,7 +114,9 @@ TEST_P(ReadFloatOrKeepCase, ConvertsWhatAFloatHoldsExactly) {
     EXPECT_EQ(ReadFloatOrKeep(prefs, "K", 10.0f), c.read);
     EXPECT_EQ(prefs.HasKey("K.unread"), c.copied);
     EXPECT_EQ(log.Lines().size(), c.copied ? 1u : 0u);
-    if (c.copied) EXPECT_EQ(prefs.Describe("K.unread"), prefs.Describe("K"));
+    if (c.copied) {
+        EXPECT_EQ(prefs.Describe("K.unread"), prefs.Describe("K"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, ReadFloatOrKeepCase, testing::ValuesIn(kFloatCases),
