@@ -102,31 +102,6 @@ ObjectSlot MarkerFor(int32_t code) {
     return &Language_Ctrl::en_ChoiceOn;
 }
 
-// Labels other builders made with a text of the tables that is not one of
-// Language_Ctrl's slots: they follow a language chosen in the option window at
-// once instead of at the next start. `name` is looked for below `root`; with
-// `child`, the label is that child of every object so named (a button's caption).
-struct FollowingLabel {
-    const char* root;
-    const char* name;
-    const char* child;
-    const char* section;
-    const char* slot;
-};
-// (Labels of the scene files name their keys and follow by themselves.)
-const FollowingLabel kFollowing[] = {
-    {"OptionPanel", "SoundText", nullptr, "sound", "Sound"},
-    {"VideoRewardPanel", "RewardBtn", "Text", "gm", "Yes"},
-};
-
-void Follow(SceneObject* o, const FollowingLabel& f) {
-    if (o->name == f.name) {
-        SceneObject* label = f.child ? o->Find(f.child) : o;
-        if (label && !label->GetComponent<LocalizedText>()) Localize(label, f.section, f.slot);
-    }
-    for (size_t i = 0; i < o->ChildCount(); ++i) Follow(o->GetChild(i), f);
-}
-
 }  // namespace
 
 Language_Ctrl* Language_Ctrl::instance = nullptr;
@@ -145,9 +120,6 @@ void Language_Ctrl::OnDestroy() {
 }
 
 void Language_Ctrl::Start() {
-    // Every builder has run by now, the ones that add to the option window last included.
-    for (const FollowingLabel& f : kFollowing)
-        if (SceneObject* root = GetEngine().FindObject(f.root)) Follow(root, f);
     LanguageCode = StoredOrSystemLanguageCode(kCodeKey);
     LanguageCodeSaveLoad();
     LanguageStart();
