@@ -1,5 +1,8 @@
 #include "timers/TimersDef.h"
 
+#include <map>
+#include <string>
+
 #include "platform/DataFile.h"
 
 namespace grovanta {
@@ -64,6 +67,14 @@ TimersDef ReadTimersDef(const platform::DataFile& file) {
     return def;
 }
 
-TimersDef LoadTimersDef() { return ReadTimersDef(platform::DataFile::LoadScene("timers.toml")); }
+// Read once a run: the three tuning steps of every scene build ask for it.
+TimersDef LoadTimersDef() {
+    static std::map<std::string, TimersDef> read;
+    const std::string& folder = platform::DataDirectory();
+    auto it = read.find(folder);
+    if (it == read.end())
+        it = read.emplace(folder, ReadTimersDef(platform::DataFile::LoadScene("timers.toml"))).first;
+    return it->second;
+}
 
 }  // namespace grovanta
