@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <string_view>
 
 #include "platform/Log.h"
 
@@ -21,10 +24,80 @@ RecordingBrowser& DefaultBrowser() {
 
 Browser* installed = nullptr;
 
+constexpr size_t kLongestUrl = 2048;
+
 bool StartsWithNoCase(const std::string& s, const char* prefix) {
     for (size_t i = 0; prefix[i]; ++i)
         if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
     return true;
+}
+
+bool IsAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The characters a path, query or fragment may hold as they are; everything
+// else must come %-escaped. '[' and ']' belong to an IPv6 host only.
+bool IsUrlChar(char c) {
+    // strchr finds the terminator too: a NUL is no URL character.
+    return IsAsciiAlnum(c) || (c != '\0' && std::strchr("-._~:/?#@!$&'()*+,;=", c) != nullptr);
+}
+
+// "name.example", "name.example:8080", "[::1]:443": no user name, nothing
+// a browser would read as another host.
+bool IsAuthority(std::string_view authority) {
+    std::string_view host = authority, port;
+    if (!authority.empty() && authority.front() == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string_view::npos || close < 2) return false;
+        for (char c : authority.substr(1, close - 1))
+            if (!IsHex(c) && c != ':' && c != '.') return false;
+        host = authority.substr(0, close + 1);
+        std::string_view rest = authority.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':') return false;
+            port = rest.substr(1);
+            if (port.empty()) return false;
+        }
+    } else {
+        const size_t colon = authority.find(':');
+        if (colon != std::string_view::npos) {
+            host = authority.substr(0, colon);
+            port = authority.substr(colon + 1);
+            if (port.empty()) return false;
+        }
+        if (host.empty() || !IsAsciiAlnum(host.front())) return false;
+        for (char c : host)
+            if (!IsAsciiAlnum(c) && c != '-' && c != '.') return false;
+    }
+    if (port.size() > 5) return false;
+    unsigned value = 0;
+    for (char c : port) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value <= 65535;
+}
+
+// A refused address as the log shows it: on one line, every byte that is
+// not printable ASCII as \xNN, cut after the longest address opened.
+std::string Printable(const std::string& url) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (size_t i = 0; i < url.size() && i < kLongestUrl; ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (c >= 0x20 && c < 0x7F && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kDigits[c >> 4];
+            out += kDigits[c & 15];
+        }
+    }
+    if (url.size() > kLongestUrl) out += "... (" + std::to_string(url.size()) + " bytes)";
+    return out;
 }
 
 }  // namespace
@@ -37,7 +110,7 @@ ScopedBrowser::ScopedBrowser(Browser& browser) : previous_(installed) { installe
 ScopedBrowser::~ScopedBrowser() { installed = previous_; }
 
 bool IsWebUrl(const std::string& url) {
-    if (url.empty() || url.size() > 2048) return false;
+    if (url.empty() || url.size() > kLongestUrl) return false;
     size_t hostStart;
     if (StartsWithNoCase(url, "https://"))
         hostStart = 8;
@@ -45,15 +118,22 @@ bool IsWebUrl(const std::string& url) {
         hostStart = 7;
     else
         return false;
-    for (unsigned char c : url)
-        if (c <= 0x20 || c == 0x7F) return false;
-    // A host must follow: "https://" alone, or "https:///path", opens nothing sensible.
-    return hostStart < url.size() && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
+    const size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+    if (!IsAuthority(std::string_view(url).substr(hostStart, hostEnd - hostStart))) return false;
+    for (size_t i = hostEnd; i < url.size(); ++i) {
+        if (url[i] == '%') {
+            if (i + 2 >= url.size() || !IsHex(url[i + 1]) || !IsHex(url[i + 2])) return false;
+            i += 2;
+        } else if (!IsUrlChar(url[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool OpenUrl(const std::string& url) {
     if (!IsWebUrl(url)) {
-        LogLine("not opening \"" + url + "\": only http and https addresses are opened");
+        LogLine("not opening \"" + Printable(url) + "\": only http and https addresses are opened");
         return false;
     }
     if (!Browser::Current().Open(url)) {
@@ -85,15 +165,28 @@ bool DesktopBrowser::Open(const std::string& url) {
         setsid();
         pid_t opener = fork();
         if (opener == 0) {
+            // Above the standard streams, which a game started without them
+            // may have given to the pipe.
+            const int report = fcntl(started[1], F_DUPFD_CLOEXEC, 3);
             int devNull = open("/dev/null", O_RDWR);
             if (devNull >= 0) {
                 dup2(devNull, STDIN_FILENO);
                 dup2(devNull, STDOUT_FILENO);
                 dup2(devNull, STDERR_FILENO);
             }
+            // The browser may outlive the game: it must not keep the game's
+            // files, sockets or devices open, whoever opened them without
+            // close-on-exec. Only the pipe that tells of the exec stays.
+            if (report >= 0) {
+                const auto keep = static_cast<unsigned>(report);
+                if (keep > 3) close_range(3, keep - 1, 0);
+                close_range(keep + 1, ~0u, 0);
+            }
+            // The game ignores a file-size limit's signal for itself only.
+            signal(SIGXFSZ, SIG_DFL);
             execvp(program, argv);
             const int why = errno;
-            [[maybe_unused]] ssize_t said = write(started[1], &why, sizeof why);
+            [[maybe_unused]] ssize_t said = write(report, &why, sizeof why);
             _exit(127);
         }
         _exit(opener < 0 ? 1 : 0);
