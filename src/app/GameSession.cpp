@@ -9,8 +9,8 @@
 #include "platform/LeaderboardDatabase.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
-#include "platform/Value.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/Value.h"
 #include "scenes/Scenes.h"
 
 namespace grovanta {
@@ -77,7 +77,9 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
         config.seed = std::random_device{}();
     }
     config.adsCloseByThemselves = options.mode != LaunchOptions::Mode::Window;
-    config.leaderboardsFile = *folder + "/" + LeaderboardDatabase::kFileName;
+    // A link in the data folder must not take the leaderboards' writes elsewhere.
+    if (auto boards = PathInFolder(*folder, LeaderboardDatabase::kFileName, config.leaderboardsRefused))
+        config.leaderboardsFile = *boards;
     // Headless runs and screenshots move the device clock with the frames; the window uses the real one.
     if (options.mode != LaunchOptions::Mode::Window) {
         config.virtualStart = options.now ? *options.now : SystemDeviceClock().Now();
@@ -99,7 +101,8 @@ void GameSession::Start() {
             limits.timeoutSeconds = timeout;
         else
             LogLine("setting " + std::string(kHttpTimeoutSetting) + " = " + text +
-                    " is not a number of seconds above 0 and up to 600; using " + FormatDouble(limits.timeoutSeconds));
+                    " is not a number of seconds above 0 and up to 600; using " +
+                    FormatDouble(limits.timeoutSeconds));
     }
     if (http_)
         http_->SetLimits(limits);
@@ -120,8 +123,8 @@ void GameSession::Start() {
         boardsTried_ = true;
         std::string path = config_.leaderboardsFile;
         if (path.empty()) path = ":memory:";
-        std::string boardsError;
-        boards_ = LeaderboardDatabase::Open(path, boardsError);
+        std::string boardsError = config_.leaderboardsRefused;
+        if (boardsError.empty()) boards_ = LeaderboardDatabase::Open(path, boardsError);
         if (!boards_) LogLine("game services: no leaderboards in this run (" + boardsError + ")");
     }
     gameServices_ =

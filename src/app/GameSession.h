@@ -38,6 +38,9 @@ class GameSession {
         // Where the leaderboards are kept (leaderboards.sqlite3 in the data
         // folder); empty: in memory, for a session without a folder (tests).
         std::string leaderboardsFile;
+        // Why there is no leaderboards file this run (it leads out of the
+        // data folder); empty: leaderboardsFile says where it is.
+        std::string leaderboardsRefused;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).

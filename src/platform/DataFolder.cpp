@@ -131,6 +131,42 @@ std::optional<std::string> PrepareDataFolder(const std::string& overrideDir, std
     return folder;
 }
 
+std::optional<std::string> PathInFolder(const std::string& folder, const std::string& name,
+                                        std::string& reason) {
+    namespace fs = std::filesystem;
+    if (name.empty()) return reason = "no file name given", std::nullopt;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F) return reason = "a file name with a control character", std::nullopt;
+    const std::string quoted = "'" + name + "'";
+    const fs::path relative(name);
+    if (relative.is_absolute())
+        return reason = quoted + " is not a name inside '" + folder + "'", std::nullopt;
+    for (const fs::path& part : relative)
+        if (part == "..") return reason = quoted + " steps out of '" + folder + "'", std::nullopt;
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return reason = "folder '" + folder + "': " + error.message(), std::nullopt;
+    auto inside = [&root](const fs::path& path) {
+        const fs::path rest = path.lexically_relative(root);
+        return !rest.empty() && *rest.begin() != "..";
+    };
+    // One step at a time, each link resolved where it stands: a link may lead
+    // anywhere, and one to nothing would have SQLite make its target, wherever that is.
+    fs::path at = root;
+    for (const fs::path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        fs::path next = at / part;
+        if (fs::is_symlink(fs::symlink_status(next, error))) {
+            next = fs::canonical(next, error);
+            if (error) return reason = quoted + " in '" + folder + "' is a link to nothing", std::nullopt;
+        }
+        if (!inside(next)) return reason = quoted + " in '" + folder + "' leads out of it", std::nullopt;
+        at = next;
+    }
+    if (at == root) return reason = quoted + " names the folder itself", std::nullopt;
+    return at.string();
+}
+
 std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, std::string& error) {
     std::string path = (std::filesystem::path(folder) / kFileName).string();
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

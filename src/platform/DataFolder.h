@@ -30,6 +30,14 @@ bool EnsureFolder(const std::string& folder, std::string& error);
 // The data folder of this process, resolved and created; nullopt with a reason.
 std::optional<std::string> PrepareDataFolder(const std::string& overrideDir, std::string& error);
 
+// The path of the file `name` (a setting's or a stored value's, or the
+// game's own) inside `folder`, every link on its way resolved; nullopt with
+// a reason when it could lead anywhere else: empty, absolute, a ".." step, a
+// control character, the folder itself, or a symbolic link (of the file or a
+// folder on the way) that points out of the folder or at nothing.
+std::optional<std::string> PathInFolder(const std::string& folder, const std::string& name,
+                                        std::string& reason);
+
 // A fresh folder of its own under the system's temporary folder, removed with
 // everything in it when this goes: the data folder of a run that must leave
 // the player's own data alone (a screenshot, the art sheet).

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/DataFolder.h"
 #include "platform/TempFolder.h"
@@ -58,6 +60,75 @@ TEST(EnsureFolder, RefusesAFileInTheWay) {
     EXPECT_FALSE(EnsureFolder(file, error));
     EXPECT_NE(error.find(file), std::string::npos) << error;
     EXPECT_FALSE(EnsureFolder(file + "/below", error));
+}
+
+// A file named by a setting, a stored value or the game itself stays in its
+// folder, whatever the name or the links in the folder say.
+TEST(PathInFolder, KeepsEveryFileInItsFolder) {
+    namespace fs = std::filesystem;
+    TempFolder top;
+    const fs::path folder = fs::path(top.Path()) / "data";
+    const fs::path outside = fs::path(top.Path()) / "elsewhere";
+    fs::create_directories(folder / "sub");
+    fs::create_directories(outside);
+    WriteBytes((folder / "sub" / "real.sqlite3").string(), "");
+    WriteBytes((outside / "theirs.sqlite3").string(), "");
+    fs::create_directory_symlink(folder / "sub", folder / "inside");
+    fs::create_symlink("sub/real.sqlite3", folder / "near.sqlite3");
+    fs::create_directory_symlink(outside, folder / "out");
+    fs::create_symlink(outside / "theirs.sqlite3", folder / "away.sqlite3");
+    fs::create_symlink("../elsewhere/theirs.sqlite3", folder / "up.sqlite3");
+    fs::create_symlink(outside / "not-yet.sqlite3", folder / "dangling.sqlite3");
+    fs::create_symlink("loop.sqlite3", folder / "loop.sqlite3");
+    fs::create_directory_symlink(".", folder / "self");
+    fs::create_symlink("/etc/passwd", folder / "system");
+
+    struct Case {
+        std::string name;
+        std::string resolved;  // empty: refused
+        const char* reason;    // part of the refusal
+    };
+    const std::string in = fs::canonical(folder).string();
+    const Case cases[] = {
+        {"leaderboards.sqlite3", in + "/leaderboards.sqlite3", ""},
+        {"sub/boards.sqlite3", in + "/sub/boards.sqlite3", ""},
+        {"./sub//boards.sqlite3", in + "/sub/boards.sqlite3", ""},
+        {"inside/boards.sqlite3", in + "/sub/boards.sqlite3", ""},
+        {"near.sqlite3", in + "/sub/real.sqlite3", ""},
+        {"", "", "no file name"},
+        {"/etc/passwd", "", "is not a name inside"},
+        {"/" + in + "/leaderboards.sqlite3", "", "is not a name inside"},
+        {"../leaderboards.sqlite3", "", "steps out of"},
+        {"sub/../leaderboards.sqlite3", "", "steps out of"},
+        {"sub/../../elsewhere/theirs.sqlite3", "", "steps out of"},
+        {"boards\n.sqlite3", "", "control character"},
+        {"out/theirs.sqlite3", "", "leads out of it"},
+        {"out/new.sqlite3", "", "leads out of it"},
+        {"away.sqlite3", "", "leads out of it"},
+        {"up.sqlite3", "", "leads out of it"},
+        {"system", "", "leads out of it"},
+        {"dangling.sqlite3", "", "a link to nothing"},
+        {"loop.sqlite3", "", "a link to nothing"},
+        {".", "", "names the folder itself"},
+        {"self", "", "names the folder itself"},
+        {"self/../x", "", "steps out of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        const std::optional<std::string> path = PathInFolder(folder.string(), c.name, reason);
+        if (c.resolved.empty()) {
+            EXPECT_FALSE(path) << *path;
+            EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        } else {
+            ASSERT_TRUE(path) << reason;
+            EXPECT_EQ(*path, c.resolved);
+        }
+    }
+    std::string reason;
+    EXPECT_FALSE(PathInFolder((fs::path(top.Path()) / "missing").string(), "x", reason));
+    EXPECT_NE(reason.find("missing"), std::string::npos) << reason;
+    EXPECT_FALSE(fs::exists(outside / "not-yet.sqlite3"));
 }
 
 TEST(DataFolderLock, SecondAcquireFailsWhileTheFirstIsHeld) {

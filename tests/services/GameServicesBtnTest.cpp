@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "services/GameServicesBtn.h"
 #include "services/GameServicesIds.h"
 #include "support/FirstStart.h"
+#include "support/GameProcess.h"
 #include "support/Harness.h"
 
 namespace grovanta {
@@ -290,6 +292,39 @@ TEST(GameServicesBtn, ADamagedOrLockedLeaderboardFileCostsOnlyTheLeaderboards) {
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(other);
         }
+    }
+}
+
+// A leaderboards file in the data folder that is a link out of it (to a
+// file, or to one not made yet) is not followed: the game plays without
+// leaderboards for the run, says why once, and writes nothing there.
+TEST(GameServicesBtn, ALeaderboardFileLinkedOutOfTheDataFolderIsNotFollowed) {
+    namespace fs = std::filesystem;
+    for (bool targetExists : {true, false}) {
+        platform::testing::TempFolder top;
+        const fs::path data = fs::path(top.Path()) / "data";
+        const fs::path target = fs::path(top.Path()) / "theirs.sqlite3";
+        fs::create_directories(data);
+        if (targetExists) platform::testing::WriteBytes(target.string(), "their own bytes");
+        fs::create_symlink(target, data / platform::LeaderboardDatabase::kFileName);
+        GameProcess game({"--headless", "--data-dir", data.string(), "--set", "playerName=mina"});
+        ASSERT_EQ(game.Ask("call GameServicesBtn.StartLogin"), "ok");
+        ASSERT_EQ(game.Ask("frames 30"), "ok");
+        ASSERT_EQ(game.Ask("call GameServicesBtn.Leaderboard_Save"), "ok");
+        ASSERT_EQ(game.Ask("frames 30"), "ok");
+        EXPECT_EQ(game.Finish(), 0);
+        const std::string why = targetExists ? "leads out of it" : "is a link to nothing";
+        EXPECT_NE(
+            game.ErrorText().find("game services: no leaderboards in this run ('leaderboards.sqlite3' in '" +
+                                  data.string() + "' " + why + ")"),
+            std::string::npos)
+            << game.ErrorText();
+        if (targetExists)
+            EXPECT_EQ(platform::testing::ReadBytes(target.string()), "their own bytes");
+        else
+            EXPECT_FALSE(fs::exists(target));
+        EXPECT_TRUE(fs::is_symlink(data / platform::LeaderboardDatabase::kFileName))
+            << "the link is left as it is";
     }
 }
 
