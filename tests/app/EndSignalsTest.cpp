@@ -1,9 +1,15 @@
-// SIGINT, SIGTERM and SIGHUP end the headless game between two driver lines
-// as a quit does: a log line naming the signal, the store closed (no -wal
-// file left) and exit status 0; what was set before is there at the next start.
+// SIGINT, SIGTERM and SIGHUP end the game as a quit does, headless between
+// two driver lines and in the window: a log line naming the signal, the store
+// closed (no -wal file left) and exit status 0; what was set before is there
+// at the next start.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,6 +45,87 @@ TEST(EndSignals, EachEndsTheHeadlessGameCleanlyBetweenTwoLines) {
             << name;
         GameProcess again(Headless(data.Path()));
         EXPECT_EQ(again.Ask("get DataController.gold"), "4321") << name;
+        EXPECT_EQ(again.Finish(), 0);
+    }
+}
+
+// An X server of the test's own, in memory (Xvfb), for a real window: the
+// offscreen video driver is no display to the game. Xvfb picks a free display
+// and says which on a pipe once it takes clients.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        int said[2];
+        if (pipe2(said, O_CLOEXEC) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            const int fd = dup(said[1]);  // not closed on exec: Xvfb writes the number there
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+            const std::string number = std::to_string(fd);
+            execlp("Xvfb", "Xvfb", "-displayfd", number.c_str(), "-nolisten", "tcp", "-screen", "0",
+                   "800x1400x24", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(said[1]);
+        std::string text;
+        for (;;) {
+            pollfd p{said[0], POLLIN, 0};
+            if (poll(&p, 1, 20000) <= 0) break;
+            char buffer[32];
+            const ssize_t got = read(said[0], buffer, sizeof buffer);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<size_t>(got));
+            if (text.find('\n') != std::string::npos) break;
+        }
+        close(said[0]);
+        if (auto nl = text.find('\n'); nl != std::string::npos && nl > 0)
+            name_ = std::string(":").append(text, 0, nl);
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // ":N", or empty when no Xvfb started.
+    const std::string& Name() const { return name_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+TEST(EndSignals, EachEndsTheGameInItsWindowCleanlyWithinFiveSeconds) {
+    VirtualDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to open a window on (apt-get install xvfb)";
+    const std::pair<int, const char*> signals[] = {
+        {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+    for (auto [signal, name] : signals) {
+        SCOPED_TRACE(name);
+        TempFolder data;
+        {
+            GameProcess game({"--data-dir", data.Path(), "--seed", "3", "--set", "timeServerUrl="},
+                             {"DISPLAY=" + display.Name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                              "SDL_AUDIODRIVER=dummy", "XDG_CONFIG_HOME=" + data.Path()});
+            ASSERT_TRUE(game.WaitForError("window: first frame after")) << game.ErrorText();
+            const auto sent = std::chrono::steady_clock::now();
+            ASSERT_EQ(kill(game.Pid(), signal), 0);
+            EXPECT_EQ(game.Finish(false), 0) << game.ErrorText();
+            EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+            EXPECT_NE(game.ErrorText().find(std::string("window: ") + name + "; the game ends"),
+                      std::string::npos)
+                << game.ErrorText();
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.Path()) / "prefs.sqlite3-wal"));
+        // The store and the folder's lock were let go: the next start plays on.
+        GameProcess again(Headless(data.Path()));
+        EXPECT_EQ(again.Ask("scene"), "Play_01");
         EXPECT_EQ(again.Finish(), 0);
     }
 }

@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 namespace grovanta {
 
-GameProcess::GameProcess(const std::vector<std::string>& args) {
+GameProcess::GameProcess(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
         ADD_FAILURE() << "pipe failed";
@@ -22,6 +24,13 @@ GameProcess::GameProcess(const std::vector<std::string>& args) {
         dup2(out[1], 1);
         dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        for (const std::string& change : environment) {
+            if (auto eq = change.find('='); eq != std::string::npos)
+                setenv(change.substr(0, eq).c_str(), change.c_str() + eq + 1, 1);
+            else
+                unsetenv(change.c_str());
+        }
+        for (int end : {SIGINT, SIGTERM, SIGHUP}) std::signal(end, SIG_DFL);
         std::vector<char*> argv;
         std::string exe = GROVANTA_EXE;
         argv.push_back(exe.data());
@@ -78,6 +87,25 @@ std::string GameProcess::ReadLine() {
         if (n <= 0) return "<end of output>";
         outBuffer_.append(buf, static_cast<size_t>(n));
     }
+}
+
+bool GameProcess::WaitForError(const std::string& text) {
+    bool outOpen = out_ >= 0, errOpen = err_ >= 0;
+    while (errText_.find(text) == std::string::npos) {
+        if (!errOpen) return false;
+        pollfd p[2] = {{outOpen ? out_ : -1, POLLIN, 0}, {err_, POLLIN, 0}};
+        if (poll(p, 2, 20000) <= 0) return false;
+        char buf[4096];
+        for (int i = 0; i < 2; ++i) {
+            if (!(p[i].revents & (POLLIN | POLLHUP))) continue;
+            ssize_t n = read(p[i].fd, buf, sizeof buf);
+            if (n <= 0)
+                (i == 0 ? outOpen : errOpen) = false;
+            else
+                (i == 0 ? outBuffer_ : errText_).append(buf, static_cast<size_t>(n));
+        }
+    }
+    return true;
 }
 
 std::string GameProcess::Ask(const std::string& line) {

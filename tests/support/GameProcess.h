@@ -13,7 +13,12 @@ namespace grovanta {
 // timeout, never a sleep.
 class GameProcess {
   public:
-    explicit GameProcess(const std::vector<std::string>& args);
+    // environment: changes to the test's own for the game, "NAME=VALUE" to
+    // set one, a bare "NAME" to remove it. The game starts with SIGINT,
+    // SIGTERM and SIGHUP at their defaults, as from a terminal, however the
+    // tests were started.
+    explicit GameProcess(const std::vector<std::string>& args,
+                         const std::vector<std::string>& environment = {});
     // Kills a game that has not finished yet.
     ~GameProcess();
     GameProcess(const GameProcess&) = delete;
@@ -23,6 +28,9 @@ class GameProcess {
     bool Send(const std::string& text);
     // One answer line, waiting at most a few seconds for it.
     std::string ReadLine();
+    // Reads standard error (and drains standard output) until it holds text;
+    // false when the game ended or twenty seconds passed first.
+    bool WaitForError(const std::string& text);
     // Sends one command line and reads its answer.
     std::string Ask(const std::string& line);
     // Closes standard input (unless told not to: the game is to end by
