@@ -7,10 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/WindowSide.h"
 #include "platform/Browser.h"
 #include "platform/EndSignals.h"
 #include "platform/Engine.h"
@@ -22,7 +22,6 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlClipboard.h"
-#include "scenes/SceneHooks.h"
 
 namespace grovanta {
 
@@ -39,9 +38,6 @@ constexpr double kStillFrame = 1.0 / 20;
 // Seconds without input after which the window rests, and how often it draws then.
 constexpr double kRestAfter = 3;
 constexpr double kRestingFrame = 1.0 / 10;
-
-// Taken when the program is loaded, so the first frame's log line tells the whole start-up time.
-const auto kLaunched = std::chrono::steady_clock::now();
 
 platform::sdl::OffscreenFrame* SharedOffscreen(std::string& error) {
     // Fonts are opened once per process; the driver may ask for many screenshots.
@@ -96,9 +92,10 @@ int RunWindowed(GameSession& session) {
         if (!shown) {
             shown = true;
             char line[160];
-            std::snprintf(line, sizeof line, "window: first frame after %.2f s (%s renderer%s)",
-                          std::chrono::duration<double>(std::chrono::steady_clock::now() - kLaunched).count(),
-                          window->RendererName().c_str(), window->VSync() ? ", vsync" : "");
+            std::snprintf(
+                line, sizeof line, "window: first frame after %.2f s (%s renderer%s)",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - LaunchTime()).count(),
+                window->RendererName().c_str(), window->VSync() ? ", vsync" : "");
             platform::LogLine(line);
         }
         // Vsync paces the loop where the display really waits; where it only claims to (a
@@ -138,12 +135,6 @@ bool RenderScreenshot(platform::Engine& engine, const std::string& file, std::st
     return frame->SavePng(file, error);
 }
 
-void CheckScenePicturesAgainstTheArt() {
-    auto paths = std::make_shared<std::set<std::string>>();
-    for (std::string& p : platform::sdl::ArtBook::AllPaths()) paths->insert(std::move(p));
-    SetScenePictureCheck([paths](const std::string& picture) { return paths->count(picture) > 0; });
-}
-
 int RunArtSheet(const std::string& file) {
     std::string error;
     if (!platform::sdl::WriteArtSheet(file, error)) {
@@ -154,3 +145,16 @@ int RunArtSheet(const std::string& file) {
 }
 
 }  // namespace grovanta
+
+// What the game finds in the module (app/WindowSide.h).
+extern "C" __attribute__((visibility("default"))) const grovanta::WindowSide* GrovantaWindowSide() {
+    static const grovanta::WindowSide side = [] {
+        grovanta::WindowSide s;
+        s.runWindowed = grovanta::RunWindowed;
+        s.runScreenshot = grovanta::RunScreenshot;
+        s.renderScreenshot = grovanta::RenderScreenshot;
+        s.runArtSheet = grovanta::RunArtSheet;
+        return s;
+    }();
+    return &side;
+}

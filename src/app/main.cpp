@@ -8,11 +8,12 @@
 
 #include "app/CommandLine.h"
 #include "app/Driver.h"
-#include "app/FrontEnd.h"
 #include "app/GameSession.h"
+#include "app/WindowSide.h"
 #include "platform/DataFolder.h"
 #include "platform/EndSignals.h"
 #include "platform/Log.h"
+#include "scenes/SceneHooks.h"
 
 static int Run(int argc, char** argv);
 
@@ -47,8 +48,18 @@ static int Run(int argc, char** argv) {
     // Before the window library starts: it keeps a handler it finds.
     grovanta::platform::CatchEndSignals();
     grovanta::CheckScenePicturesAgainstTheArt();
+    // Whatever draws opens the window side first, so a machine without it (or
+    // without its libraries) is told so before any game starts.
+    const grovanta::WindowSide* window = nullptr;
+    if (options.mode != LaunchOptions::Mode::Headless) {
+        window = grovanta::OpenWindowSide(error);
+        if (!window) {
+            std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The art sheet needs no game and no data folder.
-    if (options.mode == LaunchOptions::Mode::ArtSheet) return grovanta::RunArtSheet(options.artSheetFile);
+    if (options.mode == LaunchOptions::Mode::ArtSheet) return window->runArtSheet(options.artSheetFile);
     // A screenshot plays a game of its own: without --data-dir it must not
     // touch the player's, so it gets a fresh folder, gone when it ends.
     std::unique_ptr<grovanta::platform::ScratchDataFolder> scratch;
@@ -67,15 +78,16 @@ static int Run(int argc, char** argv) {
     }
     switch (options.mode) {
         case LaunchOptions::Mode::Window:
-            return grovanta::RunWindowed(*session);
+            return window->runWindowed(*session);
         case LaunchOptions::Mode::Screenshot:
-            return grovanta::RunScreenshot(*session, options.screenshotFile, options.screenshotAfter);
+            return window->runScreenshot(*session, options.screenshotFile, options.screenshotAfter);
         case LaunchOptions::Mode::Headless:
         case LaunchOptions::Mode::ArtSheet:
             break;
     }
     std::ios::sync_with_stdio(false);
-    grovanta::Driver::SetScreenshotRenderer(grovanta::RenderScreenshot);
+    // Only a `screenshot` opens the window side.
+    grovanta::Driver::SetScreenshotRenderer(grovanta::RenderScreenshotOnDemand);
     grovanta::Driver driver(*session);
     driver.Run(0, grovanta::platform::EndSignalFd(), std::cout);
     if (int signal = grovanta::platform::CaughtEndSignal())

@@ -1,6 +1,10 @@
 #include "scenes/SceneHooks.h"
 
+#include <memory>
+#include <set>
+
 #include "core/Services.h"
+#include "platform/ArtPaths.h"
 #include "platform/Widgets.h"
 #include "ui/LocalizedText.h"
 #include "ui/Texts.h"
@@ -17,6 +21,12 @@ std::function<bool(const std::string&)>& PictureCheck() {
 
 void SetScenePictureCheck(std::function<bool(const std::string&)> hasPicture) {
     PictureCheck() = std::move(hasPicture);
+}
+
+void CheckScenePicturesAgainstTheArt() {
+    auto paths = std::make_shared<std::set<std::string>>();
+    for (std::string& p : platform::ArtPaths()) paths->insert(std::move(p));
+    SetScenePictureCheck([paths](const std::string& picture) { return paths->count(picture) > 0; });
 }
 
 platform::SceneHooks SceneHooksFor(SceneServices* services) {

@@ -13,8 +13,10 @@ class SceneServices;
 // art's pictures and the scene's service links.
 platform::SceneHooks SceneHooksFor(SceneServices* services);
 
-// The art's list of pictures lives with the window; the game's start gives it
-// here so scene files are checked against it (unset: pictures go unchecked).
+// The pictures a scene file may name; the game's start checks them against
+// the art's list (CheckScenePicturesAgainstTheArt), tests may give their own
+// (unset: pictures go unchecked).
 void SetScenePictureCheck(std::function<bool(const std::string&)> hasPicture);
+void CheckScenePicturesAgainstTheArt();
 
 }  // namespace grovanta

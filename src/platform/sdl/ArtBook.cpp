@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/ArtPaths.h"
 #include "platform/sdl/ArtPainters.h"
 
 namespace grovanta::platform::sdl {
@@ -51,7 +52,8 @@ Picture PaintKnown(const std::string& path) {
     if (NumberAfter(path, "Special/Special_", n)) {
         return n >= kFirstSpecial && n <= kLastSpecial ? PaintSpecialTree(n) : Picture{};
     }
-    if (NumberAfter(path, "Image_A/Tile_", n)) return n >= 0 && n < kSlidingTiles ? PaintSlidingTile(n) : Picture{};
+    if (NumberAfter(path, "Image_A/Tile_", n))
+        return n >= 0 && n < kSlidingTiles ? PaintSlidingTile(n) : Picture{};
     if (NameAfter(path, "Image_A/", name)) return PaintSlidePicture(name);
     if (NumberAfter(path, "Stage/BG_", n)) return PaintStageBackground(n);
     if (NameAfter(path, "Board/", name)) return PaintBoardTile(name);
@@ -80,19 +82,6 @@ const Picture& ArtBook::Get(const std::string& path) {
 
 bool ArtBook::Has(const std::string& path) const { return drawn_.count(path) > 0; }
 
-std::vector<std::string> ArtBook::AllPaths() {
-    std::vector<std::string> paths;
-    for (int level = 1; level <= kTreeLevels; ++level) paths.push_back("Tree/Tree_" + std::to_string(level));
-    for (int n = kFirstSpecial; n <= kLastSpecial; ++n) paths.push_back("Special/Special_" + std::to_string(n));
-    for (int k = 0; k < kSlidingTiles; ++k) paths.push_back("Image_A/Tile_" + std::to_string(k));
-    for (const char* name : {"Cell", "Finger", "Choice"}) paths.push_back(std::string("Image_A/") + name);
-    for (int n = 0; n < kStageBackgrounds; ++n) paths.push_back("Stage/BG_" + std::to_string(n));
-    for (const char* name : {"Tile", "TileAlt", "TileGreen", "TileRed"}) paths.push_back(std::string("Board/") + name);
-    for (int i = 0; i < kIconCount; ++i) paths.push_back(std::string("Icon/") + kIconNames[i]);
-    for (int i = 0; i < kUiCount; ++i) paths.push_back(std::string("UI/") + kUiNames[i]);
-    for (int i = 0; i < kEffectCount; ++i) paths.push_back(std::string("FX/") + kEffectNames[i]);
-    for (int i = 0; i < kBoxStackerCount; ++i) paths.push_back(std::string("BoxStacker/") + kBoxStackerNames[i]);
-    return paths;
-}
+std::vector<std::string> ArtBook::AllPaths() { return ArtPaths(); }
 
 }  // namespace grovanta::platform::sdl

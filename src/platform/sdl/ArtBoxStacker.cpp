@@ -148,10 +148,6 @@ Picture HillPicture() {
 
 }  // namespace
 
-const char* const kBoxStackerNames[] = {"Box_0", "Box_1",  "Box_2", "Box_3", "Box_4", "Box_5", "Box_6",
-                                        "Box_7", "Ground", "Sky",   "Cloud", "Hook",  "Scan",  "Hill"};
-const int kBoxStackerCount = sizeof kBoxStackerNames / sizeof kBoxStackerNames[0];
-
 Picture PaintBoxStacker(const std::string& name) {
     if (name.size() == 5 && name.compare(0, 4, "Box_") == 0 && name[4] >= '0' &&
         name[4] < '0' + kBoxColourCount)

@@ -82,9 +82,6 @@ Picture RisingLeaf() {
 
 }  // namespace
 
-const char* const kEffectNames[] = {"LevelUp", "MergeBurst", "Leaf", "Rays"};
-const int kEffectCount = 4;
-
 Picture PaintEffect(const std::string& name) {
     if (name == "LevelUp") return LevelUp();
     if (name == "MergeBurst") return MergeBurst();

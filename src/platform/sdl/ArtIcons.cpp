@@ -321,12 +321,6 @@ void TrophyIcon(cairo_t* cr) {
     Sparkle(cr, 32, 26, 5, Hex(0xFFFFFF));
 }
 
-const char* const kIconNames[] = {"Leaf",   "Diamond",  "PotionBlue", "PotionRed", "PotionPurple", "Key",
-                                  "Ticket", "GiftBox",  "Star",       "Lock",      "Roulette",     "Box",
-                                  "Sound",  "SoundOff", "Settings",   "Close",     "Back",         "Framing",
-                                  "Tree",   "Repeat",   "Alert",      "Video",     "Eraser",       "Trophy"};
-const int kIconCount = sizeof kIconNames / sizeof kIconNames[0];
-
 Picture PaintIcon(const std::string& name) {
     Picture control = PaintControlIcon(name);
     if (control.width > 0) return control;

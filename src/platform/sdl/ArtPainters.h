@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "platform/ArtPaths.h"
 #include "platform/sdl/ArtTreeParts.h"
 
 // The picture families behind ArtBook, one source file each.
 namespace grovanta::platform::sdl::art {
 
-constexpr int kTreeLevels = 60;
+// How many of each the art draws, and the names it knows: the engine's list (platform/ArtPaths.h).
+using namespace platform::art;
 constexpr int kFamilySize = 10;
-constexpr int kFirstSpecial = 100;
-constexpr int kLastSpecial = 111;
-constexpr int kSlidingTiles = 13;
-constexpr int kStageBackgrounds = 6;
 
 // Each draws level `step` (0..9) of its family into the frame.
 void DrawSaplingTree(cairo_t* cr, const TreeFrame& f, int step);
@@ -47,14 +45,5 @@ Picture PaintChip();
 Picture PaintInset();
 // A white rounded bar with a soft shadow, tinted by its image's colour (warnings, banners).
 Picture PaintPill();
-
-extern const char* const kIconNames[];
-extern const int kIconCount;
-extern const char* const kUiNames[];
-extern const int kUiCount;
-extern const char* const kBoxStackerNames[];
-extern const int kBoxStackerCount;
-extern const char* const kEffectNames[];
-extern const int kEffectCount;
 
 }  // namespace grovanta::platform::sdl::art

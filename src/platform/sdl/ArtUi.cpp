@@ -210,12 +210,6 @@ Picture Shadow() {
 
 }  // namespace
 
-const char* const kUiNames[] = {"ButtonGreen", "ButtonAmber", "ButtonGrey", "Panel", "PanelDark", "Bar",
-                                "BarFill",     "Circle",      "Dim",        "Tab",   "TabOn",     "Shadow",
-                                "Sky",         "Chip",        "Inset",      "Pill",  "Badge",     "Wheel",
-                                "WheelArrow"};
-const int kUiCount = sizeof kUiNames / sizeof kUiNames[0];
-
 Picture PaintUi(const std::string& name) {
     std::string_view n = name;
     if (n == "ButtonGreen") return Button(Hex(0x4CB050));

@@ -1,0 +1,88 @@
+// The real executable loads the window side (SDL, Cairo, fontconfig and the
+// sound libraries) only when something is to be drawn.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/TempFolder.h"
+#include "support/GameProcess.h"
+
+namespace grovanta {
+namespace {
+
+using platform::testing::ReadBytes;
+using platform::testing::TempFolder;
+
+std::vector<std::string> Headless(const std::string& folder) {
+    return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};
+}
+
+// The libraries of the window side, by the start of their file names.
+const char* const kWindowLibraries[] = {"grovanta-window.so", "libSDL2-2.0", "libSDL2_ttf",  "libSDL2_mixer",
+                                        "libSDL2_image",      "libcairo",    "libfontconfig"};
+
+// Which of them the running game has mapped.
+std::vector<std::string> WindowLibrariesIn(pid_t pid) {
+    const std::string maps = ReadBytes("/proc/" + std::to_string(pid) + "/maps");
+    std::vector<std::string> found;
+    for (const char* library : kWindowLibraries)
+        if (maps.find(std::string("/") + library) != std::string::npos) found.push_back(library);
+    return found;
+}
+
+std::string Shell(const std::string& command, int& status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return status = -1, out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, p)) out += buffer;
+    const int raw = pclose(p);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+TEST(WindowSide, AHeadlessRunLoadsItOnlyForItsFirstScreenshot) {
+    TempFolder data;
+    GameProcess game(Headless(data.Path()));
+    ASSERT_EQ(game.Ask("frames 30"), "ok");
+    EXPECT_EQ(WindowLibrariesIn(game.Pid()), std::vector<std::string>{});
+    ASSERT_EQ(game.Ask("screenshot " + data.File("shot.png")), "ok") << game.ErrorText();
+    EXPECT_EQ(WindowLibrariesIn(game.Pid()).size(), std::size(kWindowLibraries));
+    EXPECT_EQ(ReadBytes(data.File("shot.png")).substr(1, 3), "PNG");
+    EXPECT_EQ(game.Ask("scene"), "Play_01");
+    EXPECT_EQ(game.Finish(), 0);
+}
+
+// A game copied away from its window side still plays headless; what would
+// draw says which file is missing, as an error answer or at the start.
+TEST(WindowSide, WithoutItTheGameSaysSoAndStillPlaysHeadless) {
+    TempFolder folder;
+    const std::string exe = folder.File("grovanta");
+    std::filesystem::copy_file(GROVANTA_EXE, exe);
+    int status = 0;
+    const std::string headless =
+        Shell("printf 'screenshot " + folder.File("shot.png") + "\\nscene\\n' | " + exe +
+                  " --headless --data-dir " + folder.File("data") + " --seed 3 --now '2024-03-01 12:00:00'",
+              status);
+    EXPECT_EQ(status, 0) << headless;
+    EXPECT_NE(headless.find("error: the window side (grovanta-window.so) is not next to the game"),
+              std::string::npos)
+        << headless;
+    EXPECT_NE(headless.find("Play_01\n"), std::string::npos) << headless;
+    EXPECT_FALSE(std::filesystem::exists(folder.File("shot.png")));
+    for (const std::string& drawing : {" --screenshot " + folder.File("shot.png"),
+                                       " --art-sheet " + folder.File("sheet.png"), std::string()}) {
+        SCOPED_TRACE(drawing);
+        const std::string out = Shell(exe + " --data-dir " + folder.File("data") + drawing, status);
+        EXPECT_EQ(status, 2) << out;
+        EXPECT_EQ(out.rfind("grovanta: the window side (grovanta-window.so) is not next to the game", 0), 0u)
+            << out;
+    }
+}
+
+}  // namespace
+}  // namespace grovanta
