@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Value.h"
 
 namespace grovanta::platform {
 namespace {
@@ -168,39 +170,126 @@ const char* StorageName(int storage) {
     }
 }
 
-// Reads one row's value as its type requires, or explains why it cannot.
-std::optional<PreferenceValue> ReadValue(sqlite3_stmt* row, std::string& problem) {
-    int type = sqlite3_column_int(row, 1);
-    int storage = sqlite3_column_type(row, 2);
-    auto holds = [storage] { return std::string(" but holds ") + StorageName(storage); };
-    switch (static_cast<PreferenceType>(type)) {
-        case PreferenceType::Int: {
-            sqlite3_int64 value = sqlite3_column_int64(row, 2);
-            if (storage == SQLITE_INTEGER && value >= std::numeric_limits<int32_t>::min() &&
-                value <= std::numeric_limits<int32_t>::max()) {
-                return PreferenceValue(static_cast<int32_t>(value));
-            }
-            problem = storage == SQLITE_INTEGER ? "is an int but holds " + std::to_string(value)
-                                                : "is an int" + holds();
-            return std::nullopt;
+// What a value holds, for a log line: `text "seven"`, `an integer 5000000000`,
+// `a blob of 3 bytes`. A long text is cut: the copy keeps all of it.
+std::string HeldText(int storage, const std::string& bytes) {
+    constexpr size_t kShown = 60;
+    switch (storage) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return std::string(StorageName(storage)) + " " + bytes;
+        case SQLITE_TEXT:
+            return bytes.size() <= kShown ? "text \"" + bytes + "\""
+                                          : "text \"" + bytes.substr(0, kShown) + "...\" (" +
+                                                std::to_string(bytes.size()) + " bytes)";
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(bytes.size()) + " bytes";
+        default:
+            return "null";
+    }
+}
+
+// The value's bytes as the row holds them, read by its own storage class so
+// that SQLite converts nothing.
+std::string RawBytes(sqlite3_stmt* row, int column, int storage) {
+    switch (storage) {
+        case SQLITE_INTEGER:
+            return std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT:
+            return FormatDouble(sqlite3_column_double(row, column));
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const void* data = storage == SQLITE_TEXT
+                                   ? static_cast<const void*>(sqlite3_column_text(row, column))
+                                   : sqlite3_column_blob(row, column);
+            const int size = sqlite3_column_bytes(row, column);
+            return data ? std::string(static_cast<const char*>(data), static_cast<size_t>(size)) : "";
         }
+        default:
+            return "";
+    }
+}
+
+std::optional<int32_t> IntOf(int storage, sqlite3_stmt* row, const std::string& bytes) {
+    if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(value);
+    } else if (storage == SQLITE_FLOAT) {
+        const double value = sqlite3_column_double(row, 2);
+        if (std::isfinite(value) && value == std::floor(value) &&
+            value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(value);
+    } else if (storage == SQLITE_TEXT) {
+        int32_t value = 0;
+        if (ParseInt(bytes, value)) return value;
+    }
+    return std::nullopt;
+}
+
+// A float holding the value exactly; nothing for one it would round.
+std::optional<float> FloatOf(int storage, sqlite3_stmt* row, const std::string& bytes) {
+    double exact = 0;
+    if (storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        const float f = static_cast<float>(value);
+        // Within int64's range both ways, so the cast back is defined.
+        if (std::fabs(static_cast<double>(f)) < 9.2e18 && static_cast<sqlite3_int64>(f) == value) return f;
+        return std::nullopt;
+    }
+    if (storage != SQLITE_TEXT || !ParseDouble(bytes, exact)) return std::nullopt;
+    if (!std::isfinite(exact) || std::fabs(exact) > std::numeric_limits<float>::max()) return std::nullopt;
+    const float f = static_cast<float>(exact);
+    if (static_cast<double>(f) != exact) return std::nullopt;
+    return f;
+}
+
+enum class Outcome { Read, Unread, Damaged };
+
+// Reads one row's value as its type requires, converting a value of another
+// storage class where nothing is lost; otherwise explains why it cannot.
+Outcome ReadValue(sqlite3_stmt* row, std::optional<PreferenceValue>& value, UnreadRow& raw) {
+    raw.type = sqlite3_column_int(row, 1);
+    raw.storage = sqlite3_column_type(row, 2);
+    raw.bytes = RawBytes(row, 2, raw.storage);
+    const int storage = raw.storage;
+    auto holds = [&] { return " but holds " + HeldText(storage, raw.bytes); };
+    switch (static_cast<PreferenceType>(raw.type)) {
+        case PreferenceType::Int:
+            if (auto i = IntOf(storage, row, raw.bytes)) {
+                value = PreferenceValue(*i);
+                return Outcome::Read;
+            }
+            raw.problem = "is an int" + holds();
+            return Outcome::Unread;
         case PreferenceType::Float:
             // NULL is how a NaN was written.
-            if (storage == SQLITE_NULL) return PreferenceValue(std::numeric_limits<float>::quiet_NaN());
-            if (storage == SQLITE_FLOAT)
-                return PreferenceValue(static_cast<float>(sqlite3_column_double(row, 2)));
-            problem = "is a float" + holds();
-            return std::nullopt;
-        case PreferenceType::String:
-            if (storage == SQLITE_TEXT) {
-                const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-                return PreferenceValue(std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            if (storage == SQLITE_NULL) {
+                value = PreferenceValue(std::numeric_limits<float>::quiet_NaN());
+                return Outcome::Read;
             }
-            problem = "is a string" + holds();
-            return std::nullopt;
+            if (storage == SQLITE_FLOAT) {
+                value = PreferenceValue(static_cast<float>(sqlite3_column_double(row, 2)));
+                return Outcome::Read;
+            }
+            if (auto f = FloatOf(storage, row, raw.bytes)) {
+                value = PreferenceValue(*f);
+                return Outcome::Read;
+            }
+            raw.problem = "is a float" + holds();
+            return Outcome::Unread;
+        case PreferenceType::String:
+            // A number's digits are its text; nothing in a NULL or a blob is.
+            if (storage == SQLITE_TEXT || storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+                value = PreferenceValue(raw.bytes);
+                return Outcome::Read;
+            }
+            raw.problem = "is a string" + holds();
+            return Outcome::Damaged;
     }
-    problem = "has unknown type " + std::to_string(type);
-    return std::nullopt;
+    raw.problem =
+        "has unknown type " + std::to_string(raw.type) + " and holds " + HeldText(storage, raw.bytes);
+    return Outcome::Unread;
 }
 
 }  // namespace
@@ -221,7 +310,8 @@ FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason) {
 }
 
 bool LoadRows(sqlite3* db, std::string& error,
-              const std::function<void(std::string key, PreferenceValue value)>& row) {
+              const std::function<void(std::string key, PreferenceValue value)>& row,
+              const std::function<void(UnreadRow unread)>& unread) {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &raw, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
@@ -232,13 +322,20 @@ bool LoadRows(sqlite3* db, std::string& error,
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
-        std::string problem;
-        std::optional<PreferenceValue> value = ReadValue(raw, problem);
-        if (!value) {
-            error = "key '" + key + "' " + problem;
-            return false;
+        std::optional<PreferenceValue> value;
+        UnreadRow held;
+        switch (ReadValue(raw, value, held)) {
+            case Outcome::Read:
+                row(std::move(key), std::move(*value));
+                break;
+            case Outcome::Unread:
+                held.key = std::move(key);
+                unread(std::move(held));
+                break;
+            case Outcome::Damaged:
+                error = "key '" + key + "' " + held.problem;
+                return false;
         }
-        row(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) {
         error = sqlite3_errmsg(db);

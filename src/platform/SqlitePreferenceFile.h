@@ -24,9 +24,27 @@ enum class FileCheck {
 // table in a new file.
 FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason);
 
-// Hands every stored row to row; false with a reason naming the key when a
-// row's value does not match its type.
+// A row whose value contradicts its own type column and does not convert to
+// that type without loss (an int column holding "seven", an unknown type).
+struct UnreadRow {
+    std::string key;
+    int type = 0;         // the type column as stored
+    int storage = 0;      // SQLite's storage class of the value
+    std::string bytes;    // the value's bytes: its text, digits or blob; empty for NULL
+    std::string problem;  // "is an int but holds text \"seven\""
+    // Same type column and same value, as a copy made by SQL would be.
+    bool SameAs(const UnreadRow& other) const {
+        return type == other.type && storage == other.storage && bytes == other.bytes;
+    }
+};
+
+// Hands every stored row to row, converted to its type where its value
+// holds another without loss (an int column holding the text "42"), and
+// every row that cannot be to unread. False with a reason naming the key
+// only for a text key holding NULL or a blob, which no writer of this game
+// or its older versions ever leaves.
 bool LoadRows(sqlite3* db, std::string& error,
-              const std::function<void(std::string key, PreferenceValue value)>& row);
+              const std::function<void(std::string key, PreferenceValue value)>& row,
+              const std::function<void(UnreadRow unread)>& unread);
 
 }  // namespace grovanta::platform

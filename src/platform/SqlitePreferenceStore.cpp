@@ -3,9 +3,11 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <map>
 
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceFile.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta::platform {
 
@@ -48,6 +50,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         error = "preferences file '" + path + "' is damaged: " + reason;
         return nullptr;
     }
+    // Unreadable rows go to their copies at once, before anything can replace them.
+    if (!store->moves_.empty() && !store->Save(true))
+        LogLine("preferences: the copies of unreadable keys wait for the next write that reaches '" + path +
+                "': " + store->lastWriteError_);
     return store;
 }
 
@@ -74,13 +80,69 @@ bool SqlitePreferenceStore::Prepare(std::string& error) {
                    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
            prepare(deleteOne_, "DELETE FROM prefs WHERE key = ?1") &&
-           prepare(deleteAll_, "DELETE FROM prefs") && prepare(begin_, "BEGIN IMMEDIATE") &&
-           prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK");
+           prepare(deleteAll_, "DELETE FROM prefs") &&
+           // The WHERE keeps SQLite from reading ON CONFLICT as part of a join.
+           prepare(copyRow_,
+                   "INSERT INTO prefs(key, type, value) SELECT ?2, type, value FROM prefs WHERE key = ?1 "
+                   "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value") &&
+           prepare(begin_, "BEGIN IMMEDIATE") && prepare(commit_, "COMMIT") && prepare(rollback_, "ROLLBACK");
 }
 
 bool SqlitePreferenceStore::Load(std::string& error) {
-    return LoadRows(db_.get(), error,
-                    [this](std::string key, PreferenceValue value) { cache_.Put(key, std::move(value)); });
+    std::vector<UnreadRow> unread;
+    const bool loaded = LoadRows(
+        db_.get(), error,
+        [this](std::string key, PreferenceValue value) { cache_.Put(key, std::move(value)); },
+        [&unread](UnreadRow row) { unread.push_back(std::move(row)); });
+    if (loaded) KeepAside(std::move(unread));
+    return loaded;
+}
+
+void SqlitePreferenceStore::KeepAside(std::vector<UnreadRow> rows) {
+    // A copy made at an earlier start stays where it is, readable as text.
+    std::map<std::string, UnreadRow> copies;
+    for (UnreadRow& row : rows) {
+        if (!IsUnreadCopyKey(row.key)) continue;
+        cache_.Put(row.key, row.bytes);
+        copies.emplace(row.key, std::move(row));
+    }
+    for (UnreadRow& row : rows) {
+        if (row.key.empty() || IsUnreadCopyKey(row.key)) continue;
+        // The first copy that is free or holds this same row, as the game's own readers choose.
+        std::string to;
+        bool copy = true;
+        for (int n = 1; n <= kUnreadCopies; ++n) {
+            to = UnreadCopyKey(row.key, n);
+            auto there = copies.find(to);
+            if (there != copies.end() && there->second.SameAs(row)) {
+                copy = false;
+                break;
+            }
+            if (there == copies.end() && !cache_.Has(to)) break;
+        }
+        LogLine("key \"" + row.key + "\" " + row.problem + "; the game goes on without it; " +
+                (copy ? "a copy is kept under \"" : "its copy is under \"") + to + "\"");
+        cache_.Put(to, row.bytes);
+        moves_.push_back({row.key, to, copy});
+        copies.insert_or_assign(to, std::move(row));
+    }
+}
+
+bool SqlitePreferenceStore::MoveRows() {
+    for (const Move& move : moves_) {
+        bool done = true;
+        if (move.copy) {
+            sqlite3_stmt* statement = copyRow_.get();
+            sqlite3_bind_text64(statement, 1, move.from.data(), move.from.size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_text64(statement, 2, move.to.data(), move.to.size(), SQLITE_STATIC, SQLITE_UTF8);
+            done = Run(copyRow_);
+            sqlite3_clear_bindings(statement);
+        }
+        // The row itself goes only in the same commit as its copy; a key the
+        // game wrote since is written again after this.
+        if (!done || !DeleteRow(move.from)) return false;
+    }
+    return true;
 }
 
 int32_t SqlitePreferenceStore::GetInt(const std::string& key, int32_t defaultValue) {
@@ -190,8 +252,8 @@ bool SqlitePreferenceStore::SetFullSync(bool full) {
     if (full == fullSync_) return true;
     // Not a kept statement: SQLite sets the sync level while it prepares the pragma, not when it runs it.
     char* message = nullptr;
-    if (sqlite3_exec(db_.get(), full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr, nullptr,
-                     &message) != SQLITE_OK) {
+    if (sqlite3_exec(db_.get(), full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", nullptr,
+                     nullptr, &message) != SQLITE_OK) {
         lastWriteError_ = message ? message : "cannot set the sync level";
         sqlite3_free(message);
         return false;
@@ -225,10 +287,11 @@ bool SqlitePreferenceStore::Save(bool durable) {
             saved = WriteRow(key, value);
         }
     } else if (saved) {
+        saved = MoveRows();
         for (const std::string& key : pending_) {
+            if (!saved) break;
             const PreferenceValue* value = cache_.FindAny(key);
             saved = value ? WriteRow(key, *value) : DeleteRow(key);
-            if (!saved) break;
         }
     }
     if (saved) saved = Run(commit_);
@@ -242,6 +305,7 @@ bool SqlitePreferenceStore::Save(bool durable) {
         return false;
     }
     pending_.clear();
+    moves_.clear();
     clearPending_ = false;
     lastWriteError_.clear();
     SetOwed(sync_ == Sync::Actions && !full);

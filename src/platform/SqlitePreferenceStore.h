@@ -3,9 +3,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PreferenceCache.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SqlitePreferenceFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +29,12 @@ namespace grovanta::platform {
 // memory so the running game stays consistent, and written again with the
 // next commit that succeeds, or by SaveUnsaved(). Writing a value the key
 // already holds costs nothing.
+//
+// A row whose value contradicts its own type column reads as its type where
+// nothing is lost (an int column holding the text "42"); any other is logged
+// at the open naming its key, moved row for row (type and value as they
+// are) to its first free "<key>.unread" copy with the first commit, and the
+// game goes on without it. Such a copy reads as the text of its value.
 class SqlitePreferenceStore : public PreferenceStore {
   public:
     // How hard a commit waits for the disk. Actions (the game's): an
@@ -62,7 +70,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     const std::string& Path() const { return path_; }
     // True while some write has not reached the file yet: one refused, or
     // one of a transaction still open.
-    bool HasUnsavedChanges() const { return clearPending_ || !pending_.empty(); }
+    bool HasUnsavedChanges() const { return clearPending_ || !pending_.empty() || !moves_.empty(); }
     // Writes every change not in the file yet, in one transaction. Refused
     // while a transaction is open: its end writes them.
     bool SaveUnsaved() { return Save(true); }
@@ -91,6 +99,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool SetFullSync(bool full);
     bool Prepare(std::string& error);
     bool Load(std::string& error);
+    // Plans the move of each unreadable row to a copy of its own and logs it.
+    void KeepAside(std::vector<UnreadRow> rows);
+    bool MoveRows();
 
     void Store(const std::string& key, PreferenceValue value);
     // Marks key as changed and commits it when no transaction is open.
@@ -103,7 +114,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     // Declared first so that it is closed after every statement is finalized.
     Database db_;
     std::string path_;
-    Statement upsert_, deleteOne_, deleteAll_, begin_, commit_, rollback_;
+    Statement upsert_, deleteOne_, deleteAll_, copyRow_, begin_, commit_, rollback_;
     Sync sync_;
     // The level the file is set to now.
     bool fullSync_;
@@ -112,6 +123,13 @@ class SqlitePreferenceStore : public PreferenceStore {
     // the file also still holds rows deleted since.
     std::set<std::string> pending_;
     bool clearPending_ = false;
+    // Unreadable rows still to be moved in the file to their copy; the copy
+    // is made unless the file holds the same row there already.
+    struct Move {
+        std::string from, to;
+        bool copy;
+    };
+    std::vector<Move> moves_;
     // Something was written since the last commit.
     bool dirty_ = false;
     // pending_ and clearPending_ when the open transaction began, for an abandoned one.

@@ -1,9 +1,11 @@
 #include "platform/UnreadValues.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/Value.h"
@@ -24,13 +26,6 @@ std::optional<int32_t> WholeOf(double value) {
     return static_cast<int32_t>(value);
 }
 
-// Copies kept of one key; past this many different ones the last is replaced.
-constexpr int kCopies = 9;
-
-std::string CopyKey(const std::string& key, int n) {
-    return UnreadKey(key) + (n > 1 ? std::to_string(n) : "");
-}
-
 void LogOnce(PreferenceStore& prefs, const std::string& key, const std::string& why) {
     const auto described = prefs.Describe(key);
     if (described && prefs.FirstUnread(key, RowText(*described))) KeepUnread(prefs, key, why);
@@ -40,17 +35,30 @@ void LogOnce(PreferenceStore& prefs, const std::string& key, const std::string& 
 
 std::string UnreadKey(const std::string& key) { return key + ".unread"; }
 
+std::string UnreadCopyKey(const std::string& key, int n) {
+    return UnreadKey(key) + (n > 1 ? std::to_string(n) : "");
+}
+
+bool IsUnreadCopyKey(const std::string& key) {
+    constexpr std::string_view kMark = ".unread";
+    const size_t at = key.rfind(kMark);
+    if (at == std::string::npos || at == 0) return false;
+    const size_t digits = at + kMark.size();
+    return std::all_of(key.begin() + static_cast<std::ptrdiff_t>(digits), key.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string KeepUnread(PreferenceStore& prefs, const std::string& key, const std::string& why) {
     const auto described = prefs.Describe(key);
     if (!described) return {};
     // A value kept once is not kept twice; a different one takes the next free copy.
     std::string copy;
     bool kept = false;
-    for (int n = 1; n <= kCopies && !kept; ++n) {
-        copy = CopyKey(key, n);
+    for (int n = 1; n <= kUnreadCopies && !kept; ++n) {
+        copy = UnreadCopyKey(key, n);
         const auto there = prefs.Describe(copy);
         kept = there == described;
-        if (!there || n == kCopies) break;
+        if (!there || n == kUnreadCopies) break;
     }
     if (!kept) {
         if (described->second == "int") {

@@ -21,6 +21,12 @@ namespace grovanta::platform {
 
 // Where a value the game could not read is kept: "Gold" -> "Gold.unread".
 std::string UnreadKey(const std::string& key);
+// Copies kept of one key; past this many different ones the last is replaced.
+constexpr int kUnreadCopies = 9;
+// The n-th copy's key, from 1: "Gold.unread", "Gold.unread2", ...
+std::string UnreadCopyKey(const std::string& key, int n);
+// True for a key that holds such a copy ("Gold.unread", "Gold.unread3").
+bool IsUnreadCopyKey(const std::string& key);
 
 // Copies what `key` holds to the first of its copies that is free or holds
 // the same already, and logs `why` with the key and the copy's key; the

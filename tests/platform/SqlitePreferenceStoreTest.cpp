@@ -179,26 +179,19 @@ const BadFile kBadFiles[] = {
      "columns"},
     {"WrongKey", [](const std::string& p) { RunSql(p, "CREATE TABLE prefs(key TEXT, type INTEGER, value)"); },
      "damaged"},
-    {"ValueOfWrongType",
+    // No writer of the game leaves these, and no text can be made of them.
+    {"TextKeyHoldingNull",
      [](const std::string& p) {
          MakeStore(p);
-         RunSql(p,
-                "UPDATE prefs SET value = 'seven' WHERE key = 'Key3'; UPDATE prefs SET type = 1 WHERE key = "
-                "'Key3'");
+         RunSql(p, "INSERT INTO prefs VALUES('Name', 3, NULL)");
      },
-     "Key3"},
-    {"IntOutOfRange",
+     "key 'Name' is a string but holds null"},
+    {"TextKeyHoldingABlob",
      [](const std::string& p) {
          MakeStore(p);
-         RunSql(p, "INSERT INTO prefs VALUES('Big', 1, 5000000000)");
+         RunSql(p, "INSERT INTO prefs VALUES('Name', 3, x'00ff')");
      },
-     "Big"},
-    {"UnknownType",
-     [](const std::string& p) {
-         MakeStore(p);
-         RunSql(p, "INSERT INTO prefs VALUES('Odd', 9, 1)");
-     },
-     "unknown type"},
+     "key 'Name' is a string but holds a blob of 2 bytes"},
     {"OtherProgramsTables", [](const std::string& p) { RunSql(p, "CREATE TABLE contacts(name TEXT)"); },
      "not a Grovanta preferences file"},
     {"ForeignTrigger",
