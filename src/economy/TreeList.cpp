@@ -13,6 +13,7 @@
 #include "forest/ForLoopCtrl.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
 #include "ui/StartPanels.h"
 #include "ui/Texts.h"
 
@@ -147,7 +148,8 @@ void LoadRowKeys(Row& row, const BigInteger& startCost) {
     store.IncomeChanged();
     row.currentCost = store.StoredBig(row.itemName + "_cost", startCost);
     row.goldPerSec = store.StoredBig(row.itemName + "_goldPerSec", row.startGoldPerSec);
-    row.isPurchased = ReadStoredInt(row.itemName + "_isPurchased", 0) == 1;
+    row.isPurchased =
+        platform::ReadIntOrKeep(row.GetEngine().Prefs(), row.itemName + "_isPurchased", 0, 0) == 1;
 }
 
 // The income key is written from startGoldPerSec and the price key not at

@@ -8,11 +8,11 @@
 #include "core/StoredProperties.h"
 #include "economy/ForestLinks.h"
 #include "economy/RowOps.h"
-#include "economy/StoredValues.h"
 #include "economy/UpgradeButton.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta {
 
@@ -106,7 +106,7 @@ void UpgradeList::UpgradCtrl(int32_t Number) {
 
 void UpgradeList::LoadUpgradeButton(UpgradeButton& row) {
     DataController& store = *DataController::Of(row.GetEngine());
-    row.level = ReadStoredInt(row.upgradeName + "_level", 1);
+    row.level = platform::ReadIntOrKeep(row.GetEngine().Prefs(), row.upgradeName + "_level", 1, 0);
     row.goldByUpgrade =
         store.StoredBig(row.upgradeName + "_goldByUpgrade", BigInteger(row.startgoldByUpgrade));
     row.currentCost = store.StoredBig(row.upgradeName + "_cost", BigInteger(row.startCurrentCost));

@@ -44,8 +44,10 @@ TEST(StoredRowKeys, TextThatIsNotANumberReadsAsTheDefaultWithOneLogLine) {
          "ItemButton[1].isPurchased", "false"},
         {"Ruby Tree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "cheap"); },
          "SpecialButton[0].currentCost", "50000"},
-        {"Ruby Tree_isPurchased", [](PreferenceStore& p, const char* k) { p.SetFloat(k, 1.0f); },
+        {"Ruby Tree_isPurchased", [](PreferenceStore& p, const char* k) { p.SetFloat(k, 1.5f); },
          "SpecialButton[0].isPurchased", "false"},
+        {"Upgrade_maxAllTree_level", [](PreferenceStore& p, const char* k) { p.SetInt(k, -2); },
+         "UpgradeButton[0].level", "1"},
         {"Upgrade_maxAllTree_level", [](PreferenceStore& p, const char* k) { Text(p, k, "ten"); },
          "UpgradeButton[0].level", "1"},
         {"Upgrade_maxAllTree_cost", [](PreferenceStore& p, const char* k) { Text(p, k, "1e5"); },
@@ -79,13 +81,33 @@ TEST(StoredRowKeys, ADamagedRowStillWorksAndItsNextSaveRepairsTheKey) {
     game.Frames(1);
     EXPECT_EQ(game.Get("ItemButton[1].GoldPerSecText"), "25/s");
     const std::vector<std::string> damaged = {
-        "key \"Sprout_isPurchased\" holds string \"yes\", not a whole number; using 0"};
+        "key \"Sprout_isPurchased\" holds string \"yes\", not a whole number of at least 0; using 0; a copy "
+        "is "
+        "kept under \"Sprout_isPurchased.unread\""};
     EXPECT_EQ(LinesNaming(log, "Sprout_isPurchased"), damaged);
+    EXPECT_EQ(game.Command("pref get Sprout_isPurchased.unread"), "yes");
     // Repaired: a relaunch reads the key without a word.
     game.Restart();
     game.Frames(1);
     EXPECT_EQ(game.Get("ItemButton[1].isPurchased"), "true");
     EXPECT_EQ(LinesNaming(log, "Sprout_isPurchased"), damaged);
+}
+
+// A row key of another type that says the same number is read without a word.
+TEST(StoredRowKeys, AWholeNumberOfAnotherTypeIsReadAsItIs) {
+    platform::ScopedLogCapture log;
+    Harness::Options o;
+    o.prefill = [](PreferenceStore& p) {
+        p.SetFloat("Ruby Tree_isPurchased", 1.0f);
+        p.SetString("Upgrade_maxAllTree_level", "3");
+    };
+    Harness game(o);
+    game.Frames(2);
+    EXPECT_EQ(game.Get("SpecialButton[0].isPurchased"), "true");
+    EXPECT_EQ(game.Get("UpgradeButton[0].level"), "3");
+    EXPECT_TRUE(LinesNaming(log, "Ruby Tree_isPurchased").empty());
+    EXPECT_TRUE(LinesNaming(log, "Upgrade_maxAllTree_level").empty());
+    EXPECT_EQ(game.Command("pref get Upgrade_maxAllTree_level.unread"), "<none>");
 }
 
 TEST(StoredRowKeys, AnUpgradeWithADamagedPriceSellsAtItsStartPrice) {

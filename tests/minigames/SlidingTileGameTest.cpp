@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "minigames/slidingtile/RB_GameManager.h"
@@ -332,6 +333,40 @@ TEST(SlidingTileRecord, ADamagedRecordGivesWayToTheBoardsScoreAndIsKeptAside) {
         game.Wait(0.5);
         EXPECT_EQ(game.Get("RB_PlayerState.Best"), "22") << "the record written reads back";
         EXPECT_EQ(game.Command("pref get RB_playerData_damaged"), damaged);
+    }
+}
+
+// A number where the record belongs is no record either: it is kept aside
+// with one line naming the key before the board's score replaces it.
+TEST(SlidingTileRecord, ANumberUnderTheRecordsKeyIsKeptAsideBeforeItIsReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(platform::PreferenceStore&)> store;
+        const char* kept;
+    } cases[] = {
+        {"int", [](platform::PreferenceStore& p) { p.SetInt(RB_PlayerState::kKey, 42); }, "42"},
+        {"float", [](platform::PreferenceStore& p) { p.SetFloat(RB_PlayerState::kKey, 2.5f); }, "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScopedLogCapture log;
+        Harness::Options options;
+        options.prefill = [&c](platform::PreferenceStore& prefs) {
+            c.store(prefs);
+            prefs.SetString("RB_TileList", "0.0.2,1.0.4,2.0.16");
+            prefs.SetInt("RB_ObjChildCount", 3);
+        };
+        Harness game(options);
+        game.Wait(0.5);
+        EXPECT_EQ(game.Get("RB_PlayerState.Best"), "22");
+        EXPECT_EQ(game.Command("pref get RB_playerData.unread"), c.kept);
+        EXPECT_EQ(game.Command("pref get RB_playerData").substr(0, 4), "AAEA");
+        EXPECT_EQ(log.CountContaining("key \"RB_playerData\" holds"), 1);
+        game.Restart();
+        game.Wait(0.5);
+        EXPECT_EQ(game.Get("RB_PlayerState.Best"), "22");
+        EXPECT_EQ(game.Command("pref get RB_playerData.unread"), c.kept);
+        EXPECT_EQ(log.CountContaining("key \"RB_playerData\" holds"), 1) << "the record now reads";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Registry.h"
 #include "platform/SceneObject.h"
+#include "platform/UnreadValues.h"
 
 namespace grovanta::slidingtile {
 
@@ -66,8 +67,13 @@ void RB_PlayerState::AddScore(int32_t scoreIndex, float amount) {
 
 bool RB_PlayerState::LoadData() {
     PreferenceStore& prefs = GetEngine().Prefs();
-    const std::string text = prefs.GetString(kKey, "");
     damaged_ = false;
+    // A number is no record: it is kept aside before the first score replaces it.
+    if (const auto stored = prefs.Describe(kKey); stored && stored->second != "string") {
+        KeepUnread(prefs, kKey, "not a best-score record; the best starts again from the board's score");
+        return false;
+    }
+    const std::string text = prefs.GetString(kKey, "");
     if (text.empty()) return false;
     if (!HaveCodec()) {
         damaged_ = true;
