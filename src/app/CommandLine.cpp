@@ -18,7 +18,8 @@ constexpr const char* kGame = "game";
 struct RawOptions {
     bool headless = false;
     bool help = false;
-    std::vector<std::string> screenshot, after, artSheet, dataDir, seed, now, lang, set;
+    bool version = false;
+    std::vector<std::string> screenshot, after, artSheet, icon, dataDir, seed, now, lang, set;
 };
 
 // The options, their value names and the --help text of each, in the order
@@ -43,6 +44,12 @@ void Declare(CLI::App& app, RawOptions& raw) {
     value("--after", raw.after, "SECONDS", "... after this much game time (default 0)", kModes);
     value("--art-sheet", raw.artSheet, "FILE", "write every picture of the game into one labelled PNG",
           kModes);
+    app.add_option("--icon", raw.icon, "draw the game's icon, SIZE pixels square, into a PNG")
+        ->type_name("SIZE FILE")
+        ->expected(2)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->group(kModes);
     value("--data-dir", raw.dataDir, "DIR",
           "keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
           "else ~/.local/share/grovanta)",
@@ -55,6 +62,7 @@ void Declare(CLI::App& app, RawOptions& raw) {
           "a first start shows it, later starts the player's choice",
           kGame);
     value("--set", raw.set, "KEY=VALUE", "override one setting for this run (repeatable)", kGame);
+    app.add_flag("--version", raw.version, "print the version and exit")->group(kGame);
     app.add_flag("-h,--help", raw.help, "show this text")->group(kGame);
 }
 
@@ -143,6 +151,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
         return error = "unknown option '" + extra.front() + "' (see --help)", false;
 
     options.help = raw.help;
+    options.version = raw.version;
     // The options whose value is a word that only has to be there.
     auto nonEmpty = [&](std::string& field, const char* reason) {
         return [&field, reason, &error](const std::string& text) {
@@ -174,6 +183,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
                                   (error = "--after needs seconds >= 0, got '" + text + "'", false);
                        }) &&
               ReadEach(raw.artSheet, nonEmpty(options.artSheetFile, "--art-sheet needs a file name")) &&
+              (raw.icon.empty() ||
+               [&] {
+                   if (raw.icon.size() != 2) return error = "--icon needs a size and a file name", false;
+                   int64_t size = 0;
+                   if (!platform::ParseInt64(raw.icon[0], size) || size < 16 || size > kLargestIcon)
+                       return error = "--icon needs a size of 16 to " + std::to_string(kLargestIcon) +
+                                      " pixels, got '" + raw.icon[0] + "'",
+                              false;
+                   options.iconSize = static_cast<int>(size);
+                   options.iconFile = raw.icon[1];
+                   return !options.iconFile.empty() || (error = "--icon needs a file name", false);
+               }()) &&
               ReadEach(raw.set, [&](const std::string& text) {
                   auto eq = text.find('=');
                   if (eq == std::string::npos || eq == 0)
@@ -190,7 +211,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
         return error = "--after goes with --screenshot", false;
     if (!options.artSheetFile.empty() && (headless || !options.screenshotFile.empty()))
         return error = "--art-sheet goes alone", false;
-    options.mode = !options.artSheetFile.empty()    ? LaunchOptions::Mode::ArtSheet
+    if (!options.iconFile.empty() &&
+        (headless || !options.screenshotFile.empty() || !options.artSheetFile.empty()))
+        return error = "--icon goes alone", false;
+    options.mode = !options.iconFile.empty()        ? LaunchOptions::Mode::Icon
+                   : !options.artSheetFile.empty()  ? LaunchOptions::Mode::ArtSheet
                    : headless                       ? LaunchOptions::Mode::Headless
                    : options.screenshotFile.empty() ? LaunchOptions::Mode::Window
                                                     : LaunchOptions::Mode::Screenshot;

@@ -144,6 +144,15 @@ int RunArtSheet(const std::string& file) {
     return 0;
 }
 
+int RunIcon(int size, const std::string& file) {
+    std::string error;
+    if (!platform::sdl::WriteAppIcon(size, file, error)) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
+    return 0;
+}
+
 }  // namespace grovanta
 
 // What the game finds in the module (app/WindowSide.h).
@@ -154,6 +163,7 @@ extern "C" __attribute__((visibility("default"))) const grovanta::WindowSide* Gr
         s.runScreenshot = grovanta::RunScreenshot;
         s.renderScreenshot = grovanta::RenderScreenshot;
         s.runArtSheet = grovanta::RunArtSheet;
+        s.runIcon = grovanta::RunIcon;
         return s;
     }();
     return &side;

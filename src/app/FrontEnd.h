@@ -20,5 +20,7 @@ int RunScreenshot(GameSession& session, const std::string& file, double afterSec
 bool RenderScreenshot(platform::Engine& engine, const std::string& file, std::string& error);
 // Writes every picture of the game into one labelled PNG; the exit status.
 int RunArtSheet(const std::string& file);
+// Draws the game's icon, `size` pixels square, into a PNG; the exit status.
+int RunIcon(int size, const std::string& file);
 
 }  // namespace grovanta

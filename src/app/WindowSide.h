@@ -19,13 +19,14 @@ class GameSession;
 struct WindowSide {
     // Changes whenever this table or what its entries expect changes, so an
     // old module next to a new game is refused instead of called wrongly.
-    static constexpr unsigned kVersion = 1;
+    static constexpr unsigned kVersion = 2;
     unsigned version = kVersion;
     unsigned size = sizeof(WindowSide);
     int (*runWindowed)(GameSession& session) = nullptr;
     int (*runScreenshot)(GameSession& session, const std::string& file, double afterSeconds) = nullptr;
     bool (*renderScreenshot)(platform::Engine& engine, const std::string& file, std::string& error) = nullptr;
     int (*runArtSheet)(const std::string& file) = nullptr;
+    int (*runIcon)(int size, const std::string& file) = nullptr;
 };
 
 // The module's table, opened on the first call; null with the reason (which

@@ -10,6 +10,7 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/WindowSide.h"
+#include "platform/DataFile.h"
 #include "platform/DataFolder.h"
 #include "platform/EndSignals.h"
 #include "platform/Log.h"
@@ -45,6 +46,10 @@ static int Run(int argc, char** argv) {
         std::fputs(grovanta::UsageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("grovanta %s\n", GROVANTA_VERSION);
+        return 0;
+    }
     // Before the window library starts: it keeps a handler it finds.
     grovanta::platform::CatchEndSignals();
     grovanta::CheckScenePicturesAgainstTheArt();
@@ -60,6 +65,12 @@ static int Run(int argc, char** argv) {
     }
     // The art sheet needs no game and no data folder.
     if (options.mode == LaunchOptions::Mode::ArtSheet) return window->runArtSheet(options.artSheetFile);
+    if (options.mode == LaunchOptions::Mode::Icon) return window->runIcon(options.iconSize, options.iconFile);
+    // Everything else builds a scene from the data files.
+    if (!grovanta::platform::DataDirectoryFound(error)) {
+        std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+        return 2;
+    }
     // A screenshot plays a game of its own: without --data-dir it must not
     // touch the player's, so it gets a fresh folder, gone when it ends.
     std::unique_ptr<grovanta::platform::ScratchDataFolder> scratch;
@@ -83,6 +94,7 @@ static int Run(int argc, char** argv) {
             return window->runScreenshot(*session, options.screenshotFile, options.screenshotAfter);
         case LaunchOptions::Mode::Headless:
         case LaunchOptions::Mode::ArtSheet:
+        case LaunchOptions::Mode::Icon:
             break;
     }
     std::ios::sync_with_stdio(false);

@@ -2,6 +2,14 @@
 
 #include <filesystem>
 
+#include "platform/Executable.h"
+
+// The way from the installed bin/ folder to the installed data, set by the
+// build's install layout.
+#ifndef GROVANTA_DATA_FROM_BIN
+#define GROVANTA_DATA_FROM_BIN "../share/grovanta"
+#endif
+
 namespace grovanta::platform {
 
 namespace {
@@ -11,10 +19,26 @@ std::string& Override() {
     return directory;
 }
 
-const std::string& Directory() {
-    static const std::string builtIn = GROVANTA_DATA_DIR;
-    return Override().empty() ? builtIn : Override();
+// A folder holds the game's data when it has this file; any folder of that
+// name without it is someone else's.
+constexpr const char* kDataMarker = "scene/core.toml";
+
+bool HoldsData(const std::string& folder) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / kDataMarker, ec);
 }
+
+const std::string& FoundDirectory() {
+    static const std::string found = [] {
+        std::vector<std::string> candidates = DataDirectoryCandidates(ExecutableFolder());
+        for (const std::string& folder : candidates)
+            if (HoldsData(folder)) return folder;
+        return candidates.front();
+    }();
+    return found;
+}
+
+const std::string& Directory() { return Override().empty() ? FoundDirectory() : Override(); }
 
 std::string Where(const std::string& file, uint32_t line) {
     return line ? file + ":" + std::to_string(line) : file;
@@ -27,6 +51,28 @@ DataFileError::DataFileError(std::string file, uint32_t line, const std::string&
 
 const std::string& DataDirectory() { return Directory(); }
 void SetDataDirectory(std::string directory) { Override() = std::move(directory); }
+
+std::vector<std::string> DataDirectoryCandidates(const std::string& executableFolder) {
+    namespace fs = std::filesystem;
+    const fs::path bin = executableFolder.empty() ? fs::path(".") : fs::path(executableFolder);
+    // lexically_normal: "/usr/bin/../share/grovanta" is said as "/usr/share/grovanta".
+    return {(bin / GROVANTA_DATA_FROM_BIN).lexically_normal().string(), (bin / "data").string()};
+}
+
+bool DataDirectoryFound(std::string& error) {
+    if (HoldsData(Directory())) return true;
+    if (!Override().empty()) {
+        error = "no game data in " + Override() + " (no " + kDataMarker + ")";
+        return false;
+    }
+    error = "no game data found next to the program (" + ExecutableFolder() + "): looked in";
+    const char* separator = " ";
+    for (const std::string& folder : DataDirectoryCandidates(ExecutableFolder())) {
+        error += separator + folder;
+        separator = " and ";
+    }
+    return false;
+}
 std::string DataPath(std::string_view relative) { return Directory() + "/" + std::string(relative); }
 
 DataFile DataFile::Load(std::string_view relative) {

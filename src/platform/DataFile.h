@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <toml++/toml.h>
 
@@ -23,9 +24,20 @@ private:
     uint32_t line_;
 };
 
-// Where the game's data files are: GROVANTA_DATA_DIR, unless set otherwise.
+// Where the game's data files are, found from the running executable (no
+// path of the machine it was built on is compiled in): an installed game's
+// <prefix>/bin/grovanta reads <prefix>/share/grovanta, and a program with a
+// data/ folder beside it reads that, as build/grovanta reads build/data (the
+// configure links it to the checkout's data/). The first of these holding
+// the game's data wins; with none, the installed place, so a fault names
+// where the data should have been.
 const std::string& DataDirectory();
-void SetDataDirectory(std::string directory);  // "" puts the built-in folder back
+void SetDataDirectory(std::string directory);  // "" puts the folder found back
+// The folders looked at for the data, in order, from the executable's folder.
+std::vector<std::string> DataDirectoryCandidates(const std::string& executableFolder);
+// True when the data folder in use holds the game's data; else false with a
+// one-line reason naming where it was looked for.
+bool DataDirectoryFound(std::string& error);
 // A data file's full path from its name below the data folder ("text/en.toml").
 std::string DataPath(std::string_view relative);
 

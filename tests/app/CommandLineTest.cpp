@@ -48,6 +48,7 @@ TEST(CommandLine, PicksTheMode) {
         {{"--screenshot", "shot.png"}, Mode::Screenshot},
         {{"--screenshot", "shot.png", "--after", "2.5"}, Mode::Screenshot},
         {{"--art-sheet", "art.png"}, Mode::ArtSheet},
+        {{"--icon", "48", "icon.png"}, Mode::Icon},
     };
     for (const Case& c : cases) {
         LaunchOptions options;
@@ -62,6 +63,12 @@ TEST(CommandLine, PicksTheMode) {
     EXPECT_DOUBLE_EQ(options.screenshotAfter, 2.5);
     ASSERT_TRUE(ParseCommandLine({"--help"}, options, error));
     EXPECT_TRUE(options.help);
+    ASSERT_TRUE(ParseCommandLine({"--version"}, options, error));
+    EXPECT_TRUE(options.version);
+    LaunchOptions icon;
+    ASSERT_TRUE(ParseCommandLine({"--icon", "256", "a b.png"}, icon, error)) << error;
+    EXPECT_EQ(icon.iconSize, 256);
+    EXPECT_EQ(icon.iconFile, "a b.png");
 }
 
 TEST(CommandLine, ALaterValueWins) {
@@ -120,6 +127,14 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
         {{"--screenshot", "a.png", "--after", "inf"}, "--after needs seconds >= 0, got 'inf'"},
         {{"--headless", "--screenshot", "a.png"}, "--headless and --screenshot exclude each other"},
         {{"--art-sheet", "a.png", "--headless"}, "--art-sheet goes alone"},
+        {{"--icon", "48", "a.png", "--headless"}, "--icon goes alone"},
+        {{"--icon", "48", "a.png", "--art-sheet", "b.png"}, "--icon goes alone"},
+        {{"--icon", "15", "a.png"}, "--icon needs a size of 16 to 1024 pixels, got '15'"},
+        {{"--icon", "1025", "a.png"}, "--icon needs a size of 16 to 1024 pixels, got '1025'"},
+        {{"--icon", "big", "a.png"}, "--icon needs a size of 16 to 1024 pixels, got 'big'"},
+        {{"--icon", "48", ""}, "--icon needs a file name"},
+        {{"--icon", "48"}, "--icon needs a size and a file name"},
+        {{"--version=1"}, "--version takes no value"},
     };
     for (const Case& c : cases) {
         LaunchOptions options;
@@ -132,7 +147,7 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--headless", "--screenshot", "--after", "--art-sheet", "--data-dir", "--seed",
-                               "--now", "--lang", "--set", "--help"})
+                               "--now", "--lang", "--set", "--icon", "--version", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

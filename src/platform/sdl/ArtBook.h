@@ -42,4 +42,9 @@ Picture PaintPicture(const std::string& path, bool* known = nullptr);
 // Every picture of AllPaths() on one labelled sheet, for looking over the art.
 bool WriteArtSheet(const std::string& pngPath, std::string& error);
 
+// The game's icon, `size` pixels square: one of its own trees on a grass tile
+// under its sky, drawn at that size rather than scaled, so every size is sharp.
+Picture PaintAppIcon(int size);
+bool WriteAppIcon(int size, const std::string& pngPath, std::string& error);
+
 }  // namespace grovanta::platform::sdl

@@ -22,6 +22,8 @@ void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step);
 void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index);
 
 Picture PaintTree(int level);
+// The same tree drawn `scale` times its size on the board (the icons).
+Picture PaintTreeAt(int level, double scale);
 Picture PaintSpecialTree(int number);
 Picture PaintSlidingTile(int k);
 // The sliding-tile board's own pieces after "Image_A/": "Cell", "Finger", "Choice".

@@ -77,7 +77,8 @@ void DrawAutumnTree(cairo_t* cr, const TreeFrame& f, int step) {
     RoundTree t = PlanRoundTree(f, 0.92, 8 + step / 2, 210 + step, 0.78);
     DrawRoundTreeTrunk(cr, f, t, Hex(0x6F4A33), step % 2 ? -3 : 3);
     std::vector<Rgb> colours;
-    for (size_t i = 0; i < t.blobs.size(); ++i) colours.push_back(AutumnColour(step, i % 3 == 1 ? 9 : i % 3 == 2 ? -7 : 0));
+    for (size_t i = 0; i < t.blobs.size(); ++i)
+        colours.push_back(AutumnColour(step, i % 3 == 1 ? 9 : i % 3 == 2 ? -7 : 0));
     DrawCrownColours(cr, t.blobs, colours, 2.8 * f.u);
     Rng rng(600 + step);
     // Leaves in the air, and a pile under the tree that grows with the family.
@@ -110,7 +111,8 @@ void DrawMagicTree(cairo_t* cr, const TreeFrame& f, int step) {
     Source(cr, Lighter(glow, 0.4), 0.85);
     cairo_set_line_width(cr, 1.6 * f.u);
     cairo_move_to(cr, f.baseX - 2 * f.u, f.baseY - 4);
-    cairo_curve_to(cr, f.baseX + 3 * f.u, f.baseY - 20 * f.u, f.baseX - 3 * f.u, t.cy + t.ry, f.baseX, t.cy + t.ry * 0.6);
+    cairo_curve_to(cr, f.baseX + 3 * f.u, f.baseY - 20 * f.u, f.baseX - 3 * f.u, t.cy + t.ry, f.baseX,
+                   t.cy + t.ry * 0.6);
     cairo_stroke(cr);
     if (step < 9) {
         DrawCrown(cr, t.blobs, Hsv(hue, 0.46, 0.97), 2.6 * f.u);
@@ -208,7 +210,7 @@ void DrawSpecialTree(cairo_t* cr, const TreeFrame& f, int index) {
 // front of its neighbour on the tile behind (the same screen column, or a crown reaching over),
 // the edge parts the two, so two trees never read as one tall plant. The ground shadow is left
 // out of it, so only the tree itself is edged.
-void EdgeSilhouette(cairo_t* cr, int width, int height) {
+void EdgeSilhouette(cairo_t* cr, int width, int height, double radius = 2.2) {
     cairo_surface_t* target = cairo_get_target(cr);
     cairo_surface_flush(target);
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
@@ -226,7 +228,6 @@ void EdgeSilhouette(cairo_t* cr, int width, int height) {
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
     Source(cr, Hex(0x2A1C10), 0.5);
-    const double radius = 2.2;
     for (int i = 0; i < 12; ++i) {
         const double a = i * M_PI / 6;
         cairo_mask_surface(cr, mask, radius * std::cos(a), radius * std::sin(a));
@@ -235,14 +236,21 @@ void EdgeSilhouette(cairo_t* cr, int width, int height) {
     cairo_surface_destroy(mask);
 }
 
-Picture PaintTree(int level) {
+Picture PaintTree(int level) { return PaintTreeAt(level, 1); }
+
+Picture PaintTreeAt(int level, double scale) {
     static void (*const kFamilies[])(cairo_t*, const TreeFrame&, int) = {
         DrawSaplingTree, DrawBlossomTree, DrawConiferTree, DrawFruitTree, DrawAutumnTree, DrawMagicTree,
     };
     TreeFrame f = MakeTreeFrame(level);
-    Canvas canvas(f.canvasW, f.canvasH);
+    const int width = std::max(1, static_cast<int>(std::lround(f.canvasW * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(f.canvasH * scale)));
+    Canvas canvas(width, height);
+    cairo_save(canvas.cr());
+    cairo_scale(canvas.cr(), scale, scale);
     kFamilies[(f.level - 1) / kFamilySize](canvas.cr(), f, (f.level - 1) % kFamilySize);
-    EdgeSilhouette(canvas.cr(), f.canvasW, f.canvasH);
+    cairo_restore(canvas.cr());
+    EdgeSilhouette(canvas.cr(), width, height, 2.2 * scale);
     return canvas.Finish(0.5f, static_cast<float>(f.baseY / f.canvasH));
 }
 
