@@ -83,11 +83,13 @@ TEST(InstalledGame, PutsEveryFileWhereTheDesktopLooks) {
     TempFolder folder;
     const fs::path prefix = folder.File("prefix");
     ASSERT_TRUE(Install(prefix.string()));
-    for (const char* file : {"bin/grovanta", "bin/grovanta-timeserver", "share/grovanta/scene/core.toml",
-                             "share/grovanta/text/en.toml", "share/grovanta/text/ar.toml",
-                             "share/grovanta/scenes/Play_01", "share/grovanta/scenes/BoxStacker"})
+    for (const char* file :
+         {"bin/grovanta", "bin/grovanta-timeserver", "lib/grovanta/grovanta-window.so",
+          "share/grovanta/scene/core.toml", "share/grovanta/text/en.toml", "share/grovanta/text/ar.toml",
+          "share/grovanta/scenes/Play_01", "share/grovanta/scenes/BoxStacker"})
         EXPECT_TRUE(fs::exists(prefix / file)) << file;
-    for (const char* program : {"bin/grovanta", "bin/grovanta-timeserver"}) {
+    for (const char* program :
+         {"bin/grovanta", "bin/grovanta-timeserver", "lib/grovanta/grovanta-window.so"}) {
         const std::string bytes = ReadBytes((prefix / program).string());
         // Nothing of this machine's checkout or build is compiled in.
         EXPECT_EQ(bytes.find(fs::path(GROVANTA_DATA_DIR).parent_path().string()), std::string::npos)

@@ -63,10 +63,12 @@ TEST(WindowSide, WithoutItTheGameSaysSoAndStillPlaysHeadless) {
     TempFolder folder;
     const std::string exe = folder.File("grovanta");
     std::filesystem::copy_file(GROVANTA_EXE, exe);
+    // The game's data beside it, as a build folder has it.
+    std::filesystem::create_directory_symlink(GROVANTA_DATA_DIR, folder.File("data"));
     int status = 0;
     const std::string headless =
         Shell("printf 'screenshot " + folder.File("shot.png") + "\\nscene\\n' | " + exe +
-                  " --headless --data-dir " + folder.File("data") + " --seed 3 --now '2024-03-01 12:00:00'",
+                  " --headless --data-dir " + folder.File("saves") + " --seed 3 --now '2024-03-01 12:00:00'",
               status);
     EXPECT_EQ(status, 0) << headless;
     EXPECT_NE(headless.find("error: the window side (grovanta-window.so) is not next to the game"),
@@ -77,7 +79,7 @@ TEST(WindowSide, WithoutItTheGameSaysSoAndStillPlaysHeadless) {
     for (const std::string& drawing : {" --screenshot " + folder.File("shot.png"),
                                        " --art-sheet " + folder.File("sheet.png"), std::string()}) {
         SCOPED_TRACE(drawing);
-        const std::string out = Shell(exe + " --data-dir " + folder.File("data") + drawing, status);
+        const std::string out = Shell(exe + " --data-dir " + folder.File("saves") + drawing, status);
         EXPECT_EQ(status, 2) << out;
         EXPECT_EQ(out.rfind("grovanta: the window side (grovanta-window.so) is not next to the game", 0), 0u)
             << out;
