@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,8 +32,10 @@ std::string MakeFolder(const char* what) {
 // One run of the game: started, sent `commands`, answered. The time from the
 // spawn to the first answer line; the rest of the run (quitting, the exit) is
 // waited for but not counted. A negative time when the game gave no answer.
+// `cpuSeconds` gets the user and system time of the whole run added, the
+// figure least moved by other work on a shared machine.
 double TimeToFirstAnswer(const std::string& dataDir, const std::string& commands,
-                         std::string* answer = nullptr) {
+                         std::string* answer = nullptr, double* cpuSeconds = nullptr) {
     int in[2], out[2];
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -74,7 +77,11 @@ double TimeToFirstAnswer(const std::string& dataDir, const std::string& commands
         while (read(out[0], buf, sizeof buf) > 0) {
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        if (cpuSeconds)
+            *cpuSeconds += usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) seconds = -1;
     }
     close(in[1]);
@@ -82,10 +89,21 @@ double TimeToFirstAnswer(const std::string& dataDir, const std::string& commands
     return seconds;
 }
 
-// The player's own settings file must not change the figure.
-void KeepSettingsOut() {
+// The player's own settings file must not change the figure, nor the scene
+// kept by the player's own runs: the runs keep theirs in a folder of their
+// own, made by one run before any is timed (as every start after the first finds it).
+void KeepPlayersFoldersOut() {
     static const std::string config = MakeFolder("config");
+    static const std::string cache = [] {
+        std::string folder = MakeFolder("cache");
+        setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+        const std::string data = MakeFolder("warm");
+        TimeToFirstAnswer(data, "scene\n");
+        fs::remove_all(data);
+        return folder;
+    }();
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
 }
 
 void Report(benchmark::State& state, double seconds) {
@@ -96,15 +114,23 @@ void Report(benchmark::State& state, double seconds) {
     state.SetIterationTime(seconds);
 }
 
+// The processor time of a whole run, start to exit, in milliseconds per run.
+void ReportCpu(benchmark::State& state, double cpuSeconds) {
+    state.counters["run_cpu_ms"] =
+        benchmark::Counter(cpuSeconds * 1000 / static_cast<double>(state.iterations()));
+}
+
 // A first start: no store yet, so the game makes one and writes its first values.
 void BM_ExecToFirstAnswerFresh(benchmark::State& state) {
-    KeepSettingsOut();
+    KeepPlayersFoldersOut();
+    double cpu = 0;
     for (auto _ : state) {
         const std::string folder = MakeFolder("fresh");
-        const double seconds = TimeToFirstAnswer(folder, "scene\n");
+        const double seconds = TimeToFirstAnswer(folder, "scene\n", nullptr, &cpu);
         fs::remove_all(folder);
         Report(state, seconds);
     }
+    ReportCpu(state, cpu);
 }
 BENCHMARK(BM_ExecToFirstAnswerFresh)
     ->Unit(benchmark::kMillisecond)
@@ -113,10 +139,33 @@ BENCHMARK(BM_ExecToFirstAnswerFresh)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+// The very first start after the game or its data files changed: no kept
+// scene, so every scene file is read and checked, and the checked scene kept.
+void BM_ExecToFirstAnswerFreshNothingKept(benchmark::State& state) {
+    KeepPlayersFoldersOut();
+    double cpu = 0;
+    for (auto _ : state) {
+        const std::string folder = MakeFolder("fresh"), cache = MakeFolder("cold");
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        const double seconds = TimeToFirstAnswer(folder, "scene\n", nullptr, &cpu);
+        fs::remove_all(folder);
+        fs::remove_all(cache);
+        Report(state, seconds);
+    }
+    ReportCpu(state, cpu);
+    KeepPlayersFoldersOut();
+}
+BENCHMARK(BM_ExecToFirstAnswerFreshNothingKept)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 // A later start of a late game: a hundred trees on the board, a tree of every
 // level among them, the six special trees bought, the start panels answered.
 void BM_ExecToFirstAnswerHundredTrees(benchmark::State& state) {
-    KeepSettingsOut();
+    KeepPlayersFoldersOut();
     static const std::string folder = [] {
         std::string dir = MakeFolder("trees");
         std::string tiles;
@@ -134,15 +183,17 @@ void BM_ExecToFirstAnswerHundredTrees(benchmark::State& state) {
         TimeToFirstAnswer(dir, setUp);
         return dir;
     }();
+    double cpu = 0;
     for (auto _ : state) {
         std::string trees;
-        const double seconds = TimeToFirstAnswer(folder, "get DataController.AllTreeCount\n", &trees);
+        const double seconds = TimeToFirstAnswer(folder, "get DataController.AllTreeCount\n", &trees, &cpu);
         if (trees != "100") {
             state.SkipWithError(("the board holds " + trees + " trees, not 100").c_str());
             return;
         }
         Report(state, seconds);
     }
+    ReportCpu(state, cpu);
 }
 BENCHMARK(BM_ExecToFirstAnswerHundredTrees)
     ->Unit(benchmark::kMillisecond)

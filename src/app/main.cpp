@@ -14,6 +14,7 @@
 #include "platform/DataFolder.h"
 #include "platform/EndSignals.h"
 #include "platform/Log.h"
+#include "platform/SceneCache.h"
 #include "scenes/SceneHooks.h"
 
 static int Run(int argc, char** argv);
@@ -53,6 +54,9 @@ static int Run(int argc, char** argv) {
     // Before the window library starts: it keeps a handler it finds.
     grovanta::platform::CatchEndSignals();
     grovanta::CheckScenePicturesAgainstTheArt();
+    // The checked scene is kept between runs; a missing or damaged copy is only read again.
+    grovanta::platform::SetSceneCacheFolder(
+        grovanta::platform::CacheFolderPath(grovanta::platform::FolderEnvironment::FromProcess()));
     // Whatever draws opens the window side first, so a machine without it (or
     // without its libraries) is told so before any game starts.
     const grovanta::WindowSide* window = nullptr;

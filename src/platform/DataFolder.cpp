@@ -93,7 +93,8 @@ std::string HolderNote(const std::string& path) {
 }  // namespace
 
 FolderEnvironment FolderEnvironment::FromProcess() {
-    FolderEnvironment environment{Variable("XDG_DATA_HOME"), Variable("XDG_CONFIG_HOME"), Variable("HOME")};
+    FolderEnvironment environment{Variable("XDG_DATA_HOME"), Variable("XDG_CONFIG_HOME"), Variable("HOME"),
+                                  Variable("XDG_CACHE_HOME")};
     if (environment.home.empty()) environment.home = AccountHome();
     return environment;
 }
@@ -105,6 +106,10 @@ std::string DataFolderPath(const std::string& overrideDir, const FolderEnvironme
 
 std::string ConfigFolderPath(const FolderEnvironment& environment) {
     return XdgFolder(environment.xdgConfigHome, environment.home, ".config");
+}
+
+std::string CacheFolderPath(const FolderEnvironment& environment) {
+    return XdgFolder(environment.xdgCacheHome, environment.home, ".cache");
 }
 
 bool EnsureFolder(const std::string& folder, std::string& error) {

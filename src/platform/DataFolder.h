@@ -12,6 +12,7 @@ struct FolderEnvironment {
     std::string xdgDataHome;    // $XDG_DATA_HOME, empty if unset
     std::string xdgConfigHome;  // $XDG_CONFIG_HOME, empty if unset
     std::string home;           // $HOME, or the account's home folder
+    std::string xdgCacheHome = "";  // $XDG_CACHE_HOME, empty if unset
 
     static FolderEnvironment FromProcess();
 };
@@ -22,6 +23,8 @@ struct FolderEnvironment {
 std::string DataFolderPath(const std::string& overrideDir, const FolderEnvironment& environment);
 // The same for settings: $XDG_CONFIG_HOME/grovanta, else <home>/.config/grovanta.
 std::string ConfigFolderPath(const FolderEnvironment& environment);
+// And for what may be thrown away and made again: $XDG_CACHE_HOME/grovanta, else <home>/.cache/grovanta.
+std::string CacheFolderPath(const FolderEnvironment& environment);
 
 // Creates folder and its parents if missing; false with a reason if that
 // fails or the path is something other than a folder.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "platform/Log.h"
 #include "platform/Registry.h"
+#include "platform/SceneCache.h"
 #include "platform/Widgets.h"
 
 namespace grovanta::platform {
@@ -1274,17 +1277,236 @@ void CheckSceneFiles(const std::string& scene, const SceneHooks& hooks) {
     Builder(d, hooks).Run();
 }
 
+// ---------------------------------------------------------------------------
+// The checked description kept between runs (platform/SceneCache.h)
+
+namespace {
+
+// Changes with anything below that writes or reads a kept description.
+constexpr uint32_t kKeptFormat = 1;
+// Deeper than any scene file nests; a damaged copy claiming more is refused.
+constexpr int kDeepestNode = 64;
+
+void Put(ByteWriter& w, const Node& n) {
+    w.U8(static_cast<uint8_t>(n.kind));
+    w.U32(n.line);
+    switch (n.kind) {
+        case Node::Bool:
+            w.U8(n.b ? 1 : 0);
+            break;
+        case Node::Int:
+            w.I64(n.i);
+            break;
+        case Node::Double:
+            w.F64(n.d);
+            break;
+        case Node::String:
+            w.Text(n.s);
+            break;
+        case Node::List:
+            w.U32(static_cast<uint32_t>(n.list.size()));
+            for (const Node& e : n.list) Put(w, e);
+            break;
+        case Node::Table:
+            w.U32(static_cast<uint32_t>(n.table.size()));
+            for (const auto& [k, v] : n.table) {
+                w.Text(k);
+                Put(w, v);
+            }
+            break;
+        case Node::None:
+            break;
+    }
+}
+
+void Take(ByteReader& r, Node& n, int depth) {
+    const uint8_t kind = r.U8();
+    n.line = r.U32();
+    if (kind > Node::Table || depth > kDeepestNode) return r.Fail();
+    n.kind = static_cast<Node::Kind>(kind);
+    switch (n.kind) {
+        case Node::Bool:
+            n.b = r.U8() != 0;
+            break;
+        case Node::Int:
+            n.i = r.I64();
+            break;
+        case Node::Double:
+            n.d = r.F64();
+            break;
+        case Node::String:
+            n.s = r.Text();
+            break;
+        case Node::List:
+            n.list.resize(r.Count(5));
+            for (Node& e : n.list) Take(r, e, depth + 1);
+            break;
+        case Node::Table:
+            n.table.resize(r.Count(9));
+            for (auto& [k, v] : n.table) {
+                k = r.Text();
+                Take(r, v, depth + 1);
+            }
+            break;
+        case Node::None:
+            break;
+    }
+}
+
+void Put(ByteWriter& w, const std::vector<Entry>& entries) {
+    w.U32(static_cast<uint32_t>(entries.size()));
+    for (const Entry& e : entries) {
+        w.U8(static_cast<uint8_t>(e.kind));
+        w.Text(e.file);
+        w.U32(e.line);
+        w.Text(e.path);
+        Put(w, e.props);
+        w.U32(static_cast<uint32_t>(e.components.size()));
+        for (const ComponentEntry& c : e.components) {
+            w.Text(c.cls);
+            w.U32(c.line);
+            w.U32(static_cast<uint32_t>(c.fields.size()));
+            for (const auto& [name, value] : c.fields) {
+                w.Text(name);
+                Put(w, value);
+            }
+        }
+    }
+}
+
+void Take(ByteReader& r, std::vector<Entry>& entries) {
+    entries.resize(r.Count(16));
+    for (Entry& e : entries) {
+        const uint8_t kind = r.U8();
+        if (kind > Entry::Service) return r.Fail();
+        e.kind = static_cast<Entry::Kind>(kind);
+        e.file = r.Text();
+        e.line = r.U32();
+        e.path = r.Text();
+        Take(r, e.props, 0);
+        e.components.resize(r.Count(12));
+        for (ComponentEntry& c : e.components) {
+            c.cls = r.Text();
+            c.line = r.U32();
+            c.fields.resize(r.Count(9));
+            for (auto& [name, value] : c.fields) {
+                name = r.Text();
+                Take(r, value, 0);
+            }
+        }
+        if (!r.Ok()) return;
+    }
+}
+
+std::string Keep(const SceneDescription& d) {
+    ByteWriter w;
+    w.Text(d.scene);
+    w.Text(d.folderFile);
+    w.U32(static_cast<uint32_t>(d.parts.size()));
+    for (const Part& p : d.parts) {
+        w.Text(p.file);
+        w.Text(p.step);
+        w.Text(p.layer);
+        w.U32(static_cast<uint32_t>(p.makes.size()));
+        for (const std::string& m : p.makes) w.Text(m);
+        w.U32(p.line);
+        Put(w, p.entries);
+    }
+    w.U32(static_cast<uint32_t>(d.prefabs.size()));
+    for (const auto& [name, prefab] : d.prefabs) {
+        w.Text(name);
+        w.Text(prefab.file);
+        w.U32(prefab.line);
+        Put(w, prefab.entries);
+    }
+    return w.Bytes();
+}
+
+// The description a kept copy holds, or nullptr when its bytes do not make one.
+std::shared_ptr<SceneDescription> Unkeep(std::string_view bytes, const std::string& scene) {
+    ByteReader r(bytes);
+    auto d = std::make_shared<SceneDescription>();
+    d->scene = r.Text();
+    d->folderFile = r.Text();
+    d->parts.resize(r.Count(24));
+    for (Part& p : d->parts) {
+        p.file = r.Text();
+        p.step = r.Text();
+        p.layer = r.Text();
+        p.makes.resize(r.Count(4));
+        for (std::string& m : p.makes) m = r.Text();
+        p.line = r.U32();
+        Take(r, p.entries);
+        // A step of code the program no longer has cannot be run.
+        if (!p.step.empty() && !HasSceneStep(p.step)) r.Fail();
+    }
+    for (uint32_t n = r.Count(16); n > 0 && r.Ok(); --n) {
+        Prefab prefab;
+        prefab.name = r.Text();
+        prefab.file = r.Text();
+        prefab.line = r.U32();
+        Take(r, prefab.entries);
+        d->prefabs.emplace(prefab.name, std::move(prefab));
+    }
+    if (!r.Ok() || !r.AtEnd() || d->scene != scene) return nullptr;
+    return d;
+}
+
+// Everything the checks of a scene depend on: the program (its classes,
+// fields, steps and pictures), every file of the scene's folder and the text
+// tables. Nullopt when the program has no build id to tell one build from another.
+std::optional<uint64_t> KeyOf(const std::string& scene) {
+    const std::string& build = ProgramBuildId();
+    if (build.empty()) return std::nullopt;
+    uint64_t key = HashBytes(build, kKeptFormat);
+    key = HashBytes(scene, key);
+    for (const std::string& folder : {"scenes/" + scene, std::string("text")}) {
+        std::vector<std::filesystem::path> files;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(DataPath(folder), ec))
+            if (entry.is_regular_file(ec)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        key = HashBytes(folder, key ^ files.size());
+        for (const auto& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in && !in.eof()) return std::nullopt;
+            key = HashBytes(file.filename().string(), key);
+            key = HashBytes(text, key ^ text.size());
+        }
+    }
+    return key;
+}
+
+std::shared_ptr<const SceneDescription> ReadAndCheck(const std::string& scene, const SceneHooks& hooks) {
+    std::optional<uint64_t> key;
+    if (!SceneCacheFolder().empty()) key = KeyOf(scene);
+    const std::string name = "scene-" + scene + ".bin";
+    if (key)
+        if (std::optional<std::string> kept = ReadCacheFile(name, *key))
+            if (auto d = Unkeep(*kept, scene)) {
+                CountSceneCacheHit();
+                return d;
+            }
+    auto d = std::make_shared<SceneDescription>(Read(scene, ReadFile));
+    Builder(*d, hooks).Run();
+    std::string error;
+    if (key && !WriteCacheFile(name, *key, Keep(*d), error))
+        LogLine("scene files: the checked scene is not kept for the next start (" + error + ")");
+    return d;
+}
+
+}  // namespace
+
 // A scene's files are read and checked once a run: they do not change while
 // the game runs, and a return to a scene builds it straight from what was read.
+// Between runs the checked description is kept (platform/SceneCache.h) for as
+// long as the program and the files stay the same.
 void LoadSceneFiles(Engine& engine, const std::string& scene, const SceneHooks& hooks) {
     static std::map<std::string, std::shared_ptr<const SceneDescription>> checked;
     const std::string key = DataDirectory() + '\n' + scene;
     auto it = checked.find(key);
-    if (it == checked.end()) {
-        auto d = std::make_shared<SceneDescription>(Read(scene, ReadFile));
-        Builder(*d, hooks).Run();
-        it = checked.emplace(key, std::move(d)).first;
-    }
+    if (it == checked.end()) it = checked.emplace(key, ReadAndCheck(scene, hooks)).first;
     LoadDescription(engine, *it->second, hooks);
 }
 
