@@ -377,6 +377,81 @@ session() {
   send "wait 1"
   shot main-screen-after-board
 
+  # A full board: a hundred trees, one of each of the sixty levels and forty low ones.
+  local tiles="" t
+  for t in $(seq 0 99); do
+    tiles+="${tiles:+,}$((t % 10)).$((t / 10)).$((t < 60 ? t + 1 : t - 59))"
+  done
+  send "pref set TileList string $tiles"
+  send "pref set ObjChildCount int 100"
+  send "pref set maxAllTree int 100"
+  send "restart"
+  send "wait 1.2"
+  close_start_panels
+  shot full-board
+  send "call TapButtonCtrl.Tap_B_Btn"
+  shot full-board-list-B
+
+  # The windows of the forest's side buttons; the draw opens from tree level 8
+  # and needs room for one more tree.
+  send "call AchievementCtrl.AchievementPanel_Open"
+  shot achievements AchievementCtrl.AchievementPanel
+  send "call AchievementCtrl.AchievementPanel_Close"
+  send "set DataController.maxAllTree 101"
+  send "call RandomCaseCtrl.RandomCasePanel_Open"
+  shot random-draw RandomCaseCtrl.RandomCasePanel
+  send "call RandomCaseCtrl.PushBtn"
+  send "wait 1.5"
+  shot random-draw-drawn RandomCaseCtrl.RandomCasePanel
+  # A drawn tree is planted before the panel may close.
+  send "call RandomCaseCtrl.PlantBtn"
+  send "wait 0.5"
+  send "shown RandomCaseCtrl.RandomCasePanel"
+  [[ $ANSWER == shown ]] && send "call RandomCaseCtrl.RandomCasePanel_Close"
+  send "wait 0.5"
+  expect_hidden RandomCaseCtrl.RandomCasePanel
+  send "call RouleTimer_Ctrl.RouleWindowOn"
+  shot roulette RouleTimer_Ctrl.RouleWindow
+  # A spin runs a few seconds; with none left the wheel offers a video.
+  send "call RouleTimer_Ctrl.KeyUse"
+  send "wait 8"
+  shot roulette-spun RouleTimer_Ctrl.RouleWindow
+  send "call RouleTimer_Ctrl.KeyUse"
+  shot roulette-video-offer RouleTimer_Ctrl.AdsRoulePanel
+  send "call RouleTimer_Ctrl.AdsRoulePanel_Off"
+  send "call RouleTimer_Ctrl.RouleWindowOff"
+  send "wait 0.5"
+  expect_hidden RouleTimer_Ctrl.RouleWindow
+
+  # From tree level 7 a gift box drops onto the board within a minute of a start.
+  send "wait 60"
+  send "call GiftboxLoad_Ctrl.giftbox_Btn"
+  shot gift-box GiftboxLoad_Ctrl.GiftPopupPanel
+  send "call GiftboxLoad_Ctrl.giftbox_Close"
+
+  # The box stacker: a box swinging, the first one dropped (it falls off), the
+  # game over and its leaderboards.
+  send "call GM.BoxStackerOn"
+  send "frames 3"
+  send "scene"
+  [[ $ANSWER == BoxStacker ]] || fail "the box stacker did not open: $ANSWER"
+  shot box-stacker
+  send "key a"
+  send "wait 2"
+  shot box-stacker-box-fell
+  send "call BoxGameController.GameOver"
+  send "wait 1"
+  shot box-stacker-game-over
+  send "call RankBtn.RankLeaderboardOn"
+  send "frames 30"
+  send "call RankBtn.RankLeaderboardOn"
+  send "frames 30"
+  shot box-stacker-leaderboards
+  send "call BoxGameController.MainGameOn"
+  send "frames 3"
+  send "scene"
+  [[ $ANSWER == Play_01 ]] || fail "the box stacker did not go home: $ANSWER"
+
   send "quit"
   wait "$GAME_PID" || fail "the game exited with status $?"
   GAME_PID=""
