@@ -17,6 +17,10 @@
 # open stops the script with the step's name: a picture of something else is
 # no record. Needs build/grovanta (and build/grovanta_tests for the state
 # hashes); writes nothing outside OUTDIR but a temporary data folder.
+#
+# SNAPSHOT_LANGUAGES="ar en" records other languages than Korean and English,
+# SNAPSHOT_GAME=PATH another build's game, and SNAPSHOT_STATE_HASHES=0 leaves
+# the state hashes out (the render benchmark replays the transcripts alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -27,7 +31,7 @@ if [[ $# -ne 1 ]]; then
 fi
 mkdir -p "$1"
 OUT=$(cd "$1" && pwd)
-GAME=$ROOT/build/grovanta
+GAME=${SNAPSHOT_GAME:-$ROOT/build/grovanta}
 [[ -x $GAME ]] || { echo "snapshots: no $GAME (build first)" >&2; exit 2; }
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
@@ -484,6 +488,5 @@ state_hashes() {
   cat "$OUT/statehash/hashes.txt"
 }
 
-session ko
-session en
-state_hashes
+for language in ${SNAPSHOT_LANGUAGES:-ko en}; do session "$language"; done
+[[ ${SNAPSHOT_STATE_HASHES:-1} == 0 ]] || state_hashes

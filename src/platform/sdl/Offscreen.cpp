@@ -46,10 +46,11 @@ OffscreenFrame::~OffscreenFrame() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void OffscreenFrame::Render(Engine& engine) {
+bool OffscreenFrame::Render(Engine& engine, bool onlyIfChanged) {
     scene_->FollowLanguage(engine, "en");
-    scene_->Draw(engine);
+    if (!scene_->Draw(engine, onlyIfChanged)) return false;
     SDL_RenderPresent(renderer_);
+    return true;
 }
 
 bool OffscreenFrame::SavePng(const std::string& file, std::string& error) const {

@@ -28,7 +28,9 @@ class OffscreenFrame {
     OffscreenFrame(const OffscreenFrame&) = delete;
     OffscreenFrame& operator=(const OffscreenFrame&) = delete;
 
-    void Render(Engine& engine);
+    // Draws the scene; with onlyIfChanged, as a window does: a frame whose
+    // draw calls are the last one's is not drawn again (false).
+    bool Render(Engine& engine, bool onlyIfChanged = false);
     // The last frame as a PNG.
     bool SavePng(const std::string& file, std::string& error) const;
     // ARGB8888, kWidth x kHeight.
