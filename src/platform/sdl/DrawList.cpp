@@ -33,23 +33,136 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
 }  // namespace
 
 // Field by field: what decides the pixels, nothing of the bookkeeping around it.
-bool SceneRenderer::SameAsLastFrame() const {
-    if (!haveLast_ || freedAtLast_ != texturesFreed_ || commands_.size() != lastCommands_.size() ||
-        vertices_.size() != lastVertices_.size())
+bool SceneRenderer::SameCall(const Command& a, const Command& b) const {
+    if (a.kind != b.kind || a.texture != b.texture || a.hasSource != b.hasSource ||
+        (a.hasSource && !Same(a.source, b.source)) || !Same(a.dst, b.dst) || a.angle != b.angle ||
+        a.hasCentre != b.hasCentre ||
+        (a.hasCentre && (a.centre.x != b.centre.x || a.centre.y != b.centre.y)) || a.flip != b.flip ||
+        !Same(a.mod, b.mod) || !Same(a.clip, b.clip) || a.vertexCount != b.vertexCount)
         return false;
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        const Command &a = commands_[i], &b = lastCommands_[i];
-        if (a.kind != b.kind || a.texture != b.texture || a.hasSource != b.hasSource ||
-            (a.hasSource && !Same(a.source, b.source)) || !Same(a.dst, b.dst) || a.angle != b.angle ||
-            a.hasCentre != b.hasCentre ||
-            (a.hasCentre && (a.centre.x != b.centre.x || a.centre.y != b.centre.y)) || a.flip != b.flip ||
-            !Same(a.mod, b.mod) || !Same(a.clip, b.clip) || a.firstVertex != b.firstVertex ||
-            a.vertexCount != b.vertexCount)
-            return false;
+    for (size_t k = 0; k < a.vertexCount; ++k)
+        if (!Same(lastVertices_[a.firstVertex + k], vertices_[b.firstVertex + k])) return false;
+    return !b.texture || !Freed(b.texture);
+}
+
+bool SceneRenderer::Freed(SDL_Texture* texture) const {
+    return std::find(freedSinceLast_.begin(), freedSinceLast_.end(), texture) != freedSinceLast_.end();
+}
+
+void SceneRenderer::FreeTexture(SDL_Texture* texture) {
+    SDL_DestroyTexture(texture);
+    freedSinceLast_.push_back(texture);
+}
+
+namespace {
+
+// The union of some rects as rects that do not overlap: strips between the rects' top and
+// bottom edges, each cut into the runs of x that some rect covers there.
+std::vector<SDL_Rect> Disjoint(const std::vector<SDL_Rect>& rects) {
+    std::vector<int> ys;
+    for (const SDL_Rect& r : rects) ys.push_back(r.y), ys.push_back(r.y + r.h);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::vector<SDL_Rect> out;
+    std::vector<std::pair<int, int>> runs;
+    for (size_t k = 0; k + 1 < ys.size(); ++k) {
+        const int y0 = ys[k], y1 = ys[k + 1];
+        runs.clear();
+        for (const SDL_Rect& r : rects)
+            if (r.y <= y0 && r.y + r.h >= y1) runs.push_back({r.x, r.x + r.w});
+        std::sort(runs.begin(), runs.end());
+        for (size_t i = 0; i < runs.size();) {
+            int x0 = runs[i].first, x1 = runs[i].second;
+            for (++i; i < runs.size() && runs[i].first <= x1; ++i) x1 = std::max(x1, runs[i].second);
+            // A run that lies under the same run of the strip above makes that one taller.
+            bool joined = false;
+            for (auto it = out.rbegin(); it != out.rend() && it->y + it->h == y0; ++it)
+                if (it->x == x0 && it->w == x1 - x0) {
+                    it->h += y1 - y0;
+                    joined = true;
+                    break;
+                }
+            if (!joined) out.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
     }
-    for (size_t i = 0; i < vertices_.size(); ++i)
-        if (!Same(vertices_[i], lastVertices_[i])) return false;
-    return true;
+    return out;
+}
+
+// Joins rects lying close together into their bounding box while that adds few pixels: each
+// rect costs a pass over the frame's calls, and a call reaching into several is drawn in each.
+void Cluster(std::vector<SDL_Rect>& rects) {
+    constexpr long kSlack = 4096;  // pixels a join may add beyond a third of the two rects
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[i], &rects[j], &both);
+                const long sum =
+                    static_cast<long>(rects[i].w) * rects[i].h + static_cast<long>(rects[j].w) * rects[j].h;
+                if (static_cast<long>(both.w) * both.h > sum + sum / 3 + kSlack) continue;
+                rects[i] = both;
+                rects.erase(rects.begin() + static_cast<long>(j));
+                joined = true;
+                --j;
+            }
+    }
+}
+
+long Covered(const SDL_Rect& r, const std::vector<SDL_Rect>& pieces) {
+    long area = 0;
+    SDL_Rect part;
+    for (const SDL_Rect& p : pieces)
+        if (SDL_IntersectRect(&r, &p, &part)) area += static_cast<long>(part.w) * part.h;
+    return area;
+}
+
+}  // namespace
+
+bool SceneRenderer::FindDamage(std::vector<SDL_Rect>& damage) const {
+    // Past this many rects, or this share of the frame, a whole frame is as cheap.
+    constexpr size_t kMostRects = 32;
+    constexpr long kMostArea = static_cast<long>(kWidth) * kHeight / 2;
+    std::vector<SDL_Rect> changed;
+    auto add = [&](const Command& c) {
+        if (c.bounds.w > 0 && c.bounds.h > 0) changed.push_back(c.bounds);
+    };
+    const size_t n = lastCommands_.size(), m = commands_.size();
+    if (n == m) {
+        // The same calls in the same order, some of them changed (a label's text, a moving leaf).
+        for (size_t i = 0; i < n; ++i)
+            if (!SameCall(lastCommands_[i], commands_[i])) add(lastCommands_[i]), add(commands_[i]);
+    } else {
+        // Calls came or went: all between the common head and the common tail.
+        size_t head = 0, tail = 0;
+        while (head < std::min(n, m) && SameCall(lastCommands_[head], commands_[head])) ++head;
+        while (tail < std::min(n, m) - head && SameCall(lastCommands_[n - 1 - tail], commands_[m - 1 - tail]))
+            ++tail;
+        for (size_t i = head; i < n - tail; ++i) add(lastCommands_[i]);
+        for (size_t i = head; i < m - tail; ++i) add(commands_[i]);
+    }
+    Cluster(changed);
+    damage = Disjoint(changed);
+    // A scaled picture or a triangle fan is not painted the same when clipped: one that
+    // reaches into the changed rects makes all of its pixels changed.
+    for (int round = 0;; ++round) {
+        bool grew = false;
+        for (const Command& c : commands_) {
+            if (c.clipExact || c.bounds.w <= 0 || c.bounds.h <= 0) continue;
+            const long covered = Covered(c.bounds, damage);
+            if (covered > 0 && covered < static_cast<long>(c.bounds.w) * c.bounds.h) {
+                changed.push_back(c.bounds);
+                grew = true;
+            }
+        }
+        if (!grew) break;
+        if (round == 8) return false;
+        Cluster(changed);
+        damage = Disjoint(changed);
+    }
+    long area = 0;
+    for (const SDL_Rect& d : damage) area += static_cast<long>(d.w) * d.h;
+    return damage.size() <= kMostRects && area <= kMostArea;
 }
 
 void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, SDL_Color mod,
@@ -66,13 +179,30 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     if (centre) c.hasCentre = true, c.centre = *centre;
     c.flip = flip;
     c.clip = clip_;
-    // A turned picture may reach anywhere inside its clip.
-    c.bounds = angle == 0 ? Intersect(Outer({dst.x, dst.y, dst.w, dst.h}), clip_) : clip_;
+    c.bounds = Intersect(Outer({dst.x, dst.y, dst.w, dst.h}), clip_);
+    if (angle != 0) {
+        // A turned picture: the box of its turned corners, with a margin for the rounding of
+        // the turned copy's place.
+        const double a = angle * M_PI / 180, cs = std::cos(a), sn = std::sin(a);
+        const float cx = dst.x + (centre ? centre->x : dst.w / 2),
+                    cy = dst.y + (centre ? centre->y : dst.h / 2);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (float px : {dst.x, dst.x + dst.w})
+            for (float py : {dst.y, dst.y + dst.h}) {
+                const float x = static_cast<float>(cx + (px - cx) * cs - (py - cy) * sn);
+                const float y = static_cast<float>(cy + (px - cx) * sn + (py - cy) * cs);
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+        constexpr float kMargin = 3;
+        c.bounds = Intersect(
+            Outer({x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin}), clip_);
+    }
     if (opaque && mod.a == 255 && angle == 0) c.opaque = Intersect(*opaque, clip_);
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     c.unscaled = !source && angle == 0 && dst.w == tw && dst.h == th && dst.x == std::floor(dst.x) &&
                  dst.y == std::floor(dst.y);
+    c.clipExact = c.unscaled || angle != 0 || flip != SDL_FLIP_NONE;
     commands_.push_back(c);
 }
 
@@ -85,6 +215,7 @@ void SceneRenderer::Fill(const SDL_FRect& dst, SDL_Color colour) {
     c.clip = clip_;
     c.bounds = Intersect(Outer({dst.x, dst.y, dst.w, dst.h}), clip_);
     c.unscaled = true;
+    c.clipExact = true;
     if (colour.a == 255) {
         // Only whole pixels count as covered.
         int x0 = static_cast<int>(std::ceil(dst.x)), y0 = static_cast<int>(std::ceil(dst.y));
@@ -138,7 +269,7 @@ void SceneRenderer::Execute(const Command& c) {
     }
 }
 
-void SceneRenderer::Flush() {
+void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
     // Walk back from the last call, keeping the large opaque rects seen so far. A call whose
     // every pixel lies under one of them would be painted over, so it is skipped; a call that
     // one of them hides mostly is drawn only in the bands around it (clipped, so the pixels
@@ -187,19 +318,56 @@ void SceneRenderer::Flush() {
         clip = want;
         SDL_RenderSetClipRect(renderer_, &clip);
     };
-    for (size_t i = 0; i < commands_.size(); ++i) {
-        if (hidden[i]) {
-            ++skipped_;
-            continue;
-        }
-        const Command& c = commands_[i];
-        if (bands[i].empty()) {
-            setClip(c.clip);
-            Execute(c);
-        } else {
-            for (const SDL_Rect& band : bands[i]) {
-                setClip(band);
+    for (size_t i = 0; i < commands_.size(); ++i)
+        if (hidden[i]) ++skipped_;
+    if (damage.empty()) {
+        repainted_ = static_cast<long>(kWidth) * kHeight;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            if (hidden[i]) continue;
+            const Command& c = commands_[i];
+            if (bands[i].empty()) {
+                setClip(c.clip);
                 Execute(c);
+            } else {
+                for (const SDL_Rect& band : bands[i]) {
+                    setClip(band);
+                    Execute(c);
+                }
+            }
+        }
+    } else {
+        // The changed rects cleared as the whole frame is, then each call that reaches into
+        // them painted there, in the frame's order: clipped to each rect where clipping
+        // changes nothing, else whole (it then lies inside the rects).
+        repainted_ = 0;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        for (const SDL_Rect& d : damage) {
+            repainted_ += static_cast<long>(d.w) * d.h;
+            setClip(d);
+            SDL_RenderFillRect(renderer_, &d);
+        }
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            if (hidden[i]) continue;
+            const Command& c = commands_[i];
+            if (!c.clipExact) {
+                if (Covered(c.bounds, damage) == 0) continue;
+                setClip(c.clip);
+                Execute(c);
+                continue;
+            }
+            for (const SDL_Rect& d : damage) {
+                if (!SDL_HasIntersection(&c.bounds, &d)) continue;
+                auto paint = [&](const SDL_Rect& area) {
+                    SDL_Rect part;
+                    if (!SDL_IntersectRect(&area, &d, &part)) return;
+                    setClip(part);
+                    Execute(c);
+                };
+                if (bands[i].empty())
+                    paint(c.clip);
+                else
+                    for (const SDL_Rect& band : bands[i]) paint(band);
             }
         }
     }

@@ -258,6 +258,13 @@ void GameWindow::ApplyScreenRequest() {
 
 bool GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
     scene_->FollowLanguage(engine, fallbackLanguage);
+    // SDL's software renderer draws into the window's own surface, which keeps its pixels
+    // from one frame to the next: at one pixel per canvas pixel a changed frame repaints
+    // only where it changed. Scaled, or on a graphics card, every frame is drawn whole.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    scene_->KeepPixels(rendererName_ == "software" && w == SceneRenderer::kWidth &&
+                       h == SceneRenderer::kHeight);
     if (!scene_->Draw(engine, true)) return false;
     SDL_RenderPresent(renderer_);
     return true;

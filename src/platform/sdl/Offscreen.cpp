@@ -37,6 +37,8 @@ std::unique_ptr<OffscreenFrame> OffscreenFrame::Create(std::string& error) {
     if (!frame->renderer_)
         return error = std::string("cannot start the software renderer: ") + SDL_GetError(), nullptr;
     frame->scene_ = std::make_unique<SceneRenderer>(frame->renderer_, *frame->text_);
+    // The frame is a surface of its own, kept between frames at one pixel per canvas pixel.
+    frame->scene_->KeepPixels(true);
     return frame;
 }
 

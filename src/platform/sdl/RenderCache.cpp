@@ -54,6 +54,9 @@ SceneRenderer::~SceneRenderer() {
         if (p.texture) SDL_DestroyTexture(p.texture);
     for (auto& [key, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& [key, t] : sized_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& b : backdrops_) SDL_DestroyTexture(b.texture.texture);
 }
 
 const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string& path) {
@@ -99,7 +102,7 @@ void SceneRenderer::EvictIdle() {
     auto evict = [&](auto& cache) {
         for (auto it = cache.begin(); it != cache.end();) {
             if (frame_ - it->second.lastFrame > kTextIdleFrames) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture), ++texturesFreed_;
+                if (it->second.texture) FreeTexture(it->second.texture);
                 if (it->second.tinted) --tintedCount_;
                 if (it->second.veil) --veilCount_;
                 it = cache.erase(it);
@@ -110,6 +113,14 @@ void SceneRenderer::EvictIdle() {
     };
     evict(texts_);
     evict(sized_);
+    for (auto it = backdrops_.begin(); it != backdrops_.end();) {
+        if (frame_ - it->texture.lastFrame > kTextIdleFrames) {
+            FreeTexture(it->texture.texture);
+            it = backdrops_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 const SceneRenderer::TextTexture* SceneRenderer::SizedFor(const std::string& path, const Picture& p, int w,
@@ -221,6 +232,39 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
     return sized_.emplace(SizedKey(key), entry).first->second.texture;
 }
 
+SDL_Texture* SceneRenderer::BackdropFor(const std::string& path, const PictureTexture& picture, int w,
+                                        int h) {
+    for (Backdrop& b : backdrops_)
+        if (b.texture.w == w && b.texture.h == h && b.path == path) {
+            b.texture.lastFrame = frame_;
+            return b.texture.texture;
+        }
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    // The same scaled copy a frame makes, into a picture of its own.
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &all);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    Backdrop b;
+    b.path = path;
+    b.texture.texture = t;
+    b.texture.w = w;
+    b.texture.h = h;
+    b.texture.lastFrame = frame_;
+    backdrops_.push_back(std::move(b));
+    return t;
+}
+
 SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     const SizedKeyView key{{}, w, h, TintOf(colour), 0, true};
@@ -232,8 +276,7 @@ SDL_Texture* SceneRenderer::VeilFor(SDL_Color colour, int w, int h) {
     if (++veilCount_ > kMaxVeils) {
         for (auto it = sized_.begin(); it != sized_.end(); ++it)
             if (it->first.veil && it->second.lastFrame < frame_) {
-                SDL_DestroyTexture(it->second.texture);
-                ++texturesFreed_;
+                FreeTexture(it->second.texture);
                 sized_.erase(it);
                 --veilCount_;
                 break;

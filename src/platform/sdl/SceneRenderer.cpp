@@ -33,28 +33,37 @@ bool SceneRenderer::Draw(Engine& engine, bool onlyIfChanged) {
     }
     const Rect screen{0, 0, kWidth, kHeight};
     SetClip({0, 0, kWidth, kHeight});
-    for (SceneObject* root : CanvasRootsInDrawOrder(engine)) DrawCanvas(*root, screen, screen, false, Paint{});
+    for (SceneObject* root : CanvasRootsInDrawOrder(engine))
+        DrawCanvas(*root, screen, screen, false, Paint{});
     // A video covers everything while it plays.
     if (const AdNetworks::Playing* video = engine.Ads().Showing()) DrawAdVideo(*video);
-    const bool unchanged = onlyIfChanged && SameAsLastFrame();
+    // A frame like the last one drawn is not drawn again; on a target that keeps its pixels,
+    // a changed one is painted only where it changed.
+    damage_.clear();
+    bool unchanged = false;
+    if (onlyIfChanged && haveLast_) {
+        const bool some = FindDamage(damage_);
+        unchanged = some && damage_.empty();
+        if (!some || !keepPixels_) damage_.clear();
+    }
     if (unchanged) {
         commands_.clear();
         vertices_.clear();
     } else {
         lastCommands_ = commands_;
         lastVertices_ = vertices_;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        Flush();
+        freedSinceLast_.clear();
+        if (damage_.empty()) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+        Flush(damage_);
     }
-    // Evicting after the comparison: a texture freed now makes the next frame draw.
+    // Evicting after the comparison: a texture freed now is told to the next frame's.
     if (frame_ % 60 == 0) EvictIdle();
-    if (!unchanged) {
-        freedAtLast_ = texturesFreed_;
-        haveLast_ = true;
-    }
+    if (!unchanged) haveLast_ = true;
     return !unchanged;
 }
 
@@ -78,7 +87,12 @@ void SceneRenderer::DrawBackground(const Camera& camera) {
         const PictureTexture& sky = PictureFor(camera.backgroundSprite);
         // An opaque sky hides the clear colour, which is then left out.
         SDL_Rect opaque = view;
-        if (sky.texture)
+        SDL_Texture* backdrop = nullptr;
+        if (sky.texture && sky.opaque && (sky.picture->width != view.w || sky.picture->height != view.h))
+            backdrop = BackdropFor(camera.backgroundSprite, sky, view.w, view.h);
+        if (backdrop)
+            Copy(backdrop, nullptr, area, {255, 255, 255, 255}, &opaque);
+        else if (sky.texture)
             Copy(sky.texture, nullptr, area, {255, 255, 255, 255}, sky.opaque ? &opaque : nullptr);
     }
 }

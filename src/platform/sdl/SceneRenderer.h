@@ -50,6 +50,13 @@ class SceneRenderer {
     bool Draw(Engine& engine, bool onlyIfChanged = false);
     // The screen lost its picture (a resize, an expose): the next frame is drawn whatever it holds.
     void ForgetLastFrame() { haveLast_ = false; }
+    // Whether the target keeps its pixels from one frame to the next at one renderer pixel per
+    // canvas pixel (a software renderer at 720 x 1280). Then a changed frame drawn with
+    // onlyIfChanged repaints only the rects where its draw calls differ from the last frame's,
+    // each pixel exactly as a whole frame would paint it.
+    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // The pixels the last frame drawn painted: the whole frame, or the rects that changed.
+    long RepaintedPixels() const { return repainted_; }
 
     ArtBook& Art() { return art_; }
     // Draw calls of the last frame left out because later ones hid them.
@@ -90,6 +97,9 @@ class SceneRenderer {
         SDL_Rect opaque{};  // the screen pixels it paints over completely
         size_t firstVertex = 0, vertexCount = 0;
         bool unscaled = false;  // each pixel drawn comes from one source pixel, so clipping is exact
+        // Clipped to any rect it paints its pixels there as it would unclipped: unscaled, or
+        // turned or mirrored (the turned copy is made whole, then copied unscaled).
+        bool clipExact = false;
     };
     // What a canvas object passes down to its children.
     struct Paint {
@@ -113,12 +123,23 @@ class SceneRenderer {
               SDL_RendererFlip flip = SDL_FLIP_NONE);
     void Fill(const SDL_FRect& dst, SDL_Color colour);
     SDL_Texture* VeilFor(SDL_Color colour, int w, int h);
+    // An opaque background at the view's size, scaled once by the renderer itself exactly as
+    // copying it scaled draws it, so it is copied unscaled every frame. Null where the
+    // renderer cannot draw into a texture.
+    SDL_Texture* BackdropFor(const std::string& path, const PictureTexture& picture, int w, int h);
     // A radial fill (clockwise from twelve o'clock) of a sized picture, to the nearest degree.
     SDL_Texture* SweepFor(const std::string& path, const Picture& picture, int w, int h, float amount,
                           SDL_Color tint);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
-    void Flush();
+    // Draws the frame's calls, the whole frame or (damage not empty) only inside those disjoint rects.
+    void Flush(const std::vector<SDL_Rect>& damage);
     void Execute(const Command& command);
+    // The rects where this frame's pixels may differ from the last frame's; false when
+    // that is most of the frame, which is then drawn whole.
+    bool FindDamage(std::vector<SDL_Rect>& damage) const;
+    bool SameCall(const Command& last, const Command& now) const;
+    bool Freed(SDL_Texture* texture) const;
+    void FreeTexture(SDL_Texture* texture);
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
     void DrawBackground(const Camera& camera);
     void DrawWorld(Engine& engine, const Camera& camera);
@@ -145,17 +166,24 @@ class SceneRenderer {
     std::unordered_map<std::string, PictureTexture> pictures_;
     std::unordered_map<TextKey, TextTexture, TextKeyHash, TextKeyEqual> texts_;
     std::unordered_map<SizedKey, TextTexture, SizedKeyHash, SizedKeyEqual> sized_;
+    struct Backdrop {
+        std::string path;
+        TextTexture texture;
+    };
+    std::vector<Backdrop> backdrops_;
     uint64_t frame_ = 0;
     SDL_Rect clip_{0, 0, kWidth, kHeight};
     std::vector<Command> commands_;
     std::vector<SDL_Vertex> vertices_;
-    // The last frame drawn, and how many textures had been freed then: while
-    // none is freed, no texture's address can be reused for other pixels.
-    bool SameAsLastFrame() const;
+    // The last frame drawn, and the textures freed since: a new texture may
+    // take a freed one's address, so a call drawing one of those is never the same call.
     std::vector<Command> lastCommands_;
     std::vector<SDL_Vertex> lastVertices_;
-    uint64_t texturesFreed_ = 0, freedAtLast_ = 0;
+    std::vector<SDL_Texture*> freedSinceLast_;
+    std::vector<SDL_Rect> damage_;
     bool haveLast_ = false;
+    bool keepPixels_ = false;
+    long repainted_ = 0;
     size_t skipped_ = 0;
     size_t tintedCount_ = 0;
     size_t veilCount_ = 0;

@@ -1,0 +1,121 @@
+// A frame painted only where it changed is the frame painted whole: the game is
+// played through screens that move in every way (labels, a popup scaling in, a
+// spinning wheel, sliding tiles, a swinging box, a scrolled list, a video), and
+// after every frame the picture kept between frames is compared, pixel for
+// pixel, with the same frame drawn whole by a second renderer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/Offscreen.h"
+#include "support/Harness.h"
+
+namespace grovanta {
+namespace {
+
+using platform::sdl::OffscreenFrame;
+
+struct Play {
+    const char* name;
+    std::vector<std::string> setup;   // driver lines before the frames compared
+    std::vector<std::string> during;  // driver lines, one before each of the first frames
+    int frames;
+};
+
+void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
+
+// The pixels that differ between two frames, and the first of them.
+struct Difference {
+    long count = 0;
+    int x = -1, y = -1;
+};
+
+Difference Compare(SDL_Surface* a, SDL_Surface* b) {
+    Difference d;
+    for (int y = 0; y < a->h; ++y) {
+        auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(a->pixels) + y * a->pitch);
+        auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(b->pixels) + y * b->pitch);
+        if (std::memcmp(ra, rb, static_cast<size_t>(a->w) * 4) == 0) continue;
+        for (int x = 0; x < a->w; ++x)
+            if ((ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF)) {
+                if (d.count++ == 0) d.x = x, d.y = y;
+            }
+    }
+    return d;
+}
+
+const std::vector<std::string> kStart = {"frames 1", "call GM.TutoPanel_Off",
+                                         "call DailyRewardCtrl.CloseBtn_Close", "wait 2"};
+
+std::vector<std::string> Then(std::vector<std::string> more) {
+    std::vector<std::string> lines = kStart;
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+const Play kPlays[] = {
+    {"LeavesRiseAndTreesArePlanted",
+     Then({"set DataController.gold 100000000"}),
+     {"call TreeCoolMaker.TreeCoolMake", "", "", "", "", "", "", "", "", "",
+      "call TreeCoolMaker.TreeCoolMake"},
+     150},
+    {"APopupScalesInOverTheDim", Then({}), {"call GM.OptionWindow_Open"}, 40},
+    {"TheRouletteSpins",
+     Then({"call RouleTimer_Ctrl.RouleWindowOn", "wait 1"}),
+     {"call RouleTimer_Ctrl.KeyUse"},
+     150},
+    {"TheListScrollsUnderThePointer",
+     Then({"call TapButtonCtrl.Tap_B_Btn", "wait 1"}),
+     {"down 360 1150", "move 360 1120", "move 360 1080", "move 360 1030", "move 360 990", "up 360 990"},
+     60},
+    {"ASlidingTileMoves",
+     Then({"call RB_GameManager.Ani_SlideFalse", "wait 0.7", "call RB_ItemCtrl.TutoPanel_Off"}),
+     {"key Left", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "key Up"},
+     80},
+    {"TheBoxSwingsAndFalls",
+     Then({"call GM.BoxStackerOn", "frames 3"}),
+     {"", "", "", "", "", "", "", "", "", "key a"},
+     150},
+    {"AVideoPlays", Then({"call AdManager.RewardVideo_1"}), {}, 60},
+};
+
+class ChangedRects : public ::testing::TestWithParam<Play> {};
+
+TEST_P(ChangedRects, PaintEveryFrameAsTheWholeFrameWould) {
+    std::string error;
+    auto kept = OffscreenFrame::Create(error);
+    ASSERT_TRUE(kept) << error;
+    auto whole = OffscreenFrame::Create(error);
+    ASSERT_TRUE(whole) << error;
+    kept->Scene().KeepPixels(true);
+
+    Harness game;
+    for (const std::string& line : GetParam().setup)
+        ASSERT_EQ(game.Command(line).rfind("error", 0), std::string::npos) << line;
+    kept->Render(game.Engine());
+    long partial = 0;
+    for (int frame = 0; frame < GetParam().frames; ++frame) {
+        if (frame < static_cast<int>(GetParam().during.size()) && !GetParam().during[frame].empty()) {
+            ASSERT_EQ(game.Command(GetParam().during[frame]).rfind("error", 0), std::string::npos)
+                << GetParam().during[frame];
+        }
+        game.Frames(1);
+        const bool drawn = kept->Render(game.Engine(), true);
+        if (drawn && kept->Scene().RepaintedPixels() < 720L * 1280) ++partial;
+        whole->Render(game.Engine());
+        Difference d = Compare(kept->Surface(), whole->Surface());
+        ASSERT_EQ(d.count, 0) << "frame " << frame << ": " << d.count << " pixels differ, the first at ("
+                              << d.x << ", " << d.y << ")";
+    }
+    // The rects were really used, not a whole frame every time.
+    EXPECT_GT(partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plays, ChangedRects, ::testing::ValuesIn(kPlays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace grovanta
