@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/GameSession.h"
+#include "app/LocalTimeServer.h"
+#include "app/SettingsFile.h"
 #include "app/WindowSide.h"
 #include "platform/DataFile.h"
 #include "platform/DataFolder.h"
@@ -16,8 +19,35 @@
 #include "platform/Log.h"
 #include "platform/SceneCache.h"
 #include "scenes/SceneHooks.h"
+#include "timers/PHPTimeLoad.h"
 
 static int Run(int argc, char** argv);
+
+// A game in a window whose time server is the default one starts its own
+// when nothing answers there, as the quick start's script does: before the
+// game starts, so its first request finds it. What happened goes to the log
+// once the session has opened it.
+static std::unique_ptr<grovanta::LocalTimeServer> StartOwnTimeServer(const grovanta::LaunchOptions& options,
+                                                                     std::string& logLine) {
+    using grovanta::LocalTimeServer;
+    using grovanta::PHPTimeLoad;
+    std::map<std::string, std::string> settings;
+    std::string ignored;  // a broken settings file is the session's to say
+    grovanta::ReadSettingsFile(grovanta::SettingsFilePath(), settings, ignored);
+    for (const auto& [key, value] : options.settings) settings[key] = value;
+    auto url = settings.find(PHPTimeLoad::kUrlSetting);
+    if (!LocalTimeServer::IsTheDefaultAddress(url == settings.end() ? PHPTimeLoad::kDefaultUrl : url->second))
+        return nullptr;
+    std::string reason;
+    auto server = LocalTimeServer::StartIfNothingAnswers(
+        LocalTimeServer::ForTheDefaultAddress(options.dataDir), reason);
+    if (server)
+        logLine = "grovanta: nothing answered at the time server's address; started its own (pid " +
+                  std::to_string(server->Pid()) + ") for as long as the game runs";
+    else if (!reason.empty())
+        logLine = "grovanta: " + reason + "; the daily reward waits for a time server";
+    return server;
+}
 
 // A scene that cannot be built from its data files ends the game with the
 // file and line at fault, before anything is shown.
@@ -86,11 +116,17 @@ static int Run(int argc, char** argv) {
         }
         options.dataDir = scratch->Path();
     }
+    // Ended after the session, once the window has closed.
+    std::unique_ptr<grovanta::LocalTimeServer> timeServer;
+    std::string timeServerLine;
+    if (options.mode == LaunchOptions::Mode::Window) timeServer = StartOwnTimeServer(options, timeServerLine);
     auto session = grovanta::GameSession::OpenDataFolder(options, error);
     if (!session) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());
         return 2;
     }
+    // A note for the log file: the terminal keeps the window's own lines.
+    if (!timeServerLine.empty()) grovanta::platform::LogFileLine(timeServerLine);
     switch (options.mode) {
         case LaunchOptions::Mode::Window:
             return window->runWindowed(*session);
