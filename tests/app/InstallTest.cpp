@@ -110,11 +110,20 @@ TEST(InstalledGame, PutsEveryFileWhereTheDesktopLooks) {
             prefix / "share/icons/hicolor" / (n + "x" + n) / "apps" / (std::string(kAppId) + ".png");
         EXPECT_EQ(PngSize(icon.string()), std::make_pair(size, size)) << icon;
     }
-    // The metainfo passes the desktops' own check where its tool is installed (appstream).
-    int status = 0;
-    Shell("command -v appstreamcli", status);
-    if (status == 0) {
-        std::string out = Shell("appstreamcli validate --no-net " + Quote(metainfo), status, true);
+    // Both pass the desktops' own checks where their tools are installed
+    // (appstream, desktop-file-utils).
+    const std::string desktopFile =
+        (prefix / "share/applications" / (std::string(kAppId) + ".desktop")).string();
+    const struct {
+        const char* tool;
+        std::string check;
+    } checks[] = {{"appstreamcli", "appstreamcli validate --no-net " + Quote(metainfo)},
+                  {"desktop-file-validate", "desktop-file-validate " + Quote(desktopFile)}};
+    for (const auto& check : checks) {
+        int status = 0;
+        Shell(std::string("command -v ") + check.tool, status);
+        if (status != 0) continue;
+        std::string out = Shell(check.check, status, true);
         EXPECT_EQ(status, 0) << out;
     }
 }
