@@ -107,6 +107,23 @@ std::string OptionNamedIn(const CLI::App& app, const std::string& message) {
     return message;
 }
 
+// text with every control character written as \xNN.
+std::string PrintableLine(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += kDigits[byte >> 4];
+            out += kDigits[byte & 15];
+        }
+    }
+    return out;
+}
+
 // Checks every value of one option in turn; false with the reason at the first bad one.
 template <class Read>
 bool ReadEach(const std::vector<std::string>& values, Read read) {
@@ -134,6 +151,12 @@ std::string UsageText() {
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& options, std::string& error) {
+    // The reason quotes the words it is about: whatever they hold, it stays
+    // one line of text on the terminal.
+    struct OneLine {
+        std::string& text;
+        ~OneLine() { text = PrintableLine(text); }
+    } oneLine{error};
     CLI::App app;
     RawOptions raw;
     Declare(app, raw);

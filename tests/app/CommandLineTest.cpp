@@ -135,6 +135,11 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
         {{"--icon", "48", ""}, "--icon needs a file name"},
         {{"--icon", "48"}, "--icon needs a size and a file name"},
         {{"--version=1"}, "--version takes no value"},
+        // Found by fuzzing: a word with a line break in it broke the one line in two.
+        {{"-a\nb"}, "unknown option '-a\\x0ab' (see --help)"},
+        {{"--seed", "1\r\x1b[2J"}, "--seed needs a whole number >= 0, got '1\\x0d\\x1b[2J'"},
+        {{"--set", "x\ty"}, "--set needs KEY=VALUE, got 'x\\x09y'"},
+        {{"--now", std::string("2024\0", 5)}, "--now needs \"YYYY-MM-DD HH:MM:SS\", got '2024\\x00'"},
     };
     for (const Case& c : cases) {
         LaunchOptions options;
