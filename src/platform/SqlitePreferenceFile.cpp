@@ -68,7 +68,10 @@ FileCheck CheckApplication(sqlite3* db, std::string& reason) {
 
 FileCheck CheckIntegrity(sqlite3* db, std::string& reason) {
     std::vector<std::string> rows;
-    if (FileCheck result = Query(db, "PRAGMA quick_check(3)", rows, reason); result != FileCheck::Ready) {
+    // The full check, not the quick one: a key index that disagrees with its
+    // table passes the quick check, and every read, move and delete of the
+    // store then goes by the index to rows that are not there.
+    if (FileCheck result = Query(db, "PRAGMA integrity_check(3)", rows, reason); result != FileCheck::Ready) {
         return result;
     }
     if (rows.size() == 1 && rows[0] == "ok") return FileCheck::Ready;
@@ -294,19 +297,22 @@ Outcome ReadValue(sqlite3_stmt* row, std::optional<PreferenceValue>& value, Unre
 
 }  // namespace
 
-FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason) {
-    // The order matters: nothing is written until the file has proved to be
-    // a sound database that is ours or empty.
+FileCheck CheckFile(sqlite3* db, bool& hasTable, std::string& reason) {
+    // The order matters: nothing is read as the game's until the file has
+    // proved to be a sound database that is ours or empty.
     FileCheck result = CheckApplication(db, reason);
     if (result == FileCheck::Ready) result = CheckIntegrity(db, reason);
-    bool hasTable = false;
+    hasTable = false;
     if (result == FileCheck::Ready) result = CheckSchema(db, hasTable, reason);
     if (result == FileCheck::Ready && sqlite3_db_readonly(db, "main") == 1) {
         reason = "the file is read-only";
         result = FileCheck::Unusable;
     }
-    if (result == FileCheck::Ready) result = SetUp(db, hasTable, fullSync, reason);
     return result;
+}
+
+FileCheck SetUpFile(sqlite3* db, bool hasTable, bool fullSync, std::string& reason) {
+    return SetUp(db, hasTable, fullSync, reason);
 }
 
 bool LoadRows(sqlite3* db, std::string& error,

@@ -19,10 +19,13 @@ enum class FileCheck {
     Unusable,  // could not be read or set up (locked, I/O error)
 };
 
-// Checks an opened file before anything writes to it, then sets the journal
-// mode and the sync level (FULL when fullSync, else NORMAL) and creates the
-// table in a new file.
-FileCheck PrepareFile(sqlite3* db, bool fullSync, std::string& reason);
+// Checks an opened file without writing to it: Ready when it is a sound
+// database of ours (hasTable) or an empty one.
+FileCheck CheckFile(sqlite3* db, bool& hasTable, std::string& reason);
+// Then, once its rows are read (a file refused on them must be left as it
+// was), sets the journal mode and the sync level (FULL when fullSync, else
+// NORMAL) and creates the table in a new file.
+FileCheck SetUpFile(sqlite3* db, bool hasTable, bool fullSync, std::string& reason);
 
 // A row whose value contradicts its own type column and does not convert to
 // that type without loss (an int column holding "seven", an unknown type).

@@ -28,26 +28,33 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         return nullptr;
     }
     std::string reason;
-    switch (PrepareFile(raw, sync == Sync::Full, reason)) {
-        case FileCheck::Ready:
-            break;
-        case FileCheck::Damaged:
-            error = "preferences file '" + path + "' is damaged: " + reason;
-            return nullptr;
-        case FileCheck::Foreign:
-            error = "'" + path + "' is not a Grovanta preferences file: " + reason;
-            return nullptr;
-        case FileCheck::Unusable:
-            error = "cannot open preferences file '" + path + "': " + reason;
-            return nullptr;
-    }
+    auto refused = [&](FileCheck check) {
+        switch (check) {
+            case FileCheck::Ready:
+                return false;
+            case FileCheck::Damaged:
+                error = "preferences file '" + path + "' is damaged: " + reason;
+                break;
+            case FileCheck::Foreign:
+                error = "'" + path + "' is not a Grovanta preferences file: " + reason;
+                break;
+            case FileCheck::Unusable:
+                error = "cannot open preferences file '" + path + "': " + reason;
+                break;
+        }
+        return true;
+    };
+    bool hasTable = false;
+    if (refused(CheckFile(raw, hasTable, reason))) return nullptr;
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), path, sync));
-    if (!store->Prepare(reason)) {
-        error = "cannot open preferences file '" + path + "': " + reason;
+    // The rows are read before the file is set up: one refused on them is left byte for byte.
+    if (hasTable && !store->Load(reason)) {
+        error = "preferences file '" + path + "' is damaged: " + reason;
         return nullptr;
     }
-    if (!store->Load(reason)) {
-        error = "preferences file '" + path + "' is damaged: " + reason;
+    if (refused(SetUpFile(raw, hasTable, sync == Sync::Full, reason))) return nullptr;
+    if (!store->Prepare(reason)) {
+        error = "cannot open preferences file '" + path + "': " + reason;
         return nullptr;
     }
     // Unreadable rows go to their copies at once, before anything can replace them.

@@ -170,6 +170,20 @@ void CorruptPages(const std::string& path) {
     WriteBytes(path, bytes);
 }
 
+// A key index that no longer agrees with its table (found by fuzzing): the
+// quick check passes it, and the store would then move and delete by keys
+// its table does not have.
+void KeyIndexDisagreesWithItsTable(const std::string& path) {
+    RunSql(path,
+           "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+           "INSERT INTO prefs VALUES('DiaCount_', 9, 5)");
+    std::string bytes = ReadBytes(path);
+    const size_t inIndex = bytes.rfind("DiaCount_");
+    ASSERT_NE(inIndex, bytes.find("DiaCount_")) << "the key is in the table and in its index";
+    bytes[inIndex + 1] = static_cast<char>(0xB9);
+    WriteBytes(path, bytes);
+}
+
 const BadFile kBadFiles[] = {
     {"Garbage", [](const std::string& p) { WriteBytes(p, std::string(3000, '\x5A') + "not a db"); },
      "damaged"},
@@ -192,6 +206,16 @@ const BadFile kBadFiles[] = {
          RunSql(p, "INSERT INTO prefs VALUES('Name', 3, x'00ff')");
      },
      "key 'Name' is a string but holds a blob of 2 bytes"},
+    // Another program's file in the rollback journal: refused on its rows,
+    // it is not switched to the game's journal first (found by fuzzing).
+    {"TextKeyHoldingNullInARollbackJournal",
+     [](const std::string& p) {
+         RunSql(p,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+                "INSERT INTO prefs VALUES('Gold', 3, '1234'), ('Name', 3, NULL)");
+     },
+     "key 'Name' is a string but holds null"},
+    {"KeyIndexDisagreesWithItsTable", KeyIndexDisagreesWithItsTable, "integrity check failed"},
     {"OtherProgramsTables", [](const std::string& p) { RunSql(p, "CREATE TABLE contacts(name TEXT)"); },
      "not a Grovanta preferences file"},
     {"ForeignTrigger",
