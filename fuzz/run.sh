@@ -15,6 +15,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-300}"
 shift || true
 JOBS="${JOBS:-6}"
+RUNS="${RUNS:--1}"
 
 # clang 14 cannot emit -fsanitize=function's checks beside ASan's (a
 # "difference across sections"); the other undefined-behaviour checks stay.
@@ -33,11 +34,17 @@ cmake --build build-fuzz -j"$JOBS" --target "${TARGETS[@]/#/fuzz_}"
 run() {
   local t="$1" timeout=1 len=8192
   [[ "$t" == driver_line ]] && timeout=10
-  [[ "$t" == scene_files || "$t" == text_table ]] && len=65536
+  # Long texts show a reader that slows down with length; a store file is a
+  # few pages (4 KB each), and one opens in a few milliseconds.
+  [[ "$t" == scene_files || "$t" == text_table || "$t" == rich_text ]] && len=65536
+  [[ "$t" == store_file ]] && len=32768
   mkdir -p "build-fuzz/corpus/$t" "build-fuzz/$t"
+  local start=$SECONDS status=0
   "build-fuzz/fuzz_$t" -artifact_prefix="build-fuzz/$t/" -malloc_limit_mb=64 -timeout="$timeout" -max_len="$len" \
-    -max_total_time="$SECONDS_EACH" -print_final_stats=1 "build-fuzz/corpus/$t" "fuzz/corpus/$t" \
-    >"build-fuzz/$t.log" 2>&1
+    -max_total_time="$SECONDS_EACH" -runs="$RUNS" -print_final_stats=1 "build-fuzz/corpus/$t" "fuzz/corpus/$t" \
+    >"build-fuzz/$t.log" 2>&1 || status=$?
+  echo "$((SECONDS - start))" >"build-fuzz/$t.seconds"
+  return "$status"
 }
 status=0
 running=0
@@ -56,6 +63,7 @@ done
 for t in "${TARGETS[@]}"; do
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "build-fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
   found=$(ls "build-fuzz/$t" | wc -l)
-  printf '%-16s %12s inputs  %3s findings\n' "$t" "$runs" "$found"
+  took=$(cat "build-fuzz/$t.seconds" 2>/dev/null || echo "?")
+  printf '%-16s %12s inputs  %6s s  %3s findings\n' "$t" "$runs" "$took" "$found"
 done
 exit "$status"

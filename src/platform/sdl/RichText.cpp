@@ -105,7 +105,12 @@ std::vector<StyledChar> ParseRichText(std::string_view utf8, uint32_t baseRgba) 
                 continue;
             }
             if (StartsWith(text, i, kOpen)) {
-                size_t end = text.find(U'>', i + kOpen.size());
+                // A colour is at most "#rrggbbaa": looking further for the '>'
+                // would read the rest of a long text at every "<color=" in it.
+                constexpr size_t kLongestValue = 9;
+                size_t end = std::u32string_view(text)
+                                 .substr(0, i + kOpen.size() + kLongestValue + 1)
+                                 .find(U'>', i + kOpen.size());
                 if (end != std::u32string::npos) {
                     auto value = std::u32string_view(text).substr(i + kOpen.size(), end - i - kOpen.size());
                     if (auto colour = ParseHexColour(value)) {
