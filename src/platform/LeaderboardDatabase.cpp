@@ -1,6 +1,9 @@
 #include "platform/LeaderboardDatabase.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 namespace grovanta::platform {
 
@@ -42,48 +45,68 @@ struct LeaderboardDatabase::Handle {
     sqlite3* db = nullptr;
     Statement post;
     Statement standing;
+    // A file not made yet: the first post makes it.
+    std::string unmade;
     ~Handle() {
         post.reset();
         standing.reset();
         if (db) sqlite3_close(db);
     }
     std::string Reason(const std::string& what) const { return what + ": " + sqlite3_errmsg(db); }
+    bool Open(const std::string& path, std::string& error);
 };
+
+bool LeaderboardDatabase::Handle::Open(const std::string& path, std::string& error) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        error = db ? Reason(path) : path + ": out of memory";
+        return false;
+    }
+    // Another program holding the file is a locked board, said at once: the
+    // game never waits on it.
+    sqlite3_busy_timeout(db, 0);
+    // A damaged file or a foreign one shows here, at its first read.
+    if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        error = Reason(path);
+        return false;
+    }
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, kPost, -1, &raw, nullptr) != SQLITE_OK) {
+        error = Reason(path);
+        return false;
+    }
+    post.reset(raw);
+    if (sqlite3_prepare_v2(db, kStanding, -1, &raw, nullptr) != SQLITE_OK) {
+        error = Reason(path);
+        return false;
+    }
+    standing.reset(raw);
+    return true;
+}
 
 LeaderboardDatabase::LeaderboardDatabase(std::unique_ptr<Handle> handle) : handle_(std::move(handle)) {}
 LeaderboardDatabase::~LeaderboardDatabase() = default;
 
 std::unique_ptr<LeaderboardDatabase> LeaderboardDatabase::Open(const std::string& path, std::string& error) {
     auto handle = std::make_unique<Handle>();
-    if (sqlite3_open_v2(path.c_str(), &handle->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        error = handle->db ? handle->Reason(path) : path + ": out of memory";
-        return nullptr;
+    // A game that never posts a score never makes the file, and a first start
+    // does not wait for the disk to make one it may never use.
+    struct stat st = {};
+    if (path != ":memory:" && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        handle->unmade = path;
+        return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(std::move(handle)));
     }
-    // Another program holding the file is a locked board, said at once: the
-    // game never waits on it.
-    sqlite3_busy_timeout(handle->db, 0);
-    // A damaged file or a foreign one shows here, at its first read.
-    if (sqlite3_exec(handle->db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        error = handle->Reason(path);
-        return nullptr;
-    }
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(handle->db, kPost, -1, &raw, nullptr) != SQLITE_OK) {
-        error = handle->Reason(path);
-        return nullptr;
-    }
-    handle->post.reset(raw);
-    if (sqlite3_prepare_v2(handle->db, kStanding, -1, &raw, nullptr) != SQLITE_OK) {
-        error = handle->Reason(path);
-        return nullptr;
-    }
-    handle->standing.reset(raw);
+    if (!handle->Open(path, error)) return nullptr;
     return std::unique_ptr<LeaderboardDatabase>(new LeaderboardDatabase(std::move(handle)));
 }
 
 bool LeaderboardDatabase::Post(const std::string& board, const std::string& player, int64_t score,
                                const std::string& setAt, std::string& error) {
+    if (!handle_->unmade.empty()) {
+        auto made = std::make_unique<Handle>();
+        if (!made->Open(handle_->unmade, error)) return false;
+        handle_ = std::move(made);
+    }
     sqlite3_stmt* statement = handle_->post.get();
     sqlite3_reset(statement);
     Bind(statement, 1, board);
@@ -100,6 +123,7 @@ bool LeaderboardDatabase::Post(const std::string& board, const std::string& play
 std::optional<LeaderboardDatabase::Standing> LeaderboardDatabase::StandingOf(const std::string& board,
                                                                              const std::string& player,
                                                                              std::string& error) {
+    if (!handle_->unmade.empty()) return std::nullopt;  // no file, no score yet
     sqlite3_stmt* statement = handle_->standing.get();
     sqlite3_reset(statement);
     Bind(statement, 1, board);

@@ -15,7 +15,8 @@ class LeaderboardDatabase {
   public:
     static constexpr const char* kFileName = "leaderboards.sqlite3";
 
-    // Opens (or makes) the file at `path`; ":memory:" keeps it in memory.
+    // Opens the file at `path`, or makes it with the first post when there is
+    // none yet; ":memory:" keeps it in memory.
     // Null with the reason when the file cannot be opened, is not a database
     // or is locked by another program; nothing is deleted or replaced then.
     static std::unique_ptr<LeaderboardDatabase> Open(const std::string& path, std::string& error);

@@ -1,11 +1,17 @@
 #include "platform/SqlitePreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -123,6 +129,14 @@ FileCheck CheckSchema(sqlite3* db, bool& hasTable, std::string& reason) {
     return FileCheck::Damaged;
 }
 
+// The one table and the mark that the file is ours.
+std::string TableSql() {
+    return "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+           " WITHOUT ROWID;"
+           "PRAGMA application_id=" +
+           std::to_string(kApplicationId) + ";";
+}
+
 FileCheck SetUp(sqlite3* db, bool hasTable, bool fullSync, std::string& reason) {
     std::vector<std::string> mode;
     if (FileCheck result = Query(db, "PRAGMA journal_mode=WAL", mode, reason); result != FileCheck::Ready) {
@@ -145,12 +159,7 @@ FileCheck SetUp(sqlite3* db, bool hasTable, bool fullSync, std::string& reason) 
     // holding the file only delays a write until the next one.
     sqlite3_busy_timeout(db, 0);
     if (hasTable) return FileCheck::Ready;
-    std::string create =
-        "BEGIN IMMEDIATE;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
-        " WITHOUT ROWID;"
-        "PRAGMA application_id=" +
-        std::to_string(kApplicationId) + ";COMMIT;";
+    std::string create = "BEGIN IMMEDIATE;" + TableSql() + "COMMIT;";
     if (!exec(create.c_str())) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         return FileCheck::Unusable;
@@ -296,6 +305,69 @@ Outcome ReadValue(sqlite3_stmt* row, std::optional<PreferenceValue>& value, Unre
 }
 
 }  // namespace
+
+namespace {
+
+bool Missing(const std::string& path) {
+    struct stat st = {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+void RemoveMaking(const std::string& temp) {
+    for (const char* end : {"", "-journal", "-wal", "-shm"}) ::unlink((temp + end).c_str());
+}
+
+bool Flush(const std::string& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        reason = "cannot flush " + path + ": " + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+bool MakeNewPreferenceFile(const std::string& path, std::string& reason) {
+    // Only for a plain file, and where nothing of a store is: a journal or
+    // WAL left without its file is not ours to pass over.
+    if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return false;
+    for (const char* end : {"", "-journal", "-wal", "-shm"})
+        if (!Missing(path + end)) return false;
+    const std::string temp = path + ".new";
+    RemoveMaking(temp);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    if (rc != SQLITE_OK) {
+        reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        return false;
+    }
+    // No journal and no flush while it is made: until it is moved into place
+    // nothing reads it, and a cut leaves only this file, made again next time.
+    const std::string sql =
+        "PRAGMA journal_mode=OFF;PRAGMA synchronous=OFF;" + TableSql() + "PRAGMA journal_mode=WAL;";
+    char* message = nullptr;
+    if (sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        reason = message ? message : "unknown error";
+        sqlite3_free(message);
+        db.reset();
+        RemoveMaking(temp);
+        return false;
+    }
+    db.reset();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!Flush(temp, reason) || ::rename(temp.c_str(), path.c_str()) != 0) {
+        if (reason.empty()) reason = std::string("cannot move it into place: ") + std::strerror(errno);
+        RemoveMaking(temp);
+        return false;
+    }
+    // The move itself survives a power cut once the folder is on the disk.
+    Flush(folder.empty() ? "." : folder, reason);
+    return true;
+}
 
 FileCheck CheckFile(sqlite3* db, bool& hasTable, std::string& reason) {
     // The order matters: nothing is read as the game's until the file has

@@ -27,6 +27,14 @@ FileCheck CheckFile(sqlite3* db, bool& hasTable, std::string& reason);
 // NORMAL) and creates the table in a new file.
 FileCheck SetUpFile(sqlite3* db, bool hasTable, bool fullSync, std::string& reason);
 
+// Where no store is yet (no file, journal or WAL at `path`), makes one whole
+// under another name, flushed, and moves it into place: a power cut while it
+// is made leaves no half-made store for the next start to refuse, and the
+// making waits for the disk twice instead of once per step. False when there
+// is something at `path` already, or with the reason when it could not be
+// made (the store is then made in place, as any SQLite file is).
+bool MakeNewPreferenceFile(const std::string& path, std::string& reason);
+
 // A row whose value contradicts its own type column and does not convert to
 // that type without loss (an int column holding "seven", an unknown type).
 struct UnreadRow {

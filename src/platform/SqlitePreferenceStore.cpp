@@ -19,6 +19,10 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
                                                                    std::string& error, Sync sync) {
+    // A new store is made aside and moved into place; where it cannot be, it
+    // is made in place below, and a fault that stops that too is said there.
+    std::string aside;
+    MakeNewPreferenceFile(path, aside);
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Database db(raw);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/LeaderboardDatabase.h"
@@ -84,6 +85,24 @@ TEST(LeaderboardDatabase, SurvivesBeingClosedAndOpenedAgain) {
     auto standing = boards->StandingOf("b", "ana", error);
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->score, 12);
+}
+
+// A first start does not make the file (nor wait for the disk to make it): the first score does.
+TEST(LeaderboardDatabase, TheFileIsMadeByTheFirstPost) {
+    TempFolder folder;
+    const std::string path = folder.File(LeaderboardDatabase::kFileName);
+    std::string error;
+    auto boards = LeaderboardDatabase::Open(path, error);
+    ASSERT_TRUE(boards) << error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(boards->StandingOf("b", "ana", error));
+    EXPECT_EQ(error, "");
+    ASSERT_TRUE(boards->Post("b", "ana", 7, "2024-03-01 12:00:00", error)) << error;
+    EXPECT_TRUE(std::filesystem::exists(path));
+    auto standing = boards->StandingOf("b", "ana", error);
+    ASSERT_TRUE(standing) << error;
+    EXPECT_EQ(standing->score, 7);
+    EXPECT_EQ(standing->place, 1);
 }
 
 TEST(LeaderboardDatabase, ADamagedFileIsRefusedAndLeftAsItWas) {

@@ -124,6 +124,29 @@ TEST_F(SqlitePreferenceStoreTest, UsesWriteAheadJournal) {
     sqlite3_close(db);
 }
 
+// A new store is made whole beside its place and moved there, so a cut while
+// it is made leaves only that file, which the next start makes again.
+TEST_F(SqlitePreferenceStoreTest, ANewStoreIsMadeAsideOverWhatACutLeftThere) {
+    const std::pair<const char*, const char*> leftovers[] = {
+        {"", ""}, {".new", "half a store"}, {".new-journal", "a journal of it"}};
+    for (const auto& [end, bytes] : leftovers) {
+        SCOPED_TRACE(end);
+        std::filesystem::remove(path);
+        if (*end) WriteBytes(path + end, bytes);
+        {
+            auto store = OpenOrFail(path);
+            ASSERT_TRUE(store);
+            store->SetInt("a", 7);
+        }
+        for (const char* made : {".new", ".new-journal", ".new-wal", ".new-shm"})
+            EXPECT_FALSE(std::filesystem::exists(path + made)) << made;
+        EXPECT_EQ(FileValue(path, "a"), "7");
+        auto again = OpenOrFail(path);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->GetInt("a", 0), 7);
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, MissingFolderFailsNamingTheFile) {
     std::string missing = folder.File("no/such/folder/prefs.sqlite3");
     std::string error;
