@@ -88,21 +88,25 @@ std::vector<SDL_Rect> Disjoint(const std::vector<SDL_Rect>& rects) {
     return out;
 }
 
-// Joins rects lying close together into their bounding box while that adds few pixels: each
-// rect costs a pass over the frame's calls, and a call reaching into several is drawn in each.
+// Joins rects lying close together into their bounding box while that adds few pixels to
+// those the rects really hold: each rect costs a pass over the frame's calls, and a call
+// reaching into several is drawn in each.
 void Cluster(std::vector<SDL_Rect>& rects) {
-    constexpr long kSlack = 4096;  // pixels a join may add beyond a third of the two rects
+    constexpr long kSlack = 2048;  // pixels a join may add beyond a quarter of what it holds
+    std::vector<long> held;
+    for (const SDL_Rect& r : rects) held.push_back(static_cast<long>(r.w) * r.h);
     for (bool joined = true; joined;) {
         joined = false;
         for (size_t i = 0; i < rects.size(); ++i)
             for (size_t j = i + 1; j < rects.size(); ++j) {
                 SDL_Rect both;
                 SDL_UnionRect(&rects[i], &rects[j], &both);
-                const long sum =
-                    static_cast<long>(rects[i].w) * rects[i].h + static_cast<long>(rects[j].w) * rects[j].h;
-                if (static_cast<long>(both.w) * both.h > sum + sum / 3 + kSlack) continue;
+                const long sum = held[i] + held[j];
+                if (static_cast<long>(both.w) * both.h > sum + sum / 4 + kSlack) continue;
                 rects[i] = both;
+                held[i] = std::min(sum, static_cast<long>(both.w) * both.h);
                 rects.erase(rects.begin() + static_cast<long>(j));
+                held.erase(held.begin() + static_cast<long>(j));
                 joined = true;
                 --j;
             }
@@ -121,26 +125,39 @@ long Covered(const SDL_Rect& r, const std::vector<SDL_Rect>& pieces) {
 
 bool SceneRenderer::FindDamage(std::vector<SDL_Rect>& damage) const {
     // Past this many rects, or this share of the frame, a whole frame is as cheap.
-    constexpr size_t kMostRects = 32;
+    constexpr size_t kMostRects = 96;
     constexpr long kMostArea = static_cast<long>(kWidth) * kHeight / 2;
     std::vector<SDL_Rect> changed;
     auto add = [&](const Command& c) {
         if (c.bounds.w > 0 && c.bounds.h > 0) changed.push_back(c.bounds);
     };
+    // The two frames' calls side by side, in order: where they part, the next few calls of
+    // each are searched for the other's, so a leaf that came or went costs only its own rect.
+    // Any pixel that no unmatched call touches gets the same calls in the same order.
+    constexpr size_t kLookAhead = 12;
     const size_t n = lastCommands_.size(), m = commands_.size();
-    if (n == m) {
-        // The same calls in the same order, some of them changed (a label's text, a moving leaf).
-        for (size_t i = 0; i < n; ++i)
-            if (!SameCall(lastCommands_[i], commands_[i])) add(lastCommands_[i]), add(commands_[i]);
-    } else {
-        // Calls came or went: all between the common head and the common tail.
-        size_t head = 0, tail = 0;
-        while (head < std::min(n, m) && SameCall(lastCommands_[head], commands_[head])) ++head;
-        while (tail < std::min(n, m) - head && SameCall(lastCommands_[n - 1 - tail], commands_[m - 1 - tail]))
-            ++tail;
-        for (size_t i = head; i < n - tail; ++i) add(lastCommands_[i]);
-        for (size_t i = head; i < m - tail; ++i) add(commands_[i]);
+    size_t i = 0, j = 0;
+    while (i < n && j < m) {
+        if (SameCall(lastCommands_[i], commands_[j])) {
+            ++i, ++j;
+            continue;
+        }
+        bool resumed = false;
+        for (size_t d = 1; d <= kLookAhead && !resumed; ++d) {
+            if (i + d < n && SameCall(lastCommands_[i + d], commands_[j])) {
+                for (size_t k = i; k < i + d; ++k) add(lastCommands_[k]);
+                i += d;
+                resumed = true;
+            } else if (j + d < m && SameCall(lastCommands_[i], commands_[j + d])) {
+                for (size_t k = j; k < j + d; ++k) add(commands_[k]);
+                j += d;
+                resumed = true;
+            }
+        }
+        if (!resumed) add(lastCommands_[i++]), add(commands_[j++]);
     }
+    for (; i < n; ++i) add(lastCommands_[i]);
+    for (; j < m; ++j) add(commands_[j]);
     Cluster(changed);
     damage = Disjoint(changed);
     // A scaled picture or a triangle fan is not painted the same when clipped: one that
@@ -202,7 +219,7 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     c.unscaled = !source && angle == 0 && dst.w == tw && dst.h == th && dst.x == std::floor(dst.x) &&
                  dst.y == std::floor(dst.y);
-    c.clipExact = c.unscaled || angle != 0 || flip != SDL_FLIP_NONE;
+    c.clipExact = c.unscaled && flip == SDL_FLIP_NONE;
     commands_.push_back(c);
 }
 
@@ -269,6 +286,32 @@ void SceneRenderer::Execute(const Command& c) {
     }
 }
 
+// Pixels painted, plus a share for each call (SDL's own work for one copy costs about as
+// much as this many pixels), the changed rects' way against the whole frame's.
+bool SceneRenderer::RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
+                                 const std::vector<bool>& hidden,
+                                 const std::vector<std::vector<SDL_Rect>>& bands) const {
+    constexpr long kCallPixels = 2000;
+    long whole = 0, rects = 0;
+    SDL_Rect part;
+    for (const SDL_Rect& d : damage) rects += static_cast<long>(d.w) * d.h;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        if (hidden[i]) continue;
+        const Command& c = commands_[i];
+        const long area = static_cast<long>(c.bounds.w) * c.bounds.h;
+        whole += area + kCallPixels;
+        if (!c.clipExact) {
+            if (Covered(c.bounds, damage) > 0) rects += area + kCallPixels;
+            continue;
+        }
+        for (size_t k = 0; k < damage.size(); ++k)
+            if (i >= from[k] && SDL_IntersectRect(&c.bounds, &damage[k], &part))
+                rects += static_cast<long>(part.w) * part.h +
+                         kCallPixels * static_cast<long>(std::max<size_t>(1, bands[i].size()));
+    }
+    return rects < whole;
+}
+
 void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
     // Walk back from the last call, keeping the large opaque rects seen so far. A call whose
     // every pixel lies under one of them would be painted over, so it is skipped; a call that
@@ -320,7 +363,23 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
     };
     for (size_t i = 0; i < commands_.size(); ++i)
         if (hidden[i]) ++skipped_;
-    if (damage.empty()) {
+    // In each changed rect, the last call that paints all of it opaque: nothing before it
+    // shows there (a tree's crown under a fluttering leaf hides the trees and tiles behind).
+    std::vector<size_t> from(damage.size(), 0);
+    for (size_t k = 0; k < damage.size(); ++k)
+        for (size_t i = commands_.size(); i-- > 0;) {
+            const Command& c = commands_[i];
+            if (!hidden[i] && c.clipExact && bands[i].empty() && Inside(damage[k], c.opaque)) {
+                from[k] = i;
+                break;
+            }
+        }
+    const bool whole = damage.empty() || !RectsCheaper(damage, from, hidden, bands);
+    if (whole) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
         repainted_ = static_cast<long>(kWidth) * kHeight;
         for (size_t i = 0; i < commands_.size(); ++i) {
             if (hidden[i]) continue;
@@ -356,8 +415,9 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
                 Execute(c);
                 continue;
             }
-            for (const SDL_Rect& d : damage) {
-                if (!SDL_HasIntersection(&c.bounds, &d)) continue;
+            for (size_t k = 0; k < damage.size(); ++k) {
+                const SDL_Rect& d = damage[k];
+                if (i < from[k] || !SDL_HasIntersection(&c.bounds, &d)) continue;
                 auto paint = [&](const SDL_Rect& area) {
                     SDL_Rect part;
                     if (!SDL_IntersectRect(&area, &d, &part)) return;

@@ -53,12 +53,6 @@ bool SceneRenderer::Draw(Engine& engine, bool onlyIfChanged) {
         lastCommands_ = commands_;
         lastVertices_ = vertices_;
         freedSinceLast_.clear();
-        if (damage_.empty()) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
-        }
         Flush(damage_);
     }
     // Evicting after the comparison: a texture freed now is told to the next frame's.

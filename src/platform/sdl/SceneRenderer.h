@@ -97,8 +97,10 @@ class SceneRenderer {
         SDL_Rect opaque{};  // the screen pixels it paints over completely
         size_t firstVertex = 0, vertexCount = 0;
         bool unscaled = false;  // each pixel drawn comes from one source pixel, so clipping is exact
-        // Clipped to any rect it paints its pixels there as it would unclipped: unscaled, or
-        // turned or mirrored (the turned copy is made whole, then copied unscaled).
+        // May be painted rect by rect: clipped, it paints its pixels as it would unclipped, and
+        // each piece costs only its pixels (a fill, a plain unscaled copy). A scaled copy is
+        // sampled otherwise when clipped, and SDL turns or mirrors the whole picture afresh
+        // for every piece of a turned or mirrored one: those are painted once, whole.
         bool clipExact = false;
     };
     // What a canvas object passes down to its children.
@@ -137,6 +139,9 @@ class SceneRenderer {
     // The rects where this frame's pixels may differ from the last frame's; false when
     // that is most of the frame, which is then drawn whole.
     bool FindDamage(std::vector<SDL_Rect>& damage) const;
+    // Whether painting only those rects costs less than painting the whole frame.
+    bool RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
+                      const std::vector<bool>& hidden, const std::vector<std::vector<SDL_Rect>>& bands) const;
     bool SameCall(const Command& last, const Command& now) const;
     bool Freed(SDL_Texture* texture) const;
     void FreeTexture(SDL_Texture* texture);
