@@ -125,7 +125,7 @@ long Covered(const SDL_Rect& r, const std::vector<SDL_Rect>& pieces) {
 
 bool SceneRenderer::FindDamage(std::vector<SDL_Rect>& damage) const {
     // Past this many rects, or this share of the frame, a whole frame is as cheap.
-    constexpr size_t kMostRects = 96;
+    constexpr size_t kMostRects = 256;
     constexpr long kMostArea = static_cast<long>(kWidth) * kHeight / 2;
     std::vector<SDL_Rect> changed;
     auto add = [&](const Command& c) {
@@ -158,6 +158,8 @@ bool SceneRenderer::FindDamage(std::vector<SDL_Rect>& damage) const {
     }
     for (; i < n; ++i) add(lastCommands_[i]);
     for (; j < m; ++j) add(commands_[j]);
+    // Joining is quadratic in the rects: a frame where this much changed is drawn whole.
+    if (changed.size() > 2 * kMostRects) return false;
     Cluster(changed);
     damage = Disjoint(changed);
     // A scaled picture or a triangle fan is not painted the same when clipped: one that
@@ -186,6 +188,16 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
                          const SDL_Rect* opaque, double angle, const SDL_FPoint* centre,
                          SDL_RendererFlip flip) {
     if (!texture || clip_.w <= 0 || clip_.h <= 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    // A turned or mirrored picture drawn at another size: SDL would scale all of it anew every
+    // frame before turning it; the scaled picture is kept instead.
+    if ((angle != 0 || flip != SDL_FLIP_NONE) && !source && dst.w == std::floor(dst.w) &&
+        dst.h == std::floor(dst.h) && (dst.w != tw || dst.h != th))
+        if (SDL_Texture* scaled = PrescaledFor(texture, static_cast<int>(dst.w), static_cast<int>(dst.h))) {
+            texture = scaled;
+            tw = static_cast<int>(dst.w), th = static_cast<int>(dst.h);
+        }
     Command c;
     c.kind = Command::Kind::Copy;
     c.texture = texture;
@@ -215,8 +227,6 @@ void SceneRenderer::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL
             Outer({x0 - kMargin, y0 - kMargin, x1 - x0 + 2 * kMargin, y1 - y0 + 2 * kMargin}), clip_);
     }
     if (opaque && mod.a == 255 && angle == 0) c.opaque = Intersect(*opaque, clip_);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     c.unscaled = !source && angle == 0 && dst.w == tw && dst.h == th && dst.x == std::floor(dst.x) &&
                  dst.y == std::floor(dst.y);
     c.clipExact = c.unscaled && flip == SDL_FLIP_NONE;

@@ -57,6 +57,7 @@ SceneRenderer::~SceneRenderer() {
     for (auto& [key, t] : sized_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& b : backdrops_) SDL_DestroyTexture(b.texture.texture);
+    for (auto& p : prescaled_) SDL_DestroyTexture(p.texture.texture);
 }
 
 const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string& path) {
@@ -113,6 +114,14 @@ void SceneRenderer::EvictIdle() {
     };
     evict(texts_);
     evict(sized_);
+    for (auto it = prescaled_.begin(); it != prescaled_.end();) {
+        if (frame_ - it->texture.lastFrame > kTextIdleFrames) {
+            FreeTexture(it->texture.texture);
+            it = prescaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = backdrops_.begin(); it != backdrops_.end();) {
         if (frame_ - it->texture.lastFrame > kTextIdleFrames) {
             FreeTexture(it->texture.texture);
@@ -262,6 +271,45 @@ SDL_Texture* SceneRenderer::BackdropFor(const std::string& path, const PictureTe
     b.texture.h = h;
     b.texture.lastFrame = frame_;
     backdrops_.push_back(std::move(b));
+    return t;
+}
+
+SDL_Texture* SceneRenderer::PrescaledFor(SDL_Texture* texture, int w, int h) {
+    for (Prescaled& p : prescaled_)
+        if (p.from == texture && p.texture.w == w && p.texture.h == h) {
+            p.texture.lastFrame = frame_;
+            return p.texture.texture;
+        }
+    if (w <= 0 || h <= 0 || w > 1024 || h > 1024) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    // A plain scaled copy, alpha and all, as SDL makes before it turns a picture.
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &scale);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &all);
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderTarget(renderer_, before);
+    SDL_SetTextureBlendMode(t, mode);
+    SDL_SetTextureScaleMode(t, scale);
+    Prescaled p;
+    p.from = texture;
+    p.texture.texture = t;
+    p.texture.w = w;
+    p.texture.h = h;
+    p.texture.lastFrame = frame_;
+    prescaled_.push_back(p);
     return t;
 }
 

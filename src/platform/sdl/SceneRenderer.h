@@ -129,6 +129,9 @@ class SceneRenderer {
     // copying it scaled draws it, so it is copied unscaled every frame. Null where the
     // renderer cannot draw into a texture.
     SDL_Texture* BackdropFor(const std::string& path, const PictureTexture& picture, int w, int h);
+    // A picture scaled to w x h by the renderer, as SDL scales it before turning it: a turned
+    // copy of this is the same, and SDL turns it without scaling the whole picture first.
+    SDL_Texture* PrescaledFor(SDL_Texture* texture, int w, int h);
     // A radial fill (clockwise from twelve o'clock) of a sized picture, to the nearest degree.
     SDL_Texture* SweepFor(const std::string& path, const Picture& picture, int w, int h, float amount,
                           SDL_Color tint);
@@ -176,6 +179,11 @@ class SceneRenderer {
         TextTexture texture;
     };
     std::vector<Backdrop> backdrops_;
+    struct Prescaled {
+        SDL_Texture* from = nullptr;
+        TextTexture texture;
+    };
+    std::vector<Prescaled> prescaled_;
     uint64_t frame_ = 0;
     SDL_Rect clip_{0, 0, kWidth, kHeight};
     std::vector<Command> commands_;
