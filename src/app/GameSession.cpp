@@ -71,6 +71,19 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
             LogLine(settingsError + "; using the default settings");
     }
     for (const auto& [key, value] : options.settings) config.settings[key] = value;
+    if (auto it = config.settings.find(kStoreKillSetting);
+        it != config.settings.end() && !it->second.empty()) {
+        SqlitePreferenceStore::KillPoint point;
+        int64_t count = 0;
+        if (SqlitePreferenceStore::ParseKillPoint(it->second, point, count)) {
+            store->KillAt(point, count);
+            LogLine("setting " + std::string(kStoreKillSetting) + " = " + it->second +
+                    ": this run kills itself at that store write");
+        } else {
+            LogLine("setting " + std::string(kStoreKillSetting) + " = " + it->second +
+                    " is not write:N or commit:N with N from 1; no kill point");
+        }
+    }
     if (options.seed) {
         config.seed = *options.seed;
     } else if (options.mode == LaunchOptions::Mode::Window) {

@@ -59,6 +59,8 @@ class GameSession {
     static constexpr double kFrameTime = 1.0 / 60;
     // Seconds a web request may take before the game gives up on it (default 5).
     static constexpr const char* kHttpTimeoutSetting = "httpTimeout";
+    // "write:N" or "commit:N": the process kills itself at that store write (the kill soak's).
+    static constexpr const char* kStoreKillSetting = "storeKillAt";
 
     // Builds the engine from the store and loads "Play_01". Called by the constructor.
     void Start();

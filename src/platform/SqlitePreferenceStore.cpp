@@ -1,8 +1,10 @@
 #include "platform/SqlitePreferenceStore.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 
 #include "platform/Log.h"
@@ -292,6 +294,7 @@ bool SqlitePreferenceStore::Save(bool durable) {
     const bool full = sync_ == Sync::Full || (sync_ == Sync::Actions && durable);
     bool saved = SetFullSync(full) && Run(begin_);
     if (saved && clearPending_) {
+        CountRowWrite();
         saved = Run(deleteAll_);
         for (const auto& [key, value] : cache_.All()) {
             if (!saved) break;
@@ -306,6 +309,7 @@ bool SqlitePreferenceStore::Save(bool durable) {
         }
     }
     if (saved) saved = Run(commit_);
+    if (saved && ++commits_ == killCount_ && killPoint_ == KillPoint::AfterCommit) raise(SIGKILL);
     if (!saved) {
         // Some errors roll the transaction back by themselves; either way
         // none of it is in the file, and all of it is written again later.
@@ -329,6 +333,7 @@ bool SqlitePreferenceStore::Save(bool durable) {
 }
 
 bool SqlitePreferenceStore::WriteRow(const std::string& key, const PreferenceValue& value) {
+    CountRowWrite();
     sqlite3_stmt* statement = upsert_.get();
     // The bound texts are only read during the step below, so SQLite need not copy them.
     sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -352,6 +357,7 @@ bool SqlitePreferenceStore::WriteRow(const std::string& key, const PreferenceVal
 }
 
 bool SqlitePreferenceStore::DeleteRow(const std::string& key) {
+    CountRowWrite();
     sqlite3_bind_text64(deleteOne_.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
     bool done = Run(deleteOne_);
     sqlite3_clear_bindings(deleteOne_.get());
@@ -364,6 +370,31 @@ bool SqlitePreferenceStore::Run(const Statement& statement) {
     if (!done) lastWriteError_ = sqlite3_errmsg(db_.get());
     sqlite3_reset(statement.get());
     return done;
+}
+
+void SqlitePreferenceStore::KillAt(KillPoint point, int64_t count) {
+    killPoint_ = point;
+    killCount_ = count;
+}
+
+bool SqlitePreferenceStore::ParseKillPoint(const std::string& text, KillPoint& point, int64_t& count) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return false;
+    const std::string kind = text.substr(0, colon), number = text.substr(colon + 1);
+    if (kind == "write")
+        point = KillPoint::BeforeWrite;
+    else if (kind == "commit")
+        point = KillPoint::AfterCommit;
+    else
+        return false;
+    if (number.empty() || number.size() > 12 || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    count = std::strtoll(number.c_str(), nullptr, 10);
+    return count > 0;
+}
+
+void SqlitePreferenceStore::CountRowWrite() {
+    if (++rowWrites_ == killCount_ && killPoint_ == KillPoint::BeforeWrite) raise(SIGKILL);
 }
 
 // Once per key (and once for a delete-all) until it is saved, not once per

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -77,6 +78,15 @@ class SqlitePreferenceStore : public PreferenceStore {
     // What the file said when it last refused a write; empty once all is saved.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
+    // For the kill soak: the process raises SIGKILL on itself just before the
+    // store's count-th row write (an insert, update or delete inside a
+    // transaction, counted from the open) or just after its count-th
+    // successful commit, as the system would kill an app at that moment.
+    enum class KillPoint { BeforeWrite, AfterCommit };
+    void KillAt(KillPoint point, int64_t count);
+    // Reads a kill point written as "write:N" or "commit:N" (N from 1); false for anything else.
+    static bool ParseKillPoint(const std::string& text, KillPoint& point, int64_t& count);
+
   protected:
     void BeginGroup() override;
     void CommitGroup(bool durable) override;
@@ -110,6 +120,8 @@ class SqlitePreferenceStore : public PreferenceStore {
     bool DeleteRow(const std::string& key);
     bool Run(const Statement& statement);
     void LogRefused();
+    // Counts one row write, and kills the process at the kill point's.
+    void CountRowWrite();
 
     // Declared first so that it is closed after every statement is finalized.
     Database db_;
@@ -139,6 +151,10 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::set<std::string> reported_;
     bool clearReported_ = false;
     std::string lastWriteError_;
+    // The kill point: a count of 0 is none. The row writes and commits since the open.
+    KillPoint killPoint_ = KillPoint::BeforeWrite;
+    int64_t killCount_ = 0;
+    int64_t rowWrites_ = 0, commits_ = 0;
 };
 
 }  // namespace grovanta::platform
