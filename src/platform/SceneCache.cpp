@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace grovanta::platform {
 
@@ -165,6 +168,21 @@ bool WriteCacheFile(const std::string& name, uint64_t key, std::string_view payl
         return false;
     }
     return true;
+}
+
+void PruneCacheFiles(const std::string& prefix, const std::string& newest, size_t keep) {
+    if (Folder().empty()) return;
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name == newest || !entry.is_regular_file(ec)) continue;
+        found.emplace_back(entry.last_write_time(ec), entry.path());
+    }
+    if (keep > 0) --keep;  // `newest` is one of them
+    if (found.size() <= keep) return;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = keep; i < found.size(); ++i) std::filesystem::remove(found[i].second, ec);
 }
 
 void ByteWriter::U32(uint32_t v) { bytes_.append(reinterpret_cast<const char*>(&v), sizeof v); }

@@ -33,6 +33,11 @@ std::optional<std::string> ReadCacheFile(const std::string& name, uint64_t key);
 // Keeps `payload` as `name` for `key`, whole or not at all (a new file moved
 // over the old one); false with the reason.
 bool WriteCacheFile(const std::string& name, uint64_t key, std::string_view payload, std::string& error);
+// Removes all but `keep` files of the cache folder whose names start with
+// `prefix`: `newest` and the newest others. They are copies for other builds
+// or other data, which a player with two builds of the game keeps one of each
+// of instead of trading one for the other at every start.
+void PruneCacheFiles(const std::string& prefix, const std::string& newest, size_t keep);
 
 // Plain little-endian values one after the other, for what a cache keeps.
 class ByteWriter {

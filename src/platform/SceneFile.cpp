@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -1481,7 +1482,12 @@ std::optional<uint64_t> KeyOf(const std::string& scene) {
 std::shared_ptr<const SceneDescription> ReadAndCheck(const std::string& scene, const SceneHooks& hooks) {
     std::optional<uint64_t> key;
     if (!SceneCacheFolder().empty()) key = KeyOf(scene);
-    const std::string name = "scene-" + scene + ".bin";
+    // One file for each key, so two builds of the game (or two data folders)
+    // each keep their own; a few are kept of each scene.
+    constexpr size_t kKeptPerScene = 4;
+    char hex[17] = {};
+    if (key) std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(*key));
+    const std::string prefix = "scene-" + scene + "-", name = prefix + hex + ".bin";
     if (key)
         if (std::optional<std::string> kept = ReadCacheFile(name, *key))
             if (auto d = Unkeep(*kept, scene)) {
@@ -1493,6 +1499,8 @@ std::shared_ptr<const SceneDescription> ReadAndCheck(const std::string& scene, c
     std::string error;
     if (key && !WriteCacheFile(name, *key, Keep(*d), error))
         LogLine("scene files: the checked scene is not kept for the next start (" + error + ")");
+    else if (key)
+        PruneCacheFiles(prefix, name, kKeptPerScene);
     return d;
 }
 

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/SceneDump.h"
 #include "platform/DataFile.h"
@@ -21,6 +23,14 @@ namespace {
 using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 using platform::testing::WriteBytes;
+
+// The one kept copy of the main scene in `folder`; "" when there is none or more than one.
+std::string KeptIn(const std::string& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("scene-Play_01-", 0) == 0) found.push_back(entry.path());
+    return found.size() == 1 ? found[0] : "";
+}
 
 class SceneCache : public ::testing::Test {
   protected:
@@ -54,7 +64,13 @@ class SceneCache : public ::testing::Test {
         }
         platform::SetDataDirectory(folder);
     }
-    std::string Kept() const { return cache_.File("scene-Play_01.bin"); }
+    std::string Kept() const { return KeptIn(cache_.Path()); }
+    size_t KeptCopies() const {
+        size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(cache_.Path()))
+            n += entry.path().filename().string().rfind("scene-Play_01-", 0) == 0;
+        return n;
+    }
     // The scene of a new game on the current data, as text.
     std::string BuiltScene() {
         Harness game;
@@ -109,6 +125,26 @@ TEST_F(SceneCache, ADamagedCopyIsReadAgainFromTheFilesAndWrittenAnew) {
     }
 }
 
+// Two builds or two data folders each keep their own copy instead of
+// replacing each other's at every start; a few are kept, the newest.
+TEST_F(SceneCache, EachVersionOfTheFilesKeepsItsOwnCopyAndAFewAreKept) {
+    UseCopy();
+    const std::string shipped = BuiltScene();
+    for (int y = 151; y <= 155; ++y) {
+        UseCopy("scenes/Play_01/notice.toml", "rect = [60, 150, 600, 72]",
+                "rect = [60, " + std::to_string(y) + ", 600, 72]");
+        BuiltScene();
+    }
+    EXPECT_EQ(KeptCopies(), 4u);
+    UseCopy("scenes/Play_01/notice.toml", "rect = [60, 150, 600, 72]", "rect = [60, 155, 600, 72]");
+    const int hits = platform::SceneCacheHits();
+    EXPECT_NE(BuiltScene().find("rect=60,155,600,72"), std::string::npos);
+    EXPECT_EQ(platform::SceneCacheHits(), hits + 1);
+    UseCopy();
+    EXPECT_EQ(BuiltScene(), shipped);
+    EXPECT_EQ(KeptCopies(), 4u);
+}
+
 // A scene file or a text table changed since the copy was kept: the files are
 // checked again, so a fault is named by its file and line as on a first start.
 TEST_F(SceneCache, AChangedFileIsCheckedAgain) {
@@ -153,7 +189,8 @@ TEST(SceneCacheOfTheGame, IsKeptUnderXdgCacheHome) {
         EXPECT_EQ(first.Ask("scene"), "Play_01");
         EXPECT_EQ(first.Finish(), 0);
     }
-    const std::string kept = cache.File("grovanta/scene-Play_01.bin");
+    const std::string kept = KeptIn(cache.File("grovanta"));
+    ASSERT_NE(kept, "");
     const std::string bytes = ReadBytes(kept);
     EXPECT_GT(bytes.size(), 1000u);
     {
