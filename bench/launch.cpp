@@ -34,6 +34,13 @@ std::string MakeFolder(const char* what) {
 // waited for but not counted. A negative time when the game gave no answer.
 // `cpuSeconds` gets the user and system time of the whole run added, the
 // figure least moved by other work on a shared machine.
+// The executable timed: this build's, or another build's for a comparison
+// (GROVANTA_LAUNCH_EXE=/path/to/grovanta).
+const char* Executable() {
+    const char* other = std::getenv("GROVANTA_LAUNCH_EXE");
+    return other && *other ? other : GROVANTA_EXE;
+}
+
 double TimeToFirstAnswer(const std::string& dataDir, const std::string& commands,
                          std::string* answer = nullptr, double* cpuSeconds = nullptr) {
     int in[2], out[2];
@@ -44,14 +51,14 @@ double TimeToFirstAnswer(const std::string& dataDir, const std::string& commands
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     // The game's log lines are not its answers.
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> args = {GROVANTA_EXE, "--headless", "--data-dir", dataDir,
+    std::vector<std::string> args = {Executable(), "--headless", "--data-dir", dataDir,
                                      "--seed",     "1",          "--now",      "2026-12-22 12:00:00"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     const auto start = Clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, GROVANTA_EXE, &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, Executable(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(in[0]);
     close(out[1]);

@@ -121,11 +121,13 @@ void BM_RenderFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFullBoard)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// From nothing to the first frame in a window: the game built on a fresh store, the
-// window and its renderer opened, fonts found, every picture of the screen drawn.
-// Unless a video driver is asked for, SDL's offscreen driver stands in for the
-// screen, so the figure is of the same steps on any machine.
-void BM_LaunchToFirstFrame(benchmark::State& state) {
+// Inside this process, from nothing to the first frame in a window: the game built
+// on a fresh memory store, the window and its renderer opened, fonts found, every
+// picture of the screen drawn. No exec, no dynamic loader and no store file are in
+// it (bench_launch times the real executable's start). Unless a video driver is
+// asked for, SDL's offscreen driver stands in for the screen, so the figure is of
+// the same steps on any machine.
+void BM_InProcessBuildToFirstFrame(benchmark::State& state) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (!asked || !*asked) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     for (auto _ : state) {
@@ -146,7 +148,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
-BENCHMARK(BM_LaunchToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_InProcessBuildToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // ---- Every screen and panel ------------------------------------------------
 //
