@@ -1,13 +1,30 @@
 // libFuzzer target for the headless driver: up to eight lines of any bytes
 // run against one game on a memory store and a virtual clock. Every line
 // answers one line (no line break inside it), or nothing for a blank or a
-// comment line; no crash, no hang, whatever the line.
+// comment line; no crash, no hang, whatever the line. A line that asks for
+// more than ten minutes of game time ("frames 42377910") is left out: the
+// game plays it as asked, and that is work, not a hang.
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/MemoryPreferenceStore.h"
+#include "platform/Value.h"
 
 using grovanta::fuzz::Require;
+
+namespace {
+
+// frames or wait for longer than ten minutes of game time, as the driver reads them.
+bool AsksForLongPlay(const std::string& line) {
+    grovanta::Driver::Args words;
+    std::string error;
+    if (!grovanta::Driver::Tokenize(line, words, error) || words.size() != 2) return false;
+    double amount = 0;
+    if (!grovanta::platform::ParseDouble(words[1], amount)) return false;
+    return (words[0] == "frames" && amount > 600 * 60) || (words[0] == "wait" && amount > 600);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static grovanta::GameSession* session = [] {
@@ -24,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string line(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         // The driver ends at quit; a fuzzed game goes on.
-        if (line.rfind("quit", 0) == 0) continue;
+        if (line.rfind("quit", 0) == 0 || AsksForLongPlay(line)) continue;
         const std::string answer = driver->Execute(line);
         Require(answer.find('\n') == std::string::npos, "one answer line");
     }
