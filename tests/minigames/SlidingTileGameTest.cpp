@@ -376,6 +376,50 @@ TEST(SlidingTileRecord, ANumberUnderTheRecordsKeyIsKeptAsideBeforeItIsReplaced) 
 namespace grovanta::slidingtile {
 namespace {
 
+// The item's button takes the diamonds only for an item it then gives: with
+// none on offer (a fresh board, or the applying face a video for the board's
+// item left behind after a restart) it closes the panel and keeps them, so a
+// second press cannot take five more.
+TEST(SlidingTileItems, NoDiamondsAreTakenWhenThereIsNoItemToGive) {
+    struct Case {
+        const char* name;
+        std::function<void(Harness&)> before;
+    };
+    const Case cases[] = {
+        {"a press with no item chosen", [](Harness&) {}},
+        {"the back key on the face a video left, after a restart",
+         [](Harness& game) {
+             game.Call("AdManager.RewardVideo_11");
+             game.Wait(4);
+             ASSERT_EQ(game.Shown("RB_GameManager.ItemUsePanel/1"), "shown");
+             game.Call("RB_GameManager.RegameBtn");
+             game.Call("RB_GameManager.RegameBtn_Yes");
+             game.Wait(0.7);
+             ASSERT_EQ(game.Get("WindowStack.Front"), "ItemUsePanel");
+         }},
+    };
+    for (const Case& c : cases) {
+        OpenBoard b;
+        b.Load("0.0.2,1.0.4,2.0.8", 3);
+        b.game.Command("pref set DiaCount_ int 12");
+        c.before(b.game);
+        const std::string board = b.Board();
+        for (int press = 0; press < 2; ++press) {
+            if (std::string(c.name).find("back key") != std::string::npos && press == 0) {
+                b.game.Key("Escape");
+                b.game.Frames(2);
+            } else {
+                b.game.Call("RB_GameManager.ItemUse_Ok");
+            }
+            b.game.Wait(0.8);
+            EXPECT_EQ(b.game.Command("pref get DiaCount_"), "12") << c.name << ", press " << press;
+            EXPECT_EQ(b.game.Shown("RB_GameManager.ItemUsePanel"), "hidden") << c.name;
+            EXPECT_EQ(b.game.Get("RB_TotalItemCount.TotalItem"), "0") << c.name;
+            EXPECT_EQ(b.Board(), board) << c.name;
+        }
+    }
+}
+
 TEST(SlidingTileItems, AWatchedVideoPaysForTheItemInsteadOfDiamonds) {
     OpenBoard b;
     b.Load("0.0.2,1.0.4,2.0.8", 3);

@@ -80,6 +80,19 @@ void RB_GameManager::ItemUsePanel_Reward() {
 }
 
 void RB_GameManager::ItemUse_Ok() {
+    // Nothing is paid for what cannot be given now: with no item on offer (a
+    // video for the board's item that came with none chosen) the panel just
+    // closes; with the game's items used up, or an erase still under way,
+    // the diamonds stay where they are.
+    if (ItemTypeNum != 1 && ItemTypeNum != 2) {
+        AdsRewardbool = false;
+        ItemUsePanel_Close();
+        return;
+    }
+    if (ItemLimitReached()) return;
+    if (RB_TotalItemCount* items = RB_TotalItemCount::instance;
+        ItemTypeNum == 1 && items && items->RemoveItemint() == 1)
+        return;
     if (!AdsRewardbool) {
         DataController* data = DataController::Of(GetEngine());
         if (!data || data->Dia() < def.itemPrice) {
