@@ -488,6 +488,8 @@ class Soak {
     int linesInAction_ = 0;
     bool timedArmed_ = false;
     bool killedByStore_ = false;
+    // The game cannot start any more: the soak ends.
+    bool stopped_ = false;
 };
 
 // The game time a driver line runs.
@@ -966,9 +968,11 @@ void Soak::MainAction() {
         Act(uses[Pick(6)]);
         Act("wait " + std::to_string(Pick(6)));
     } else if (kind < 54) {
-        // A rewarded video of any code, its reward panel closed.
+        // A video of the item prompt (blue, red, auto, the box stacker's
+        // play), its reward panel closed; the other codes are asked for by
+        // their own panels' actions, where a player finds them.
         Begin("video", {}, true);
-        const int code = Pick(12) + 1;
+        const int code = Pick(4) + 1;
         Act("call AdManager.RewardVideo_" + std::to_string(code));
         Act("wait 3.5");
         if (Act("shown AdManager.VideoRewardPanel") == "shown")
@@ -1344,8 +1348,16 @@ void Soak::PlayLife() {
             ++killKinds_["quit by the player"];
             flight_.reset();
         } else {
+            // What the game said last on standard error names the cause.
+            std::ifstream err(errorFile_);
+            std::string line, last;
+            while (std::getline(err, line))
+                if (!line.empty()) last = line;
             Fail("the game ended by itself with status " + std::to_string(game_.status) + " during '" +
-                 (flight_ ? flight_->action : std::string("the start")) + "'");
+                 (flight_ ? flight_->action : std::string("the start")) + "'" +
+                 (last.empty() ? std::string() : ": " + last));
+            // A game that cannot start on the folder ends the soak: every life after would say the same.
+            if (game_.status == 2 && flight_ && flight_->action == "the start") stopped_ = true;
         }
     }
     game_.Close();
@@ -1400,7 +1412,7 @@ int Soak::Run() {
     std::printf("grovanta-soak: %d kills, seed %" PRIu64 ", in %s, time server on port %s\n", o_.kills,
                 o_.seed, workDir_.c_str(), port_.c_str());
     std::fflush(stdout);
-    for (int k = 0; k < o_.kills; ++k) {
+    for (int k = 0; k < o_.kills && !stopped_; ++k) {
         PlayLife();
         if (!o_.quiet && isatty(2)) {
             long long total = 0;
