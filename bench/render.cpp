@@ -273,7 +273,8 @@ std::vector<std::string> CounterLines(grovanta::Driver& driver, unsigned n) {
 // One screen: each iteration plays one frame of game time with its counter changed and then
 // draws it as the window does, so no frame is the last one again. Every other frame is drawn
 // whole, as after the window lost its picture. draw_ms: the median frame; full_ms: the median
-// whole frame; unchanged: frames with nothing to draw (left out of the figures).
+// whole frame; unchanged: frames with nothing to draw (left out of the figures); layered: the
+// first calls of the last frame that came from the renderer's kept layer.
 void BM_RenderScreen(benchmark::State& state, const RecordedScreen* screen) {
     std::string error;
     auto session = ReplayTo(*screen, error);
@@ -309,6 +310,7 @@ void BM_RenderScreen(benchmark::State& state, const RecordedScreen* screen) {
     state.counters["full_ms"] = Median(whole);
     state.counters["step_ms"] = steps / static_cast<double>(state.iterations());
     state.counters["unchanged"] = unchanged;
+    state.counters["layered"] = static_cast<double>(Frame().Scene().LayeredCalls());
 }
 
 void RegisterScreens() {

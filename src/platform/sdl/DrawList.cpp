@@ -33,7 +33,7 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
 }  // namespace
 
 // Field by field: what decides the pixels, nothing of the bookkeeping around it.
-bool SceneRenderer::SameCall(const Command& a, const Command& b) const {
+bool SceneRenderer::SameCall(const Command& a, const std::vector<SDL_Vertex>& av, const Command& b) const {
     if (a.kind != b.kind || a.texture != b.texture || a.hasSource != b.hasSource ||
         (a.hasSource && !Same(a.source, b.source)) || !Same(a.dst, b.dst) || a.angle != b.angle ||
         a.hasCentre != b.hasCentre ||
@@ -41,7 +41,7 @@ bool SceneRenderer::SameCall(const Command& a, const Command& b) const {
         !Same(a.mod, b.mod) || !Same(a.clip, b.clip) || a.vertexCount != b.vertexCount)
         return false;
     for (size_t k = 0; k < a.vertexCount; ++k)
-        if (!Same(lastVertices_[a.firstVertex + k], vertices_[b.firstVertex + k])) return false;
+        if (!Same(av[a.firstVertex + k], vertices_[b.firstVertex + k])) return false;
     return !b.texture || !Freed(b.texture);
 }
 
@@ -296,16 +296,69 @@ void SceneRenderer::Execute(const Command& c) {
     }
 }
 
+size_t SceneRenderer::PrepareLayer() {
+    // Fewer still calls than this are not worth a copy of the whole frame.
+    constexpr size_t kLeastLayered = 24;
+    if (!keepPixels_) {
+        layerCommands_.clear();
+        return 0;
+    }
+    const size_t n = commands_.size();
+    size_t held = layerCommands_.size();
+    if (layer_ && held > 0 && held <= n) {
+        size_t i = 0;
+        while (i < held && SameCall(layerCommands_[i], layerVertices_, commands_[i])) ++i;
+        if (i == held) return held;
+    }
+    layerCommands_.clear();
+    // The calls this frame starts with as the last one drawn did (whether or not the screen
+    // still shows it); made a layer once they stood still for two frames, so a moving camera
+    // does not make one every frame.
+    size_t head = 0;
+    while (head < std::min(n, lastCommands_.size()) && SameCall(lastCommands_[head], commands_[head])) ++head;
+    const bool still = head >= kLeastLayered && head == lastHead_;
+    lastHead_ = head;
+    if (!still) return 0;
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(renderer_, keepFormat_, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+        if (!layer_) return 0;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, layer_) != 0) return 0;
+    PaintLayer(head);
+    SDL_SetRenderTarget(renderer_, before);
+    layerCommands_.assign(commands_.begin(), commands_.begin() + static_cast<long>(head));
+    layerVertices_ = vertices_;
+    return head;
+}
+
+// The first calls on black, each whole in its clip: what the frame holds after them wherever
+// no later call covers it.
+void SceneRenderer::PaintLayer(size_t count) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (size_t i = 0; i < count; ++i) {
+        const Command& c = commands_[i];
+        if (c.bounds.w <= 0 || c.bounds.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &c.clip);
+        Execute(c);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 // Pixels painted, plus a share for each call (SDL's own work for one copy costs about as
 // much as this many pixels), the changed rects' way against the whole frame's.
 bool SceneRenderer::RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
-                                 const std::vector<bool>& hidden,
+                                 size_t layered, const std::vector<bool>& hidden,
                                  const std::vector<std::vector<SDL_Rect>>& bands) const {
     constexpr long kCallPixels = 2000;
-    long whole = 0, rects = 0;
+    long whole = layered > 0 ? static_cast<long>(kWidth) * kHeight : 0, rects = 0;
     SDL_Rect part;
     for (const SDL_Rect& d : damage) rects += static_cast<long>(d.w) * d.h;
-    for (size_t i = 0; i < commands_.size(); ++i) {
+    for (size_t i = layered; i < commands_.size(); ++i) {
         if (hidden[i]) continue;
         const Command& c = commands_[i];
         const long area = static_cast<long>(c.bounds.w) * c.bounds.h;
@@ -322,7 +375,7 @@ bool SceneRenderer::RectsCheaper(const std::vector<SDL_Rect>& damage, const std:
     return rects < whole;
 }
 
-void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
+void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage, size_t layered) {
     // Walk back from the last call, keeping the large opaque rects seen so far. A call whose
     // every pixel lies under one of them would be painted over, so it is skipped; a call that
     // one of them hides mostly is drawn only in the bands around it (clipped, so the pixels
@@ -375,23 +428,27 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
         if (hidden[i]) ++skipped_;
     // In each changed rect, the last call that paints all of it opaque: nothing before it
     // shows there (a tree's crown under a fluttering leaf hides the trees and tiles behind).
-    std::vector<size_t> from(damage.size(), 0);
+    // Under the layer, a rect starts with the layer's pixels and the calls after it.
+    std::vector<size_t> from(damage.size(), layered);
     for (size_t k = 0; k < damage.size(); ++k)
-        for (size_t i = commands_.size(); i-- > 0;) {
+        for (size_t i = commands_.size(); i-- > layered;) {
             const Command& c = commands_[i];
             if (!hidden[i] && c.clipExact && bands[i].empty() && Inside(damage[k], c.opaque)) {
                 from[k] = i;
                 break;
             }
         }
-    const bool whole = damage.empty() || !RectsCheaper(damage, from, hidden, bands);
+    const bool whole = damage.empty() || !RectsCheaper(damage, from, layered, hidden, bands);
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (layered > 0)
+            SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+        else
+            SDL_RenderClear(renderer_);
         repainted_ = static_cast<long>(kWidth) * kHeight;
-        for (size_t i = 0; i < commands_.size(); ++i) {
+        for (size_t i = layered; i < commands_.size(); ++i) {
             if (hidden[i]) continue;
             const Command& c = commands_[i];
             if (bands[i].empty()) {
@@ -411,12 +468,16 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage) {
         repainted_ = 0;
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        for (const SDL_Rect& d : damage) {
+        for (size_t k = 0; k < damage.size(); ++k) {
+            const SDL_Rect& d = damage[k];
             repainted_ += static_cast<long>(d.w) * d.h;
             setClip(d);
-            SDL_RenderFillRect(renderer_, &d);
+            if (layered > 0 && from[k] == layered)
+                SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+            else
+                SDL_RenderFillRect(renderer_, &d);
         }
-        for (size_t i = 0; i < commands_.size(); ++i) {
+        for (size_t i = layered; i < commands_.size(); ++i) {
             if (hidden[i]) continue;
             const Command& c = commands_[i];
             if (!c.clipExact) {

@@ -263,8 +263,9 @@ bool GameWindow::Present(Engine& engine, const std::string& fallbackLanguage) {
     // only where it changed. Scaled, or on a graphics card, every frame is drawn whole.
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    scene_->KeepPixels(rendererName_ == "software" && w == SceneRenderer::kWidth &&
-                       h == SceneRenderer::kHeight);
+    scene_->KeepPixels(
+        rendererName_ == "software" && w == SceneRenderer::kWidth && h == SceneRenderer::kHeight,
+        SDL_GetWindowPixelFormat(window_));
     if (!scene_->Draw(engine, true)) return false;
     SDL_RenderPresent(renderer_);
     return true;

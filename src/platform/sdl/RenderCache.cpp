@@ -58,6 +58,7 @@ SceneRenderer::~SceneRenderer() {
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& b : backdrops_) SDL_DestroyTexture(b.texture.texture);
     for (auto& p : prescaled_) SDL_DestroyTexture(p.texture.texture);
+    if (layer_) SDL_DestroyTexture(layer_);
 }
 
 const SceneRenderer::PictureTexture& SceneRenderer::PictureFor(const std::string& path) {

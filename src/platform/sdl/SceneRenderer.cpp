@@ -50,10 +50,11 @@ bool SceneRenderer::Draw(Engine& engine, bool onlyIfChanged) {
         commands_.clear();
         vertices_.clear();
     } else {
+        const size_t layered = layered_ = PrepareLayer();
         lastCommands_ = commands_;
         lastVertices_ = vertices_;
         freedSinceLast_.clear();
-        Flush(damage_);
+        Flush(damage_, layered);
     }
     // Evicting after the comparison: a texture freed now is told to the next frame's.
     if (frame_ % 60 == 0) EvictIdle();

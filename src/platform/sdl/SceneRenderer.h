@@ -54,9 +54,16 @@ class SceneRenderer {
     // canvas pixel (a software renderer at 720 x 1280). Then a changed frame drawn with
     // onlyIfChanged repaints only the rects where its draw calls differ from the last frame's,
     // each pixel exactly as a whole frame would paint it.
-    void KeepPixels(bool keep) { keepPixels_ = keep; }
+    // `format` is the target's pixel format: the layer of the frame's still first calls is
+    // kept in it, so its pixels are those the target would get.
+    void KeepPixels(bool keep, uint32_t format = SDL_PIXELFORMAT_RGB888) {
+        keepPixels_ = keep;
+        keepFormat_ = format;
+    }
     // The pixels the last frame drawn painted: the whole frame, or the rects that changed.
     long RepaintedPixels() const { return repainted_; }
+    // How many of the last frame's first calls came from the kept layer.
+    size_t LayeredCalls() const { return layered_; }
 
     ArtBook& Art() { return art_; }
     // Draw calls of the last frame left out because later ones hid them.
@@ -137,15 +144,23 @@ class SceneRenderer {
                           SDL_Color tint);
     void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
     // Draws the frame's calls, the whole frame or (damage not empty) only inside those disjoint rects.
-    void Flush(const std::vector<SDL_Rect>& damage);
+    // `layered`: the first calls are those of the layer, which is copied instead of them.
+    void Flush(const std::vector<SDL_Rect>& damage, size_t layered);
+    // How many of the frame's first calls the layer holds this frame (0: none), after making
+    // it again if the calls it holds changed and a longer run has stood still for two frames.
+    size_t PrepareLayer();
+    void PaintLayer(size_t count);
     void Execute(const Command& command);
     // The rects where this frame's pixels may differ from the last frame's; false when
     // that is most of the frame, which is then drawn whole.
     bool FindDamage(std::vector<SDL_Rect>& damage) const;
     // Whether painting only those rects costs less than painting the whole frame.
-    bool RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
+    bool RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from, size_t layered,
                       const std::vector<bool>& hidden, const std::vector<std::vector<SDL_Rect>>& bands) const;
-    bool SameCall(const Command& last, const Command& now) const;
+    bool SameCall(const Command& last, const Command& now) const {
+        return SameCall(last, lastVertices_, now);
+    }
+    bool SameCall(const Command& last, const std::vector<SDL_Vertex>& lastVertices, const Command& now) const;
     bool Freed(SDL_Texture* texture) const;
     void FreeTexture(SDL_Texture* texture);
     const TextTexture* TextFor(const std::string& utf8, const TextStyle& style);
@@ -184,6 +199,13 @@ class SceneRenderer {
         TextTexture texture;
     };
     std::vector<Prescaled> prescaled_;
+    // The frame as its first calls leave it (the sky, the board's tiles and shadows, while the
+    // camera rests), and those calls: a frame whose calls start the same copies it instead.
+    SDL_Texture* layer_ = nullptr;
+    std::vector<Command> layerCommands_;
+    std::vector<SDL_Vertex> layerVertices_;
+    size_t lastHead_ = 0, layered_ = 0;
+    uint32_t keepFormat_ = SDL_PIXELFORMAT_RGB888;
     uint64_t frame_ = 0;
     SDL_Rect clip_{0, 0, kWidth, kHeight};
     std::vector<Command> commands_;

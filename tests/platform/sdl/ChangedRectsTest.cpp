@@ -1,4 +1,5 @@
-// A frame painted only where it changed is the frame painted whole: the game is
+// A frame painted only where it changed, over the kept layer of its still first
+// calls, is the frame painted whole from black: the game is
 // played through screens that move in every way (labels, a popup scaling in, a
 // spinning wheel, sliding tiles, a swinging box, a scrolled list, a video), and
 // after every frame the picture kept between frames is compared, pixel for
@@ -23,6 +24,7 @@ struct Play {
     std::vector<std::string> setup;   // driver lines before the frames compared
     std::vector<std::string> during;  // driver lines, one before each of the first frames
     int frames;
+    bool layered = true;  // the board's sky and tiles stand still under the rest
 };
 
 void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
@@ -74,11 +76,13 @@ const Play kPlays[] = {
     {"ASlidingTileMoves",
      Then({"call RB_GameManager.Ani_SlideFalse", "wait 0.7", "call RB_ItemCtrl.TutoPanel_Off"}),
      {"key Left", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "key Up"},
-     80},
+     80,
+     false},
     {"TheBoxSwingsAndFalls",
      Then({"call GM.BoxStackerOn", "frames 3"}),
      {"", "", "", "", "", "", "", "", "", "key a"},
-     150},
+     150,
+     false},
     {"AVideoPlays", Then({"call AdManager.RewardVideo_1"}), {}, 60},
 };
 
@@ -91,12 +95,15 @@ TEST_P(ChangedRects, PaintEveryFrameAsTheWholeFrameWould) {
     auto whole = OffscreenFrame::Create(error);
     ASSERT_TRUE(whole) << error;
     kept->Scene().KeepPixels(true);
+    // The frame it is compared with is drawn as a window on a graphics card draws: whole,
+    // from black, with no layer kept.
+    whole->Scene().KeepPixels(false);
 
     Harness game;
     for (const std::string& line : GetParam().setup)
         ASSERT_EQ(game.Command(line).rfind("error", 0), std::string::npos) << line;
     kept->Render(game.Engine());
-    long partial = 0;
+    long partial = 0, layered = 0;
     for (int frame = 0; frame < GetParam().frames; ++frame) {
         if (frame < static_cast<int>(GetParam().during.size()) && !GetParam().during[frame].empty()) {
             ASSERT_EQ(game.Command(GetParam().during[frame]).rfind("error", 0), std::string::npos)
@@ -105,13 +112,17 @@ TEST_P(ChangedRects, PaintEveryFrameAsTheWholeFrameWould) {
         game.Frames(1);
         const bool drawn = kept->Render(game.Engine(), true);
         if (drawn && kept->Scene().RepaintedPixels() < 720L * 1280) ++partial;
+        if (drawn && kept->Scene().LayeredCalls() > 0) ++layered;
         whole->Render(game.Engine());
         Difference d = Compare(kept->Surface(), whole->Surface());
         ASSERT_EQ(d.count, 0) << "frame " << frame << ": " << d.count << " pixels differ, the first at ("
                               << d.x << ", " << d.y << ")";
     }
-    // The rects were really used, not a whole frame every time.
+    // The rects and the layer were really used, not a whole frame from black every time.
     EXPECT_GT(partial, 0);
+    if (GetParam().layered) {
+        EXPECT_GT(layered, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Plays, ChangedRects, ::testing::ValuesIn(kPlays),
