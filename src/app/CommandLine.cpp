@@ -19,7 +19,8 @@ struct RawOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
-    std::vector<std::string> screenshot, after, artSheet, icon, dataDir, seed, now, lang, set;
+    std::vector<std::string> screenshot, after, artSheet, icon, exportFile, importFile, dataDir, seed, now,
+        lang, set;
 };
 
 // The options, their value names and the --help text of each, in the order
@@ -50,6 +51,11 @@ void Declare(CLI::App& app, RawOptions& raw) {
         ->allow_extra_args(false)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
         ->group(kModes);
+    value("--export", raw.exportFile, "FILE",
+          "write the whole game (progress, records, leaderboards) into FILE", kModes);
+    value("--import", raw.importFile, "FILE",
+          "replace the game by the one in FILE, keeping a copy of it\nbeside the data folder's files",
+          kModes);
     value("--data-dir", raw.dataDir, "DIR",
           "keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
           "else ~/.local/share/grovanta)",
@@ -218,6 +224,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
                    options.iconFile = raw.icon[1];
                    return !options.iconFile.empty() || (error = "--icon needs a file name", false);
                }()) &&
+              ReadEach(raw.exportFile, nonEmpty(options.exportFile, "--export needs a file name")) &&
+              ReadEach(raw.importFile, nonEmpty(options.importFile, "--import needs a file name")) &&
               ReadEach(raw.set, [&](const std::string& text) {
                   auto eq = text.find('=');
                   if (eq == std::string::npos || eq == 0)
@@ -237,6 +245,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
     if (!options.iconFile.empty() &&
         (headless || !options.screenshotFile.empty() || !options.artSheetFile.empty()))
         return error = "--icon goes alone", false;
+    // Moving a game in or out plays nothing: only the folder may be named.
+    for (const auto& [given, name] :
+         {std::pair{&raw.exportFile, "--export"}, std::pair{&raw.importFile, "--import"}}) {
+        if (given->empty()) continue;
+        if (!raw.exportFile.empty() && !raw.importFile.empty())
+            return error = "--export and --import exclude each other", false;
+        if (headless || !raw.screenshot.empty() || !raw.after.empty() || !raw.artSheet.empty() ||
+            !raw.icon.empty() || !raw.seed.empty() || !raw.now.empty() || !raw.lang.empty() ||
+            !raw.set.empty())
+            return error = std::string(name) + " goes alone, or with --data-dir", false;
+        options.mode = given == &raw.exportFile ? LaunchOptions::Mode::Export : LaunchOptions::Mode::Import;
+        return true;
+    }
     options.mode = !options.iconFile.empty()        ? LaunchOptions::Mode::Icon
                    : !options.artSheetFile.empty()  ? LaunchOptions::Mode::ArtSheet
                    : headless                       ? LaunchOptions::Mode::Headless

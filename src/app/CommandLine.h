@@ -12,7 +12,7 @@ namespace grovanta {
 
 // How the game was asked to run.
 struct LaunchOptions {
-    enum class Mode { Window, Headless, Screenshot, ArtSheet, Icon };
+    enum class Mode { Window, Headless, Screenshot, ArtSheet, Icon, Export, Import };
     Mode mode = Mode::Window;
     std::string dataDir;                    // --data-dir; empty: the XDG data folder
     std::optional<uint64_t> seed;           // --seed
@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::string artSheetFile;               // --art-sheet: every picture on one PNG, then exit
     int iconSize = 0;                       // --icon SIZE FILE: the game's icon as a PNG, then exit
     std::string iconFile;
+    std::string exportFile;                       // --export: the whole game into one file, then exit
+    std::string importFile;                       // --import: the whole game from one file, then exit
     std::map<std::string, std::string> settings;  // --set key=value; a later one wins
     bool help = false;
     bool version = false;  // --version: print the version and exit

@@ -97,6 +97,8 @@ std::string Driver::Execute(const std::string& line) {
     } catch (...) {
         answer = words[0] + " failed";
     }
+    // A game imported by the command is in place before the answer.
+    session_.RunPendingImport();
     // Whatever the command played or wrote survives a power cut before it is answered.
     session_.Prefs().MakeDurable();
     if (!done) return "error: " + answer;

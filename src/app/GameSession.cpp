@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <random>
 
+#include "app/SaveTransfer.h"
 #include "app/SettingsFile.h"
 #include "platform/GameServicesClient.h"
 #include "platform/LeaderboardDatabase.h"
 #include "platform/Log.h"
+#include "platform/SaveFolder.h"
 #include "platform/Settings.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Value.h"
@@ -47,6 +49,10 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
     std::string logError;
     bool logOpen = Log::OpenFile((std::filesystem::path(*folder) / Log::kFileName).string(), logError);
     if (!logOpen) LogLine(logError);
+    // An import a kill cut short is finished (or cleared) before the store opens.
+    std::string importNote;
+    SaveFolder::FinishInterrupted(*folder, importNote);
+    if (!importNote.empty()) LogLine("import: " + importNote);
     auto store =
         SqlitePreferenceStore::Open((std::filesystem::path(*folder) / kStoreFileName).string(), error);
     if (!store) {
@@ -143,6 +149,8 @@ void GameSession::Start() {
     gameServices_ =
         std::make_unique<GameServicesClient>(GameServicesClient::FromSettings(), boards_.get(), clock_.get());
     services.gameServices = gameServices_.get();
+    services.transfer = this;
+    ++starts_;
     engine_ = std::make_unique<Engine>(services);
     RegisterScenes(*engine_, config_.connectServices);
     engine_->LoadSceneNow("Play_01");
@@ -158,6 +166,74 @@ void GameSession::Restart() {
 void GameSession::Step(double dt) {
     engine_->Step(dt);
     if (virtualClock_) virtualClock_->Advance(dt);
+    RunPendingImport();
+}
+
+bool GameSession::Export(const std::string& file, std::string& error) {
+    SaveDocument document;
+    return SaveFolder::DocumentOf(*store_, boards_.get(), GameVersion(), clock_->Now(), document, error) &&
+           SaveFolder::WriteFileAtomically(file, WriteSaveDocument(document), error);
+}
+
+SaveRefusal GameSession::Check(const std::string& file, SaveDocument& document, std::string& error) {
+    return ReadSaveFile(file, document, error);
+}
+
+SaveRefusal GameSession::Import(const std::string& file, std::string& error) {
+    SaveDocument document;
+    const SaveRefusal refusal = ReadSaveFile(file, document, error);
+    if (refusal != SaveRefusal::None) return refusal;
+    pendingImport_ = std::move(document);
+    pendingImportFile_ = file;
+    return refusal;
+}
+
+GameTransfer::ImportOutcome GameSession::TakeImportOutcome() { return std::exchange(importOutcome_, {}); }
+
+void GameSession::RunPendingImport() {
+    if (!pendingImport_) return;
+    SaveDocument document = std::move(*pendingImport_);
+    pendingImport_.reset();
+    ImportOutcome outcome;
+    outcome.happened = true;
+    outcome.file = pendingImportFile_;
+    // The game ends first: what its teardown writes goes into the old store.
+    engine_.reset();
+    if (dataFolder_.empty()) {
+        // A run without a folder (tests): the store and the boards take the
+        // new game in one transaction each.
+        {
+            PreferenceStore::Transaction all(*store_);
+            store_->DeleteAll();
+            for (const auto& [key, value] : document.prefs) {
+                if (const int32_t* i = std::get_if<int32_t>(&value))
+                    store_->SetInt(key, *i);
+                else if (const float* f = std::get_if<float>(&value))
+                    store_->SetFloat(key, *f);
+                else
+                    store_->SetString(key, std::get<std::string>(value));
+            }
+        }
+        outcome.done = !boards_ || boards_->ReplaceAll(document.scores, outcome.error);
+    } else {
+        // The files are closed before they are replaced, and opened again after.
+        gameServices_.reset();
+        boards_.reset();
+        boardsTried_ = false;
+        store_.reset();
+        outcome.done =
+            SaveFolder::Replace(dataFolder_, document, clock_->Now(), outcome.backup, outcome.error);
+        std::string error;
+        store_ = SqlitePreferenceStore::Open((std::filesystem::path(dataFolder_) / kStoreFileName).string(),
+                                             error);
+        if (!store_) throw std::runtime_error(error);
+    }
+    LogLine(outcome.done
+                ? "import: the game of '" + outcome.file + "' replaced this one" +
+                      (outcome.backup.empty() ? "" : "; the one before is kept in '" + outcome.backup + "'")
+                : "import: '" + outcome.file + "' was not imported: " + outcome.error);
+    importOutcome_ = outcome;
+    Start();
 }
 
 void GameSession::Frames(int count) {

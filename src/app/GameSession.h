@@ -12,9 +12,11 @@
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/GameServicesClient.h"
+#include "platform/GameTransfer.h"
 #include "platform/HttpClient.h"
 #include "platform/LeaderboardDatabase.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SaveFolder.h"
 #include "platform/SystemLanguage.h"
 #include "scenes/Scenes.h"
 
@@ -23,7 +25,7 @@ namespace grovanta {
 // One run of the game: the preferences store, the device clock and the
 // engine with the game's scenes, "Play_01" loaded. The window, the headless
 // driver and the test harness all drive the game through this.
-class GameSession {
+class GameSession : public platform::GameTransfer {
   public:
     struct Config {
         uint64_t seed = 1;
@@ -45,7 +47,7 @@ class GameSession {
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).
     GameSession(std::unique_ptr<platform::PreferenceStore> store, Config config);
-    ~GameSession();
+    ~GameSession() override;
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
@@ -55,7 +57,7 @@ class GameSession {
     // files are then left exactly as they were.
     static std::unique_ptr<GameSession> OpenDataFolder(const LaunchOptions& options, std::string& error);
     // The preferences file inside a data folder.
-    static constexpr const char* kStoreFileName = "prefs.sqlite3";
+    static constexpr const char* kStoreFileName = platform::SaveFolder::kStoreFile;
     static constexpr double kFrameTime = 1.0 / 60;
     // Seconds a web request may take before the game gives up on it (default 5).
     static constexpr const char* kHttpTimeoutSetting = "httpTimeout";
@@ -66,6 +68,20 @@ class GameSession {
     void Start();
     // Ends the running game and starts it again from the store, as a relaunch does.
     void Restart();
+    // How many times a game was started in this run (1 after the first), so
+    // the window can tell that the engine it plays was replaced.
+    uint64_t Starts() const { return starts_; }
+
+    // The whole game out and in (the option window's Export and Import).
+    bool Export(const std::string& file, std::string& error) override;
+    platform::SaveRefusal Check(const std::string& file, platform::SaveDocument& document,
+                                std::string& error) override;
+    platform::SaveRefusal Import(const std::string& file, std::string& error) override;
+    ImportOutcome TakeImportOutcome() override;
+    // Carries out an import asked for during the last frame or command: the
+    // game ends, its store is replaced, and it starts again from the new one.
+    // Step does it after its frame; the driver after each command.
+    void RunPendingImport();
 
     // One frame of dt seconds; a virtual device clock moves with it.
     void Step(double dt = kFrameTime);
@@ -106,6 +122,10 @@ class GameSession {
     std::unique_ptr<platform::GameServicesClient> gameServices_;
     std::unique_ptr<platform::HttpClient> http_;
     std::unique_ptr<platform::Engine> engine_;
+    uint64_t starts_ = 0;
+    std::optional<platform::SaveDocument> pendingImport_;
+    std::string pendingImportFile_;
+    ImportOutcome importOutcome_;
 };
 
 }  // namespace grovanta

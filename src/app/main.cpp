@@ -11,6 +11,7 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/LocalTimeServer.h"
+#include "app/SaveTransfer.h"
 #include "app/SettingsFile.h"
 #include "app/WindowSide.h"
 #include "platform/DataFile.h"
@@ -81,6 +82,11 @@ static int Run(int argc, char** argv) {
         std::printf("grovanta %s\n", GROVANTA_VERSION);
         return 0;
     }
+    // Moving a game in or out starts no game: no scene, no window, no time server.
+    if (options.mode == LaunchOptions::Mode::Export)
+        return grovanta::RunExport(options, std::cout, std::cerr);
+    if (options.mode == LaunchOptions::Mode::Import)
+        return grovanta::RunImport(options, std::cout, std::cerr);
     // Before the window library starts: it keeps a handler it finds.
     grovanta::platform::CatchEndSignals();
     grovanta::CheckScenePicturesAgainstTheArt();
@@ -135,6 +141,8 @@ static int Run(int argc, char** argv) {
         case LaunchOptions::Mode::Headless:
         case LaunchOptions::Mode::ArtSheet:
         case LaunchOptions::Mode::Icon:
+        case LaunchOptions::Mode::Export:
+        case LaunchOptions::Mode::Import:
             break;
     }
     std::ios::sync_with_stdio(false);

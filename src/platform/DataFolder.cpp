@@ -172,12 +172,17 @@ std::optional<std::string> PathInFolder(const std::string& folder, const std::st
     return at.string();
 }
 
-std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, std::string& error) {
-    std::string path = (std::filesystem::path(folder) / kFileName).string();
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+namespace {
+
+// Opens and locks the folder's lock file; -1 with a reason when it cannot, -2
+// when it is missing and may not be made.
+int LockFile(const std::string& folder, bool create, std::string& error) {
+    std::string path = (std::filesystem::path(folder) / DataFolderLock::kFileName).string();
+    int fd = ::open(path.c_str(), (create ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0644);
     if (fd < 0) {
+        if (!create && errno == ENOENT) return -2;
         error = "cannot open lock file '" + path + "': " + std::strerror(errno);
-        return nullptr;
+        return -1;
     }
     int rc;
     do {
@@ -192,8 +197,16 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folde
         } else {
             error = "cannot lock '" + path + "': " + std::strerror(cause);
         }
-        return nullptr;
+        return -1;
     }
+    return fd;
+}
+
+}  // namespace
+
+std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, std::string& error) {
+    const int fd = LockFile(folder, true, error);
+    if (fd < 0) return nullptr;
     // Only a note for the player who starts a second game; the lock itself
     // is the flock, not the file's contents.
     std::string pid = std::to_string(::getpid()) + "\n";
@@ -203,7 +216,16 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folde
     return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }
+std::unique_ptr<DataFolderLock> DataFolderLock::Borrow(const std::string& folder, bool create,
+                                                       std::string& error) {
+    const int fd = LockFile(folder, create, error);
+    if (fd == -1) return nullptr;
+    return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
 
 std::unique_ptr<ScratchDataFolder> ScratchDataFolder::Make(std::string& error) {
     std::error_code ec;

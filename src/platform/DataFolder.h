@@ -68,6 +68,10 @@ class DataFolderLock {
     // Null with a reason if another game holds the folder or the lock file
     // cannot be opened.
     static std::unique_ptr<DataFolderLock> Acquire(const std::string& folder, std::string& error);
+    // The same for a tool that works on the folder without playing (an export,
+    // an import): the lock file keeps its note, and without `create` a folder
+    // that has none is left without one (no game ever ran there to hold it).
+    static std::unique_ptr<DataFolderLock> Borrow(const std::string& folder, bool create, std::string& error);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -23,6 +23,7 @@ class EventSystem;
 class AudioOutput;
 class AdNetworks;
 class GameServicesClient;
+class GameTransfer;
 class LeaderboardDatabase;
 class HttpClient;
 class PhysicsWorld2D;
@@ -41,13 +42,15 @@ struct EngineServices {
     // The game-services client; null: the engine makes its own from the
     // settings, with its leaderboards in memory.
     GameServicesClient* gameServices = nullptr;
+    // Moving the whole game out and in (the run's); null: this run cannot.
+    GameTransfer* transfer = nullptr;
 };
 
 // What a scene's builder hands to the scene's components (the game's own
 // services). It lives as long as the scene: it goes once the scene's objects
 // are destroyed, before the next scene is built.
 class SceneContext {
-public:
+  public:
     virtual ~SceneContext() = default;
 };
 
@@ -174,6 +177,8 @@ class Engine {
     // The game-services client. Its answers arrive with the ad networks'
     // callbacks, so what they set is seen by the next frame's steps.
     GameServicesClient& GameServices();
+    // Null when the run that hosts this engine cannot export or import a game.
+    GameTransfer* Transfer() { return services_.transfer; }
 
     // Quitting, as the game asks for it; the front end reads it.
     void Quit() { quitRequested_ = true; }
@@ -186,7 +191,7 @@ class Engine {
     // Game code building scenes may mark this while a builder runs.
     bool Building() const { return building_ > 0; }
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 

@@ -145,4 +145,58 @@ std::optional<LeaderboardDatabase::Standing> LeaderboardDatabase::StandingOf(con
     return found;
 }
 
+bool LeaderboardDatabase::Rows(std::vector<LeaderboardRow>& rows, std::string& error) {
+    rows.clear();
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(handle_->db,
+                           "SELECT board, player, score, set_at FROM scores ORDER BY board, player", -1, &raw,
+                           nullptr) != SQLITE_OK) {
+        error = handle_->Reason("the scores");
+        return false;
+    }
+    Statement statement(raw);
+    auto text = [&](int column) {
+        const char* value = reinterpret_cast<const char*>(sqlite3_column_text(raw, column));
+        return std::string(value ? value : "", static_cast<size_t>(sqlite3_column_bytes(raw, column)));
+    };
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+        rows.push_back({text(0), text(1), sqlite3_column_int64(raw, 2), text(3)});
+    if (rc == SQLITE_DONE) return true;
+    error = handle_->Reason("the scores");
+    return false;
+}
+
+bool LeaderboardDatabase::ReplaceAll(const std::vector<LeaderboardRow>& rows, std::string& error) {
+    sqlite3* db = handle_->db;
+    auto exec = [&](const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    if (!exec("BEGIN IMMEDIATE")) {
+        error = handle_->Reason("replacing the scores");
+        return false;
+    }
+    bool ok = exec("DELETE FROM scores");
+    sqlite3_stmt* raw = nullptr;
+    ok = ok &&
+         sqlite3_prepare_v2(db, "INSERT INTO scores (board, player, score, set_at) VALUES (?1, ?2, ?3, ?4)",
+                            -1, &raw, nullptr) == SQLITE_OK;
+    Statement insert(raw);
+    for (const LeaderboardRow& row : rows) {
+        if (!ok) break;
+        sqlite3_reset(raw);
+        Bind(raw, 1, row.board);
+        Bind(raw, 2, row.player);
+        sqlite3_bind_int64(raw, 3, row.score);
+        Bind(raw, 4, row.setAt);
+        ok = sqlite3_step(raw) == SQLITE_DONE;
+    }
+    insert.reset();
+    ok = ok && exec("COMMIT");
+    if (ok) return true;
+    error = handle_->Reason("replacing the scores");
+    if (!sqlite3_get_autocommit(db)) exec("ROLLBACK");
+    return false;
+}
+
 }  // namespace grovanta::platform

@@ -4,8 +4,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace grovanta::platform {
+
+// One score of the local leaderboards, one row of the file.
+struct LeaderboardRow {
+    std::string board;
+    std::string player;
+    int64_t score = 0;
+    std::string setAt;
+    bool operator==(const LeaderboardRow&) const = default;
+};
 
 // The local leaderboards of the game-services client: a SQLite file of its
 // own in the data folder (never the preferences store), one row per board and
@@ -40,6 +50,11 @@ class LeaderboardDatabase {
     // has none there, or (with `error` set) when the file cannot be read.
     std::optional<Standing> StandingOf(const std::string& board, const std::string& player,
                                        std::string& error);
+
+    // Every score kept, by board and player; false with the reason when the file cannot be read.
+    bool Rows(std::vector<LeaderboardRow>& rows, std::string& error);
+    // Replaces every score kept by `rows`, in one transaction: all of them or, on a refusal, none.
+    bool ReplaceAll(const std::vector<LeaderboardRow>& rows, std::string& error);
 
   private:
     struct Handle;

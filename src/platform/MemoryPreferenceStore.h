@@ -30,7 +30,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     // that something was (or was not) persisted.
     int WriteCount() const { return writeCount_; }
     // Every key and value that reads see, so a test can compare whole stores.
-    const PreferenceCache& Values() const { return cache_; }
+    const PreferenceCache& Values() const override { return cache_; }
     // How many commits made writes durable: a write outside a transaction is
     // one, a whole transaction that wrote something is one.
     int CommitCount() const { return commitCount_; }

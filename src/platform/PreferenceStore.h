@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/PreferenceCache.h"
+
 namespace grovanta::platform {
 
 // The device's persistent key/value store as the game sees it: 32-bit
@@ -89,6 +91,8 @@ class PreferenceStore {
     // holds another type. Valid until the next write or deletion. Lets a
     // reader that keeps a parsed copy check it against the store cheaply.
     virtual const std::string* PeekString(const std::string& key) = 0;
+    // Every key and value that reads see (an export of the whole game).
+    virtual const PreferenceCache& Values() const = 0;
 
     // True while a Transaction is open: writes wait for its end to commit.
     bool InTransaction() const { return depth_ > 0; }

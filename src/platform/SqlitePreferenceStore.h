@@ -67,6 +67,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     void DeleteAll() override;
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) override;
     const std::string* PeekString(const std::string& key) override;
+    const PreferenceCache& Values() const override { return cache_; }
 
     const std::string& Path() const { return path_; }
     // True while some write has not reached the file yet: one refused, or
