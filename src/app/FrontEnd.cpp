@@ -69,12 +69,18 @@ int RunWindowed(GameSession& session) {
     uint64_t last = SDL_GetPerformanceCounter();
     bool shown = false;
     uint64_t lastInput = last, lastDrawn = 0;
+    uint64_t starts = session.Starts();
     while (window->PumpEvents(session.GetEngine().GetInput())) {
         uint64_t now = SDL_GetPerformanceCounter();
         if (session.GetEngine().GetInput().Pending()) lastInput = now;
         double dt = std::clamp((now - last) / frequency, kShortestFrame, kLongestFrame);
         last = now;
         session.Step(dt);
+        // An import started the game again on a new engine: the sound follows it.
+        if (session.Starts() != starts) {
+            starts = session.Starts();
+            sound.MoveTo(session.GetEngine());
+        }
         if (session.GetEngine().QuitRequested()) break;
         if (int signal = platform::CaughtEndSignal()) {
             platform::LogLine(std::string("window: ") + platform::EndSignalName(signal) + "; the game ends");

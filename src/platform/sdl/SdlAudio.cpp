@@ -154,10 +154,20 @@ std::unique_ptr<AudioOutput> OpenAudioDevice() {
     return std::make_unique<SilentAudio>();
 }
 
-ScopedAudioDevice::ScopedAudioDevice(Engine& engine) : engine_(engine), output_(OpenAudioDevice()) {
-    InstallAudio(engine_, output_.get());
+ScopedAudioDevice::ScopedAudioDevice(Engine& engine) : engine_(&engine), output_(OpenAudioDevice()) {
+    InstallAudio(*engine_, output_.get());
 }
 
-ScopedAudioDevice::~ScopedAudioDevice() { InstallAudio(engine_, nullptr); }
+ScopedAudioDevice::~ScopedAudioDevice() { InstallAudio(*engine_, nullptr); }
+
+void ScopedAudioDevice::MoveTo(Engine& engine) {
+    // What the old game left playing ends with it.
+    std::vector<uint64_t> playing;
+    for (const auto& [id, voice] : output_->Voices())
+        if (voice.playing) playing.push_back(id);
+    for (uint64_t id : playing) output_->Stop(id);
+    engine_ = &engine;
+    InstallAudio(*engine_, output_.get());
+}
 
 }  // namespace grovanta::platform

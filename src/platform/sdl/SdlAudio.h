@@ -69,9 +69,12 @@ class ScopedAudioDevice {
     ScopedAudioDevice(const ScopedAudioDevice&) = delete;
     ScopedAudioDevice& operator=(const ScopedAudioDevice&) = delete;
     AudioOutput& Output() { return *output_; }
+    // The game started again on a new engine (an import): the sound goes to
+    // it. The old engine is gone and is not touched.
+    void MoveTo(Engine& engine);
 
   private:
-    Engine& engine_;
+    Engine* engine_;
     std::unique_ptr<AudioOutput> output_;
 };
 
