@@ -147,6 +147,7 @@ std::optional<LeaderboardDatabase::Standing> LeaderboardDatabase::StandingOf(con
 
 bool LeaderboardDatabase::Rows(std::vector<LeaderboardRow>& rows, std::string& error) {
     rows.clear();
+    if (!handle_->unmade.empty()) return true;  // no file, no score yet
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(handle_->db,
                            "SELECT board, player, score, set_at FROM scores ORDER BY board, player", -1, &raw,
@@ -168,6 +169,12 @@ bool LeaderboardDatabase::Rows(std::vector<LeaderboardRow>& rows, std::string& e
 }
 
 bool LeaderboardDatabase::ReplaceAll(const std::vector<LeaderboardRow>& rows, std::string& error) {
+    // A replacement is asked for: the file is made even for no scores, so it says "none".
+    if (!handle_->unmade.empty()) {
+        auto made = std::make_unique<Handle>();
+        if (!made->Open(handle_->unmade, error)) return false;
+        handle_ = std::move(made);
+    }
     sqlite3* db = handle_->db;
     auto exec = [&](const char* sql) {
         return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;

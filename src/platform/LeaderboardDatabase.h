@@ -53,7 +53,8 @@ class LeaderboardDatabase {
 
     // Every score kept, by board and player; false with the reason when the file cannot be read.
     bool Rows(std::vector<LeaderboardRow>& rows, std::string& error);
-    // Replaces every score kept by `rows`, in one transaction: all of them or, on a refusal, none.
+    // Replaces every score kept by `rows`, in one transaction: all of them or,
+    // on a refusal, none. Makes the file when there is none yet, even for no rows.
     bool ReplaceAll(const std::vector<LeaderboardRow>& rows, std::string& error);
 
   private:

@@ -110,10 +110,14 @@ bool CopyDatabase(const std::string& folder, const std::string& file, const std:
     return true;
 }
 
+// A database of the import's own, with its journals and the file the store
+// makes beside a new one before moving it into place.
 void RemoveDatabase(const std::string& path) {
     std::error_code ignored;
-    fs::remove(path, ignored);
-    for (const char* sidecar : kSidecars) fs::remove(path + sidecar, ignored);
+    for (const std::string& file : {path, path + ".new"}) {
+        fs::remove(file, ignored);
+        for (const char* sidecar : kSidecars) fs::remove(file + sidecar, ignored);
+    }
 }
 
 // The message of a copy's file, naming the player's file instead.
