@@ -9,6 +9,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Log.h"
+#include "platform/TempFolder.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlAudioSynth.h"
 #include "support/Harness.h"
@@ -119,6 +120,36 @@ TEST(SdlAudio, TheWindowsDeviceGoesOnWithTheMusicTheGameStarted) {
     game.Call("BGSoundCtrl.TreeMergeSound_On");
     game.Frames(2);
     EXPECT_TRUE(source->IsPlaying());
+}
+
+// An import in the window ends the game and starts it again on a new engine:
+// the window moves its device there, and the music plays on once, not twice.
+TEST(SdlAudio, TheDeviceFollowsAGameStartedAgainByAnImport) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    grovanta::platform::testing::TempFolder documents;
+    grovanta::Harness::Options options;
+    options.settings["savesFolder"] = documents.Path();
+    grovanta::Harness game(options);
+    game.Frames(1);
+    ScopedAudioDevice device(game.Engine());
+    auto* sdl = dynamic_cast<SdlAudio*>(&device.Output());
+    ASSERT_NE(sdl, nullptr);
+    ASSERT_EQ(game.Call("SaveTransferCtrl.Export"), "ok");
+    ASSERT_EQ(game.Call("SaveTransferCtrl.ImportOpen"), "ok");
+    ASSERT_EQ(game.Call("SaveTransferCtrl.ImportChoose", 0), "ok");
+    const uint64_t starts = game.Session().Starts();
+    ASSERT_EQ(game.Command("call SaveTransferCtrl.ImportConfirm"), "ok");
+    ASSERT_EQ(game.Session().Starts(), starts + 1);
+    device.MoveTo(game.Engine());
+    game.Frames(2);
+    EXPECT_EQ(&game.Engine().Audio(), sdl);
+    auto* source = game.Find<AudioSource>();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->IsPlaying());
+    const int channel = sdl->ChannelOf(source->VoiceId());
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the old game's music ended with it";
 }
 
 TEST(SdlAudio, WithoutADeviceTheGameRunsSilentAndSaysSoOnce) {
