@@ -258,6 +258,10 @@ void TileSavePosition::SpecialTreeInstantiate(int32_t Num) {
     board::Result place = PlantPlace(Num);
     if (!place.Accepted() || !TreeTemplateObj) return;
     Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), place, TreeType::Special, false);
+    // The tree is stored with its purchase, not only once it has settled: a
+    // game ended in between would keep the price and the bought row and lose
+    // the tree, which the row never sells again.
+    SaveBoard();
 }
 
 void TileSavePosition::RC_NewTreeInstantiate(int32_t num) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/Harness.h"
@@ -79,6 +80,31 @@ TEST(SpecialButton, APurchaseChargesOnceAndPaysEverySecond) {
     EXPECT_EQ(game.Get(Ruby("isPurchased")), "true");
     EXPECT_EQ(game.Shown(Ruby("itemClear")), "shown");
     EXPECT_EQ(game.Command("call DataController.Sp_GetGoldPerSec"), "300");
+}
+
+// The bought tree is on the stored board when the press is answered, in the
+// same action as its price: a game ended before the tree settles finds it at
+// the next start, beside the bought row.
+TEST(SpecialButton, TheBoughtTreeIsStoredWithItsPrice) {
+    Harness game;
+    game.Frames(1);
+    game.Set("DataController.Dia", "25");
+    game.Set("DataController.gold", "60000");
+    game.Wait(0.6);
+    const std::string before = game.Command("pref get TileList");
+    ASSERT_EQ(before.find(".100"), std::string::npos) << before;
+    EXPECT_EQ(game.Call("SpecialButton[0].PurchaseItem"), "ok");
+    const std::string stored = game.Command("pref get TileList");
+    EXPECT_NE(stored.find(".100"), std::string::npos) << stored;
+    EXPECT_EQ(game.Command("pref get ObjChildCount"),
+              std::to_string(std::count(stored.begin(), stored.end(), ',') + 1));
+    EXPECT_EQ(game.Command("pref get DiaCount_"), "15");
+
+    game.Restart();
+    game.Frames(1);
+    EXPECT_NE(game.Command("pref get TileList").find(".100"), std::string::npos);
+    EXPECT_EQ(game.Get(Ruby("isPurchased")), "true");
+    EXPECT_EQ(game.Get("DataController.SpecialTreeCount"), "1");
 }
 
 TEST(SpecialButton, IsRefusedWhileAutoMergeRuns) {
