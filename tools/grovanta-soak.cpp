@@ -22,9 +22,10 @@
 //   grovanta-soak --kills 1000 --seed 1
 //
 // Every life of the game (one start to one kill) draws its actions and its
-// kill from the seed, so the same command plays the same lives again; a
-// failure prints the command that replays the run up to it, and the folder
-// with the failing life's transcript and its data folder as the life began.
+// kill from the seed, so the same command plays the same lives again (only a
+// kill while a line runs lands wherever the game is at that moment); a
+// failure prints the command that replays the run up to it, and keeps the
+// failing life's driver transcript and its data folder as the life began.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -425,7 +426,7 @@ class Soak {
 
     bool StartTimeServer();
     bool StartGame(const std::string& killPoint);
-    State Snapshot();
+    State Snapshot(bool askFile = true);
     void CheckState(const State& s, const std::string& where, bool recounted = false);
     void CheckAfterKill(const State& before, const State& after, const std::optional<InFlight>& flight,
                         const std::string& where);
@@ -463,7 +464,7 @@ class Soak {
     std::map<std::string, long long> actions_;
     std::map<std::string, long long> killKinds_;
     std::vector<Failure> failures_;
-    long long restarts_ = 0, errors_ = 0, clampedAtStart_ = 0, quits_ = 0;
+    long long restarts_ = 0, errors_ = 0, clampedAtStart_ = 0;
     std::map<std::string, long long> errorTexts_;
     // The device clock of the next start, in seconds from the first.
     double deviceSeconds_ = 0;
@@ -487,7 +488,6 @@ class Soak {
     int actionIndex_ = 0;
     int linesInAction_ = 0;
     bool timedArmed_ = false;
-    bool killedByStore_ = false;
     // The game cannot start any more: the soak ends.
     bool stopped_ = false;
 };
@@ -588,8 +588,12 @@ bool Soak::StartGame(const std::string& killPoint) {
     return game_.Start(args, errorFile_);
 }
 
-State Soak::Snapshot() {
-    std::set<std::string> keys = KeysInFile(dataDir_ + "/prefs.sqlite3");
+State Soak::Snapshot(bool askFile) {
+    // The file is not opened while the game opens it: a reader that comes
+    // first recovers the killed game's journal, and the game's own open finds
+    // the file busy.
+    std::set<std::string> keys = askFile ? KeysInFile(dataDir_ + "/prefs.sqlite3") : std::set<std::string>{};
+    for (const auto& [k, v] : lastFile_) keys.insert(k);
     for (const auto& [k, v] : acked_) keys.insert(k);
     std::string batch;
     // A key with a space is one word in double quotes.
@@ -1289,7 +1293,6 @@ void Soak::PlayLife() {
     }
     if (life_ > 1) ++restarts_;
     timedArmed_ = false;
-    killedByStore_ = false;
     // Until the start's first frames are answered, a kill may find anything
     // the start does: the timers' refills, the board's recount, the frames.
     flight_ = InFlight{};
@@ -1297,7 +1300,7 @@ void Soak::PlayLife() {
     flight_->footprint = {"ALL"};
     flight_->runsFrames = true;
     try {
-        State start = Snapshot();
+        State start = Snapshot(false);
         // The new game's own reading of the file, before it runs a frame.
         if (haveAcked_) CheckStart(file, start);
         scene_ = "Play_01";
@@ -1344,7 +1347,6 @@ void Soak::PlayLife() {
             ++killKinds_["while a line runs"];
         } else if (game_.status == 0 && flight_ && flight_->action == "quit") {
             // The player quit: the game closed its store; every answer before stands.
-            ++quits_;
             ++killKinds_["quit by the player"];
             flight_.reset();
         } else {
