@@ -26,9 +26,10 @@ if(NOT CMAKE_BINARY_DIR STREQUAL CMAKE_SOURCE_DIR)
 endif()
 
 install(TARGETS grovanta grovanta-timeserver RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The window side, a module only the game opens: where it looks for it beside
-# its bin/ folder (app/WindowSide.cpp), not the system's library path.
-install(TARGETS grovanta-window LIBRARY DESTINATION lib/grovanta)
+# The window side and the web client, modules only the game opens: where it
+# looks for them beside its bin/ folder (platform/Modules.cpp), not the
+# system's library path.
+install(TARGETS grovanta-window grovanta-http LIBRARY DESTINATION lib/grovanta)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${GROVANTA_DATA_INSTALL_DIR})
 
 set(PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)

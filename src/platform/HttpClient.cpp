@@ -1,12 +1,15 @@
 #include "platform/HttpClient.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
-#include <httplib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/HttpFetch.h"
+#include "platform/Modules.h"
 
 namespace grovanta::platform {
 
@@ -76,64 +79,66 @@ std::string TimeoutText(double seconds) {
     return text;
 }
 
+// The module's GET, opened by the first worker that needs it, with the lock
+// below held. Never destroyed: a worker the client let go may still ask.
+struct FetchModule {
+    bool tried = false;
+    const HttpFetchCalls* calls = nullptr;
+    std::string failure;
+};
+FetchModule& Module() {
+    static FetchModule* module = new FetchModule;
+    return *module;
+}
+// Held while the module is opened. A client that goes takes it before it lets
+// its workers go, so no worker is still opening the module (and the TLS
+// library setting itself up) while the program ends, and none starts to.
+std::mutex& OpeningLock() {
+    static std::mutex* lock = new std::mutex;
+    return *lock;
+}
+
+// Null with the reason when the module cannot be opened, or when the request
+// was given up before it could start.
+const HttpFetchCalls* FetchCalls(HttpRequest::Shared& shared, std::string& error) {
+    std::lock_guard opening(OpeningLock());
+    {
+        std::lock_guard lock(shared.mutex);
+        if (shared.abandoned) return nullptr;
+    }
+    FetchModule& module = Module();
+    if (!module.tried) {
+        module.tried = true;
+        if (void* handle = OpenModule("grovanta-http.so", "the web client", module.failure)) {
+            using Entry = const HttpFetchCalls* (*)();
+            auto entry = reinterpret_cast<Entry>(dlsym(handle, GROVANTA_HTTP_FETCH_ENTRY));
+            const HttpFetchCalls* table = entry ? entry() : nullptr;
+            if (table && table->version == HttpFetchCalls::kVersion && table->size == sizeof(HttpFetchCalls))
+                module.calls = table;
+            else
+                module.failure = "the web client (grovanta-http.so) belongs to another build of the game";
+        }
+    }
+    if (!module.calls) error = module.failure;
+    return module.calls;
+}
+
 HttpAnswer Fetch(const std::string& origin, const std::string& path, const HttpClient::Limits& limits,
                  HttpRequest::Shared& shared) {
-    httplib::Client client(origin);
-    const double timeout = std::max(limits.timeoutSeconds, 0.001);
-    const auto sec = static_cast<time_t>(timeout);
-    const auto usec = static_cast<time_t>((timeout - static_cast<double>(sec)) * 1e6);
-    client.set_connection_timeout(sec, usec);
-    client.set_read_timeout(sec, usec);
-    client.set_write_timeout(sec, usec);
-    client.set_follow_location(false);
-    client.set_keep_alive(false);
-    client.set_socket_options([&shared](socket_t sock) { shared.Opened(sock); });
-    {
-        std::lock_guard lock(shared.mutex);
-        if (shared.abandoned) return {};
-    }
     HttpAnswer answer;
-    bool tooLarge = false;
-    auto result = client.Get(
-        path, [](const httplib::Response&) { return true; },
-        [&](const char* data, size_t length) {
-            if (answer.body.size() + length > limits.maxBodyBytes) return tooLarge = true, false;
-            answer.body.append(data, length);
-            return true;
-        });
-    {
-        std::lock_guard lock(shared.mutex);
-        shared.Forget();
-    }
-    if (tooLarge) {
-        answer.body.clear();
-        answer.error = "the answer is larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
-    } else if (!result) {
-        answer.body.clear();
-        switch (result.error()) {
-            case httplib::Error::Connection:
-                // Said at once, long before any timeout: nothing takes connections there.
-                answer.error = "the connection was refused (nothing listens there, or no such host)";
-                break;
-            case httplib::Error::ConnectionTimeout:
-                answer.error = TimeoutText(timeout) + " (the connection timed out)";
-                break;
-            case httplib::Error::Read:
-                answer.error = httplib::to_string(result.error()) + " (" + TimeoutText(timeout) + "?)";
-                break;
-            default:
-                answer.error = httplib::to_string(result.error());
-                break;
-        }
-    } else {
-        answer.status = result->status;
-        if (result->status == 200) {
-            answer.ok = true;
-        } else {
-            answer.error = "status " + std::to_string(result->status);
-            answer.body.clear();
-        }
-    }
+    const HttpFetchCalls* calls = FetchCalls(shared, answer.error);
+    if (!calls) return answer;
+    answer = calls->fetch(
+        origin, path, limits.timeoutSeconds, limits.maxBodyBytes,
+        [](void* context, int sock) { static_cast<HttpRequest::Shared*>(context)->Opened(sock); },
+        [](void* context) {
+            auto* s = static_cast<HttpRequest::Shared*>(context);
+            std::lock_guard lock(s->mutex);
+            return s->abandoned;
+        },
+        &shared);
+    std::lock_guard lock(shared.mutex);
+    shared.Forget();
     return answer;
 }
 
@@ -180,7 +185,10 @@ HttpClient::~HttpClient() {
         std::lock_guard lock(pool_->mutex);
         workers.swap(workers_);
     }
-    for (auto& w : workers) w->shared->Abandon();
+    {
+        std::lock_guard opening(OpeningLock());
+        for (auto& w : workers) w->shared->Abandon();
+    }
     // A worker still connecting cannot be broken off (the connect has no
     // socket to stop yet) and would hold a quit for the whole connect
     // timeout: it is let go, and ends by itself on what it shares.

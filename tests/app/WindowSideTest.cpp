@@ -57,6 +57,30 @@ TEST(WindowSide, AHeadlessRunLoadsItOnlyForItsFirstScreenshot) {
     EXPECT_EQ(game.Finish(), 0);
 }
 
+// The web client's libraries (cpp-httplib, OpenSSL) wait for the first request too.
+TEST(WindowSide, TheWebClientIsLoadedByTheFirstRequestOnly) {
+    TempFolder data;
+    std::vector<std::string> args = Headless(data.Path());
+    args.insert(args.end(), {"--set", "timeServerUrl="});
+    GameProcess game(args);
+    ASSERT_EQ(game.Ask("frames 30"), "ok");
+    auto mapped = [](const char* library, pid_t pid) {
+        return ReadBytes("/proc/" + std::to_string(pid) + "/maps").find(library) != std::string::npos;
+    };
+    const char* const libraries[] = {"/grovanta-http.so", "/libcpp-httplib", "/libssl", "/libcrypto"};
+    EXPECT_EQ(game.Ask("http started"), "0");
+    for (const char* library : libraries) EXPECT_FALSE(mapped(library, game.Pid())) << library;
+    EXPECT_EQ(game.Finish(), 0);
+    // Asking the time server (nothing listens on port 9) loads them.
+    GameProcess asking({"--headless", "--data-dir", data.Path(), "--seed", "3", "--set",
+                        "timeServerUrl=http://127.0.0.1:9/Load_Time.php"});
+    ASSERT_EQ(asking.Ask("frames 30"), "ok");
+    ASSERT_NE(asking.Ask("http started"), "0");
+    ASSERT_EQ(asking.Ask("http wait"), "ok");
+    for (const char* library : libraries) EXPECT_TRUE(mapped(library, asking.Pid())) << library;
+    EXPECT_EQ(asking.Finish(), 0);
+}
+
 // A game copied away from its window side still plays headless; what would
 // draw says which file is missing, as an error answer or at the start.
 TEST(WindowSide, WithoutItTheGameSaysSoAndStillPlaysHeadless) {
