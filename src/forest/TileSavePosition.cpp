@@ -268,6 +268,8 @@ void TileSavePosition::RC_NewTreeInstantiate(int32_t num) {
     board::Result place = PlantPlace(num);
     if (!place.Accepted() || !TreeTemplateObj) return;
     Spawn(GetEngine().Instantiate(TreeTemplateObj, &Object()), place, TreeType::Tree, false);
+    // Stored with the planting that lets go of the drawn tree, as a bought special tree is.
+    SaveBoard();
 }
 
 void TileSavePosition::AllTreeLeafAni_OnOff() {

@@ -206,6 +206,27 @@ TEST(RandomCaseCtrl, ThePlantedTreeStandsOnTheBoardAndThePanelIsReadyForTheNext)
     EXPECT_EQ(game.Shown("RandomCaseCtrl.RandomCasePanel"), "hidden");
 }
 
+// The planting that lets go of the paid tree ("RC_DrawnTree") stores it on
+// the board in the same action: a game ended before it settles finds it there
+// at the next start, not lost between the two.
+TEST(RandomCaseCtrl, ThePlantedTreeIsStoredWithThePlanting) {
+    Harness game(Player(9, 30));
+    Settle(game);
+    const std::string start = Board(game);
+    game.Call("RandomCaseCtrl.RandomCasePanel_Open");
+    game.Call("RandomCaseCtrl.PushBtn");
+    const std::string tree = game.Get("RandomCaseCtrl.RCtree");
+    game.Wait(1.0);
+    game.Call("RandomCaseCtrl.PlantBtn");
+    EXPECT_EQ(game.Command("pref get RC_DrawnTree"), "<none>");
+    EXPECT_EQ(game.Command("pref get TileList"), start + ",5.4." + tree);
+    EXPECT_EQ(game.Command("pref get ObjChildCount"), "2");
+    game.Restart();
+    game.Frames(2);
+    EXPECT_EQ(game.Command("pref get TileList"), start + ",5.4." + tree);
+    EXPECT_EQ(game.Shown("RandomCaseCtrl.RandomCasePanel"), "hidden") << "no tree waits to be planted";
+}
+
 TEST(RandomCaseCtrl, TheVideoRaisesTheDrawnTreeTwoLevelsAndPlantingUnlocksItsRow) {
     Harness game(Player(10, 30));
     Settle(game);
