@@ -815,6 +815,16 @@ void Soak::CheckSpending(const State& before, const State& after, const InFlight
                 Fail(where + ": " + key + " " + std::to_string(owed) + " was taken in '" + flight.action +
                      "', but diamonds went only " + std::to_string(diaA) + " -> " + std::to_string(diaB));
         }
+    // A drawn tree paid for leaves its waiting place only for the board.
+    if (long long drawn = IntOr(before, "RC_DrawnTree", 0);
+        drawn > 0 && drawn < 61 && Get(after, "RC_DrawnTree") == "<none>") {
+        Board a = ReadTileList(Get(before, "TileList"), 10, false),
+              b = ReadTileList(Get(after, "TileList"), 10, false);
+        if (a.problem.empty() && b.problem.empty() &&
+            Mass(b) < Mass(a) + (static_cast<unsigned __int128>(1) << (drawn - 1)))
+            Fail(where + ": the drawn tree of level " + std::to_string(drawn) + " left its place in '" +
+                 flight.action + "' and is not on the board: " + Get(after, "TileList"));
+    }
     const std::string goldA = Get(before, "Gold"), goldB = Get(after, "Gold");
     if (IsDigits(goldA) && IsDigits(goldB) && CompareBig(goldB, goldA) < 0) {
         if (!flight.paysGold)
