@@ -4,13 +4,18 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "core/SceneController.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SceneCache.h"
 #include "platform/SceneFile.h"
 #include "platform/SystemLanguage.h"
 #include "ui/Language_Ctrl.h"
@@ -251,13 +256,107 @@ const TextTable& TextTable::Of(TextSet set) {
     auto& slot = Cache()[set];
     if (!slot) {
         const std::string relative = std::string("text/") + TextSetFile(set) + ".toml";
-        // Throws with the file and the line when the file cannot be read or is not sound.
-        const DataFile file = DataFile::Load(relative);
-        auto table = std::make_unique<TextTable>(FromFile(file, set == TextSet::English));
-        if (set != TextSet::English) table->CheckOtherSections(Of(TextSet::English), file);
-        slot = std::move(table);
+        slot = std::make_unique<TextTable>(ReadChecked(set, relative));
     }
     return *slot;
+}
+
+namespace {
+
+// Changes with anything that writes or reads a kept table.
+constexpr uint32_t kKeptTextFormat = 1;
+
+// The key of English's kept table, which the check of every other language
+// reads: 0 while English was not read with one.
+uint64_t& EnglishKey() {
+    static uint64_t key = 0;
+    return key;
+}
+
+bool ReadWhole(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+TextTable TextTable::ReadChecked(TextSet set, const std::string& relative) {
+    const bool english = set == TextSet::English;
+    const std::string path = DataPath(relative);
+    std::string text;
+    const bool keep = !SceneCacheFolder().empty() && !ProgramBuildId().empty() &&
+                      (english || EnglishKey() != 0) && ReadWhole(path, text);
+    if (!keep) {
+        // Throws with the file and the line when the file cannot be read or is not sound.
+        const DataFile file = DataFile::Load(relative);
+        TextTable table = FromFile(file, english);
+        if (!english) table.CheckOtherSections(Of(TextSet::English), file);
+        return table;
+    }
+    // The program (its slot lists), the file's place and bytes, and for another
+    // language the English table it is checked against.
+    uint64_t key = HashBytes(ProgramBuildId(), kKeptTextFormat);
+    key = HashBytes(path, key);
+    key = HashBytes(text, key ^ text.size());
+    if (!english) key ^= EnglishKey() * 0x9E3779B97F4A7C15ull;
+    char hex[17] = {};
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(key));
+    const std::string prefix = "text-" + std::string(TextSetFile(set)) + "-", name = prefix + hex + ".bin";
+    TextTable table;
+    if (std::optional<std::string> kept = ReadCacheFile(name, key); kept && table.FromKept(*kept)) {
+        if (english) EnglishKey() = key;
+        return table;
+    }
+    const DataFile file = DataFile::Parse(text, path);
+    table = FromFile(file, english);
+    if (!english) table.CheckOtherSections(Of(TextSet::English), file);
+    std::string error;
+    if (WriteCacheFile(name, key, table.Kept(), error))
+        PruneCacheFiles(prefix, name, 4);
+    else
+        LogLine("texts: the checked " + relative + " is not kept for the next start (" + error + ")");
+    if (english) EnglishKey() = key;
+    return table;
+}
+
+std::string TextTable::Kept() const {
+    ByteWriter w;
+    w.Text(name_);
+    w.U32(static_cast<uint32_t>(sectionNames_.size()));
+    for (const std::string& n : sectionNames_) w.Text(n);
+    w.U32(static_cast<uint32_t>(sections_.size()));
+    for (const auto& [sectionName, section] : sections_) {
+        w.Text(sectionName);
+        w.U32(static_cast<uint32_t>(section.size()));
+        for (const auto& [slot, entry] : section) {
+            w.Text(slot);
+            w.U8(entry.isArray ? 1 : 0);
+            w.U32(entry.line);
+            w.U32(static_cast<uint32_t>(entry.texts.size()));
+            for (const std::string& t : entry.texts) w.Text(t);
+        }
+    }
+    return w.Bytes();
+}
+
+bool TextTable::FromKept(std::string_view bytes) {
+    ByteReader r(bytes);
+    name_ = r.Text();
+    sectionNames_.resize(r.Count(4));
+    for (std::string& n : sectionNames_) n = r.Text();
+    for (uint32_t sections = r.Count(8); sections > 0 && r.Ok(); --sections) {
+        Section& section = sections_[r.Text()];
+        for (uint32_t slots = r.Count(13); slots > 0 && r.Ok(); --slots) {
+            TextEntry& entry = section[r.Text()];
+            entry.isArray = r.U8() != 0;
+            entry.line = r.U32();
+            entry.texts.resize(r.Count(4));
+            for (std::string& t : entry.texts) t = r.Text();
+        }
+    }
+    return r.Ok() && r.AtEnd();
 }
 
 void TextTable::LoadAll() {

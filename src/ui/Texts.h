@@ -76,6 +76,12 @@ class TextTable {
 
   private:
     static TextTable FromFile(const platform::DataFile& file, bool mustBeComplete);
+    // Read from its file and checked, or the checked copy an earlier run kept
+    // of the same file (platform/SceneCache.h).
+    static TextTable ReadChecked(TextSet set, const std::string& relative);
+    // The table as bytes to keep, and back; false for bytes that do not make one.
+    std::string Kept() const;
+    bool FromKept(std::string_view bytes);
     // Every slot of a section other than [main] and [minigame] is one of `english`'s, in its shape.
     void CheckOtherSections(const TextTable& english, const platform::DataFile& file) const;
 

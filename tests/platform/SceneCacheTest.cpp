@@ -2,7 +2,10 @@
 // same scene as one from the files, and a copy that is damaged, stale or
 // foreign is never used: the files are read and checked again, faults and all.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -203,6 +206,63 @@ TEST(SceneCacheOfTheGame, IsKeptUnderXdgCacheHome) {
         setenv("XDG_CACHE_HOME", saved.c_str(), 1);
     else
         unsetenv("XDG_CACHE_HOME");
+}
+
+// A copy of the game with its data beside it, as an install has it, so a
+// test may edit the data the real executable reads.
+std::string Shell(const std::string& command, int& status) {
+    std::string out;
+    FILE* p = popen((command + " 2>&1").c_str(), "r");
+    if (!p) return status = -1, out;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, p)) out += buffer;
+    const int raw = pclose(p);
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return out;
+}
+
+// The text tables are kept as checked too, and a table edited since is read
+// and checked again: its fault still stops the start with its file and line.
+TEST(SceneCacheOfTheGame, ItsTextTablesAreKeptAndAnEditedOneIsCheckedAgain) {
+    TempFolder root;
+    std::filesystem::copy_file(GROVANTA_EXE, root.File("grovanta"));
+    std::filesystem::copy(platform::DataDirectory(), root.File("data"),
+                          std::filesystem::copy_options::recursive);
+    const std::string run = "printf 'frames 2\\ndump " + root.File("%s") +
+                            "\\n' | XDG_CACHE_HOME=" + root.File("cache") + " " + root.File("grovanta") +
+                            " --headless --data-dir " + root.File("%s") +
+                            " --seed 3 --now '2024-03-01 12:00:00' --lang ko --set timeServerUrl=";
+    auto play = [&](const std::string& dump, const std::string& folder, int& status) {
+        std::string command = run;
+        command.replace(command.find("%s"), 2, dump);
+        command.replace(command.find("%s"), 2, folder);
+        return Shell(command, status);
+    };
+    int status = 0;
+    std::string out = play("first.txt", "one", status);
+    ASSERT_EQ(status, 0) << out;
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root.File("cache/grovanta")))
+        kept += entry.path().filename().string().rfind("text-", 0) == 0;
+    EXPECT_EQ(kept, 6u);
+    out = play("second.txt", "two", status);
+    ASSERT_EQ(status, 0) << out;
+    const std::string first = ReadBytes(root.File("first.txt"));
+    EXPECT_NE(first.find("\xed"), std::string::npos) << "Korean texts on the screen";
+    EXPECT_TRUE(ReadBytes(root.File("second.txt")) == first) << "the scenes differ";
+    const std::string ko = root.File("data/text/ko.toml");
+    std::string text = ReadBytes(ko);
+    const size_t at = text.find("[main]\n");
+    ASSERT_NE(at, std::string::npos);
+    text.insert(at + 7, "NoSuchSlot = \"x\"\n");
+    WriteBytes(ko, text);
+    const int line =
+        static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at) + 7, '\n')) + 1;
+    out = play("third.txt", "three", status);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_NE(out.find("ko.toml:" + std::to_string(line) + ": unknown slot main.NoSuchSlot"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace
