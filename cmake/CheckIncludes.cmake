@@ -8,7 +8,7 @@
 #
 #   cmake -DSOURCE_DIR=<src> [-DSTAMP=<file>] -P CheckIncludes.cmake
 
-set(LAYERS platform core ui forest economy timers services minigames scenes app)
+set(LAYERS platform core ui forest economy timers services minigames scenes app sim)
 
 # The layer folder a path below src/ belongs to.
 function(folder_of path out)

@@ -127,6 +127,7 @@ void GameSession::Start() {
         http_->SetLimits(limits);
     else
         http_ = std::make_unique<HttpClient>(limits);
+    if (config_.localServer) http_->SetLocalServer(config_.localServer);
     EngineServices services;
     services.http = http_.get();
     services.prefs = store_.get();

@@ -43,6 +43,8 @@ class GameSession : public platform::GameTransfer {
         // Why there is no leaderboards file this run (it leads out of the
         // data folder); empty: leaderboardsFile says where it is.
         std::string leaderboardsRefused;
+        // Web answers from inside the process (the simulator's time server); none: the network.
+        platform::HttpClient::LocalServer localServer;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).

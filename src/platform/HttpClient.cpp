@@ -212,6 +212,13 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
     shared->timeoutSeconds = timeout;
     shared->deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+    if (local_) {
+        if (std::optional<HttpAnswer> answer = local_(url)) {
+            shared->finished = true;
+            shared->answer = std::move(*answer);
+            return request;
+        }
+    }
     std::string origin, path;
     if (!SplitHttpUrl(url, origin, path)) {
         shared->finished = true;

@@ -4,8 +4,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,6 +77,13 @@ class HttpClient {
     // How many GETs were started (every Get call).
     size_t Started() const { return started_; }
 
+    // A server inside the game's own process: asked first with every URL, its
+    // answer (if any) is the request's at once, with no thread and no
+    // socket. The balance simulator answers the time server's question from
+    // the virtual clock this way.
+    using LocalServer = std::function<std::optional<HttpAnswer>(const std::string& url)>;
+    void SetLocalServer(LocalServer server) { local_ = std::move(server); }
+
     const Limits& GetLimits() const { return limits_; }
     void SetLimits(Limits limits) { limits_ = limits; }
 
@@ -84,6 +93,7 @@ class HttpClient {
     void Reap();
 
     Limits limits_;
+    LocalServer local_;
     std::shared_ptr<Pool> pool_;
     std::vector<std::unique_ptr<Worker>> workers_;  // guarded by the pool's mutex
     std::atomic<size_t> started_{0};

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/HttpClient.h"
@@ -19,6 +21,7 @@ namespace grovanta {
 namespace {
 
 using platform::HttpClient;
+using platform::HttpAnswer;
 using platform::HttpRequest;
 
 TEST(HttpClient, ManyRequestsAtOnceAreEachAnsweredWhileEarlierWorkersAreReaped) {
@@ -124,6 +127,30 @@ TEST(HttpClient, NothingListeningIsSaidToBeARefusedConnection) {
     EXPECT_FALSE(request->Answer().ok);
     EXPECT_NE(request->Answer().error.find("refused"), std::string::npos) << request->Answer().error;
     EXPECT_EQ(request->Answer().error.find("no answer within"), std::string::npos) << request->Answer().error;
+}
+
+// A server inside the process answers at once, with no thread and no socket;
+// a URL it leaves alone goes to the network as before.
+TEST(HttpClient, ALocalServerAnswersWhatItKnowsAndLeavesTheRestToTheNetwork) {
+    HttpClient client;
+    std::vector<std::string> asked;
+    client.SetLocalServer([&](const std::string& url) -> std::optional<HttpAnswer> {
+        asked.push_back(url);
+        if (url.find("/Load_Time.php") == std::string::npos) return std::nullopt;
+        return HttpAnswer{true, 200, "2026-03-02 09:00:00", ""};
+    });
+    auto known = client.Get("http://simulator.invalid/Load_Time.php");
+    ASSERT_TRUE(known->Done());
+    EXPECT_TRUE(known->Answer().ok);
+    EXPECT_EQ(known->Answer().body, "2026-03-02 09:00:00");
+    EXPECT_EQ(client.InFlight(), 0u);
+
+    auto other = client.Get("not-an-address");
+    ASSERT_TRUE(other->Done());
+    EXPECT_FALSE(other->Answer().ok);
+    EXPECT_NE(other->Answer().error.find("not an http address"), std::string::npos);
+    EXPECT_EQ(asked, (std::vector<std::string>{"http://simulator.invalid/Load_Time.php", "not-an-address"}));
+    EXPECT_EQ(client.Started(), 2u);
 }
 
 }  // namespace
