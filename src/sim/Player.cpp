@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "app/Driver.h"
@@ -68,7 +69,7 @@ std::string CsvHeader() {
     std::string header =
         "minute,strategy,leaves,leaves_per_second,best_tree,trees,diamonds,upgrades_bought,videos_watched,"
         "merges,"
-        "planted";
+        "planted,launches";
     for (int s = 0; s < kDiamondSources; ++s)
         header += std::string(",dia_") + DiamondSourceName(static_cast<DiamondSource>(s));
     return header;
@@ -167,6 +168,22 @@ class Play {
                 Do("frames 2");
             });
         }
+    }
+
+    // The device clock moves while the game is closed; no frame runs.
+    void ClockTo(double at) {
+        double left = at - Now();
+        if (left > 1e-9) Do("clock advance " + std::to_string(left));
+    }
+
+    // The player comes back at `at` and opens the game: a relaunch, with what
+    // the timers owe for the time away (charges, the offline offer).
+    void Relaunch(double at) {
+        ClockTo(at);
+        Do("restart");
+        Do("frames 2");
+        ++launches_;
+        CloseWindows();
     }
 
     std::vector<Tile> Board() {
@@ -343,7 +360,8 @@ class Play {
                                           std::to_string(upgrades_),
                                           std::to_string(videos_),
                                           std::to_string(merges_),
-                                          std::to_string(planted_)};
+                                          std::to_string(planted_),
+                                          std::to_string(launches_)};
         for (int d : diamonds_) cells.push_back(std::to_string(d));
         std::string row;
         for (const std::string& cell : cells) {
@@ -361,7 +379,7 @@ class Play {
     platform::DateTime start_;
     double nextAchievements_ = 0;
     double nextDaily_ = 0;
-    int upgrades_ = 0, videos_ = 0, merges_ = 0, planted_ = 0;
+    int upgrades_ = 0, videos_ = 0, merges_ = 0, planted_ = 0, launches_ = 1;
     std::array<int, kDiamondSources> diamonds_{};
 };
 
@@ -379,18 +397,47 @@ bool RunPlayer(const PlayerSpec& spec, const std::string& csvPath,
     Play play(spec, tuning);
     if (!play.Start(error)) return false;
     csv << CsvHeader() << "\n" << play.Row(0) << "\n";
+    // The player's habits come from its seed: how long it plays at a time,
+    // how long it is away with the game closed, how often it looks.
+    std::mt19937_64 habits(spec.seed);
+    auto around = [&](double mean) {
+        return std::uniform_real_distribution<double>(0.5, 1.5)(habits) * mean;
+    };
+    auto spell = [&](double meanMinutes) {
+        return std::max(60.0, std::exponential_distribution<double>(1.0 / (meanMinutes * 60))(habits));
+    };
+    const bool playsInSessions = spec.strategy != Strategy::Idle;
+    const double lookEvery = playsInSessions ? around(tuning.tickSeconds) : around(tuning.idleLookSeconds);
     const int minutes = static_cast<int>(spec.hours * 60 + 0.5);
-    const double lookEvery = spec.strategy == Strategy::Idle ? tuning.idleLookSeconds : tuning.tickSeconds;
     double nextLook = 0;
+    double sessionEnd = playsInSessions ? spell(tuning.sessionMinutes) : 1e300;
+    double backAt = -1;  // while away: when the player opens the game again
     for (int minute = 1; minute <= minutes; ++minute) {
         const double end = minute * 60.0;
-        while (nextLook < end) {
+        while (backAt < 0 && nextLook < end) {
+            if (nextLook >= sessionEnd) {
+                // The game is closed: nothing runs until the player is back.
+                backAt = nextLook + spell(tuning.breakMinutes);
+                break;
+            }
             play.WaitUntil(nextLook);
             // A look's own frames are game time too: the next look comes after it.
             play.Tick();
             nextLook = std::max(nextLook + lookEvery, play.Now());
         }
-        play.WaitUntil(end);
+        if (backAt >= 0) {
+            if (backAt <= end) {
+                play.Relaunch(backAt);
+                sessionEnd = play.Now() + spell(tuning.sessionMinutes);
+                nextLook = play.Now();
+                backAt = -1;
+                play.WaitUntil(end);
+            } else {
+                play.ClockTo(end);
+            }
+        } else {
+            play.WaitUntil(end);
+        }
         csv << play.Row(minute) << "\n";
         if (progress) progress(minute);
     }

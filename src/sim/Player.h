@@ -7,10 +7,13 @@
 
 namespace grovanta::sim {
 
-// How a simulated player plays.
-//   idle           looks in every half hour: closes what is open, plants and merges, buys nothing
-//   merge-first    plays all along: plants and merges, buys an upgrade only when the board is stuck
-//   upgrade-first  plays all along and buys every upgrade it can afford, cheapest first
+// How a simulated player plays (data/scene/sim.toml holds its rhythm).
+//   idle           leaves the game open and looks in every half hour or so:
+//                  takes what the open windows pay, plants and merges, buys nothing
+//   merge-first    plays in sessions with the game closed in between: plants,
+//                  merges, claims achievements and the daily gift, and buys an
+//                  upgrade only when the board is full
+//   upgrade-first  the same, buying every upgrade it can afford, cheapest first
 //   video-watcher  merge-first, and watches every video the game offers, using what they pay
 enum class Strategy { Idle, MergeFirst, UpgradeFirst, VideoWatcher };
 

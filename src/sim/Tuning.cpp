@@ -22,6 +22,8 @@ bool ReadTuning(Tuning& tuning, std::string& error) {
         if (t.contains("videoSeconds")) tuning.videoSeconds = file.Number(t, "videoSeconds", 0, 600);
         if (t.contains("achievementEverySeconds"))
             tuning.achievementEverySeconds = file.Number(t, "achievementEverySeconds", 1, 86400);
+        if (t.contains("sessionMinutes")) tuning.sessionMinutes = file.Number(t, "sessionMinutes", 1, 100000);
+        if (t.contains("breakMinutes")) tuning.breakMinutes = file.Number(t, "breakMinutes", 1, 100000);
         return true;
     } catch (const std::exception& e) {
         error = e.what();

@@ -16,6 +16,8 @@ struct Tuning {
     int achievementRows = 20;
     double videoSeconds = 3.5;
     double achievementEverySeconds = 300;
+    double sessionMinutes = 20;
+    double breakMinutes = 40;
 };
 
 // Reads sim.toml over the defaults; false with the file and line at fault.
