@@ -182,9 +182,9 @@ TEST(PlayerVisibleTexts, TheScanTellsAShownTextFromAKeyALogLineAndASign) {
 TEST(PlayerVisibleTexts, NoSourceShowsAQuotedTextOfItsOwn) {
     const fs::path src = fs::path(GROVANTA_DATA_DIR).parent_path() / "src";
     ASSERT_TRUE(fs::is_directory(src)) << src;
-    // The engine names what it draws and the command line speaks to the
-    // terminal, not to a player of the game.
-    const fs::path skipped[] = {src / "platform", src / "app"};
+    // The engine names what it draws, and the command line and the balance
+    // simulator's plots speak to a developer, not to a player of the game.
+    const fs::path skipped[] = {src / "platform", src / "app", src / "sim"};
     std::vector<std::string> found;
     int files = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(src)) {
