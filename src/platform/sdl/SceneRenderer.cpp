@@ -41,10 +41,15 @@ bool SceneRenderer::Draw(Engine& engine, bool onlyIfChanged) {
     // a changed one is painted only where it changed.
     damage_.clear();
     bool unchanged = false;
-    if (onlyIfChanged && haveLast_) {
+    if (onlyIfChanged && haveLast_ && !keepPixels_) {
+        // Drawn whole or not at all: only whether any call differs matters.
+        unchanged = commands_.size() == lastCommands_.size();
+        for (size_t i = 0; unchanged && i < commands_.size(); ++i)
+            unchanged = SameCall(lastCommands_[i], commands_[i]);
+    } else if (onlyIfChanged && haveLast_) {
         const bool some = FindDamage(damage_);
         unchanged = some && damage_.empty();
-        if (!some || !keepPixels_) damage_.clear();
+        if (!some) damage_.clear();
     }
     if (unchanged) {
         commands_.clear();

@@ -125,6 +125,24 @@ TEST_P(ChangedRects, PaintEveryFrameAsTheWholeFrameWould) {
     }
 }
 
+// Whether the target keeps its pixels or not, a frame whose calls are the last one's is not
+// drawn again, and one where a label changed is.
+TEST(StillFrames, AreNotDrawnAgainWhetherOrNotTheTargetKeepsItsPixels) {
+    for (bool keep : {true, false}) {
+        std::string error;
+        auto frame = OffscreenFrame::Create(error);
+        ASSERT_TRUE(frame) << error;
+        frame->Scene().KeepPixels(keep);
+        Harness game;
+        for (const std::string& line : kStart) game.Command(line);
+        EXPECT_TRUE(frame->Render(game.Engine(), true)) << "the first frame, keep " << keep;
+        EXPECT_FALSE(frame->Render(game.Engine(), true)) << "the same frame again, keep " << keep;
+        game.Set("DataController.gold", "123456");
+        game.Frames(1);
+        EXPECT_TRUE(frame->Render(game.Engine(), true)) << "the leaves changed, keep " << keep;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Plays, ChangedRects, ::testing::ValuesIn(kPlays),
                          [](const auto& info) { return std::string(info.param.name); });
 
