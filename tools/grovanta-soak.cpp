@@ -769,9 +769,10 @@ void Soak::CheckAfterKill(const State& before, const State& after, const std::op
                  std::to_string(lb));
         }
     }
-    if (flight->special >= 0 && !flight->runsFrames) {
+    if (flight->special >= 0) {
+        // Every special tree costs diamonds, which nothing in its action's frames spends or pays.
         const long long ca = IntOr(before, "SpecialTreeCount", 0), cb = IntOr(after, "SpecialTreeCount", 0);
-        const bool paid = diaB < diaA || goldA != goldB;
+        const bool paid = diaB < diaA;
         if (paid != (cb == ca + 1) || cb < ca || cb > ca + 1)
             Fail(where + what + ": diamonds " + std::to_string(diaA) + " -> " + std::to_string(diaB) +
                  ", gold " + goldA + " -> " + goldB + ", special trees bought " + std::to_string(ca) +
