@@ -69,16 +69,44 @@ void MemoryPreferenceStore::Put(const std::string& key, PreferenceValue value) {
 
 void MemoryPreferenceStore::Wrote() {
     ++writeCount_;
+    dirty_ = true;
     NoteChange();
     if (!InTransaction()) CommitGroup(true);
     if (stopAtWrite_ && writeCount_ >= *stopAtWrite_) stopped_ = true;
 }
 
-void MemoryPreferenceStore::BeginGroup() { cache_.StartJournal(); }
+void MemoryPreferenceStore::BeginGroup() {
+    cache_.StartJournal();
+    touchedBefore_ = touched_;
+    clearedBefore_ = cleared_;
+}
+
+bool MemoryPreferenceStore::RetryRefused() {
+    if (InTransaction()) return false;
+    Commit(true, true);
+    return !WritesRefused();
+}
 
 void MemoryPreferenceStore::CommitGroup(bool durable) {
     cache_.DropJournal();
-    bool wrote = cleared_ || !touched_.empty();
+    const bool wrote = dirty_;
+    dirty_ = false;
+    Commit(durable, wrote);
+}
+
+void MemoryPreferenceStore::Commit(bool durable, bool attempt) {
+    const bool wrote = cleared_ || !touched_.empty();
+    // As the file does: what was refused waits for a commit that writes
+    // something, or a retry, not for every frame.
+    if (wrote && !attempt) {
+        if (durable && DurabilityOwed() && !stopped_) SyncCommitted();
+        return;
+    }
+    if (refusing_ && wrote) {
+        SetRefused(true);
+        return;
+    }
+    SetRefused(false);
     if (!stopped_ && wrote) {
         if (cleared_) committed_.Clear();
         for (const std::string& key : touched_) {
@@ -109,10 +137,10 @@ void MemoryPreferenceStore::SyncCommitted() {
 void MemoryPreferenceStore::AbandonGroup() {
     cache_.RollBack();
     NoteChange();
-    // Nothing is left uncommitted outside a transaction, so everything
-    // touched since the last commit belongs to the one abandoned.
-    touched_.clear();
-    cleared_ = false;
+    // What is left uncommitted outside a transaction was refused before it; the rest was the abandoned one's.
+    touched_ = std::move(touchedBefore_);
+    cleared_ = clearedBefore_;
+    dirty_ = false;
 }
 
 }  // namespace grovanta::platform

@@ -51,6 +51,10 @@ class MemoryPreferenceStore : public PreferenceStore {
     // How many durable points paid something owed, so a test can see how
     // often an idle game would wake the disk.
     int DurablePointCount() const { return durablePoints_; }
+    // A full disk: while refusing, no commit reaches the store; what they
+    // wrote waits, kept in the reads, for the first commit or retry after.
+    void RefuseCommits(bool refuse) { refusing_ = refuse; }
+    bool RetryRefused() override;
     // Writes every value of a committed table into this store, as a previous run left them.
     void CopyFrom(const PreferenceCache& committed);
 
@@ -64,6 +68,8 @@ class MemoryPreferenceStore : public PreferenceStore {
     void Put(const std::string& key, PreferenceValue value);
     // Counts a write and commits it when no transaction is open.
     void Wrote();
+    // Commits what waits; `attempt`: something new was written, or a retry asks.
+    void Commit(bool durable, bool attempt);
 
     PreferenceCache cache_;
     PreferenceCache committed_;
@@ -72,6 +78,12 @@ class MemoryPreferenceStore : public PreferenceStore {
     // Keys changed since the last commit; a DeleteAll among them empties the committed table first.
     std::set<std::string> touched_;
     bool cleared_ = false;
+    // touched_ and cleared_ when the open transaction began: a refused commit leaves some.
+    std::set<std::string> touchedBefore_;
+    bool clearedBefore_ = false;
+    bool refusing_ = false;
+    // Something was written since the last commit.
+    bool dirty_ = false;
     int writeCount_ = 0;
     int commitCount_ = 0;
     std::optional<int> stopAtWrite_, stopAtCommit_;

@@ -112,6 +112,13 @@ class PreferenceStore {
     // True while some commit has not reached the device yet, so a power cut
     // now would lose it (a kill would not).
     bool DurabilityOwed() const { return owed_; }
+    // True from a commit the device refused (a full disk, a file-size limit,
+    // another program holding the file) until one that succeeds: the game
+    // runs on what it wrote, and a kill now would lose what was refused.
+    bool WritesRefused() const { return refused_; }
+    // Tries again now to write everything refused, outside any transaction;
+    // true once it is all on the device.
+    virtual bool RetryRefused() { return !refused_; }
     // True the first time this store is asked about `row` under `key` (until
     // another row is): so a reader that keeps an unreadable value aside says
     // so once a start, not once a frame.
@@ -136,12 +143,14 @@ class PreferenceStore {
     void NoteChange() { ++revision_; }
     // The implementations say when a light commit left something owed and when a durable point paid it.
     void SetOwed(bool owed) { owed_ = owed; }
+    void SetRefused(bool refused) { refused_ = refused; }
 
   private:
     int depth_ = 0;
     bool abandoned_ = false;
     bool durableWanted_ = false;
     bool owed_ = false;
+    bool refused_ = false;
     uint64_t revision_ = 0;
     std::unordered_map<std::string, std::string> unreadSeen_;
 };

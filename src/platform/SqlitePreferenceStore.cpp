@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 
 #include "platform/Log.h"
@@ -19,8 +20,41 @@ void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* stateme
     sqlite3_finalize(statement);
 }
 
+namespace {
+
+// Renames a file that held no game, with its journal files, to the first free
+// "<path>.empty", "<path>.empty2", ...; that name, or "" with a reason.
+std::string MoveAside(const std::string& path, std::string& reason) {
+    namespace fs = std::filesystem;
+    constexpr int kNames = 99;
+    for (int n = 1; n <= kNames; ++n) {
+        const std::string to = path + ".empty" + (n > 1 ? std::to_string(n) : "");
+        std::error_code ec;
+        if (fs::exists(to, ec) || fs::exists(to + "-wal", ec)) continue;
+        fs::rename(path, to, ec);
+        if (ec) {
+            reason = ec.message();
+            return "";
+        }
+        for (const char* journal : {"-wal", "-shm"}) {
+            if (fs::exists(path + journal, ec)) fs::rename(path + journal, to + journal, ec);
+        }
+        return to;
+    }
+    reason = "every name from '" + path + ".empty' to '.empty" + std::to_string(kNames) + "' is taken";
+    return "";
+}
+
+}  // namespace
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
                                                                    std::string& error, Sync sync) {
+    // Opening creates the file, so whether there was one is asked first: a
+    // new game makes its table without a word, a file that has none is a
+    // save that was lost and is said so.
+    std::error_code missing;
+    const bool existed = std::filesystem::exists(path, missing);
+    const bool zeroBytes = existed && std::filesystem::file_size(path, missing) == 0 && !missing;
     // A new store is made aside and moved into place; where it cannot be, it
     // is made in place below, and a fault that stops that too is said there.
     std::string aside;
@@ -52,6 +86,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     };
     bool hasTable = false;
     if (refused(CheckFile(raw, hasTable, reason))) return nullptr;
+    if (existed && !hasTable) {
+        db.reset();
+        const std::string keptAs = MoveAside(path, reason);
+        if (keptAs.empty()) {
+            error = "preferences file '" + path + "' holds no saved game and cannot be kept aside: " + reason;
+            return nullptr;
+        }
+        LogLine("preferences: '" + path + "' held no saved game (" + (zeroBytes ? "zero bytes" : "no table") +
+                "); it is kept as '" + keptAs + "' and a new game begins");
+        auto store = Open(path, error, sync);
+        if (store) store->keptAside_ = keptAs;
+        return store;
+    }
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), path, sync));
     // The rows are read before the file is set up: one refused on them is left byte for byte.
     if (hasTable && !store->Load(reason)) {
@@ -286,6 +333,7 @@ void SqlitePreferenceStore::AbandonGroup() {
 
 bool SqlitePreferenceStore::Save(bool durable) {
     if (!HasUnsavedChanges()) {
+        SetRefused(false);
         if (durable && DurabilityOwed()) SyncCommitted();
         return true;
     }
@@ -317,12 +365,14 @@ bool SqlitePreferenceStore::Save(bool durable) {
             sqlite3_step(rollback_.get());
             sqlite3_reset(rollback_.get());
         }
+        SetRefused(true);
         return false;
     }
     pending_.clear();
     moves_.clear();
     clearPending_ = false;
     lastWriteError_.clear();
+    SetRefused(false);
     SetOwed(sync_ == Sync::Actions && !full);
     if (!reported_.empty() || clearReported_) {
         reported_.clear();
@@ -407,7 +457,7 @@ void SqlitePreferenceStore::LogRefused() {
     for (const std::string& key : pending_) {
         if (!reported_.insert(key).second) continue;
         LogLine("preferences: could not write key '" + key + "' to '" + path_ + "': " + lastWriteError_ +
-                " (kept in memory, written again with the next write)");
+                " (kept in memory, and written again as soon as the file takes it)");
     }
 }
 

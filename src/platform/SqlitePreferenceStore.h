@@ -50,6 +50,9 @@ class SqlitePreferenceStore : public PreferenceStore {
     // and a reason naming the file when it cannot be opened, is read-only, is
     // damaged or belongs to something else. Such a file is left as it was:
     // the player's progress is in it, so it is never deleted or replaced.
+    // A file that is there but holds no game (zero bytes, or no table) is
+    // logged and renamed beside it ("prefs.sqlite3.empty", ".empty2", ...),
+    // and a new one made in its place: KeptAside() names where it went.
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error,
                                                        Sync sync = Sync::Actions);
     ~SqlitePreferenceStore() override;
@@ -70,12 +73,15 @@ class SqlitePreferenceStore : public PreferenceStore {
     const PreferenceCache& Values() const override { return cache_; }
 
     const std::string& Path() const { return path_; }
+    // Where the file found at the open went when it held no game; empty when it did.
+    const std::string& KeptAside() const { return keptAside_; }
     // True while some write has not reached the file yet: one refused, or
     // one of a transaction still open.
     bool HasUnsavedChanges() const { return clearPending_ || !pending_.empty() || !moves_.empty(); }
     // Writes every change not in the file yet, in one transaction. Refused
     // while a transaction is open: its end writes them.
     bool SaveUnsaved() { return Save(true); }
+    bool RetryRefused() override { return !InTransaction() && Save(true); }
     // What the file said when it last refused a write; empty once all is saved.
     const std::string& LastWriteError() const { return lastWriteError_; }
 
@@ -156,6 +162,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     KillPoint killPoint_ = KillPoint::BeforeWrite;
     int64_t killCount_ = 0;
     int64_t rowWrites_ = 0, commits_ = 0;
+    std::string keptAside_;
 };
 
 }  // namespace grovanta::platform

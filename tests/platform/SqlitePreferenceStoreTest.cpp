@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -466,6 +467,101 @@ TEST_F(SqlitePreferenceStoreTest, ATransactionSurvivesAKillWhole) {
     EXPECT_GE(counter, last);
     EXPECT_EQ(store->GetString("Gold", ""), std::to_string(counter) + LongDigits());
     EXPECT_EQ(store->GetFloat("Timer", 0), static_cast<float>(counter));
+}
+
+}  // namespace
+}  // namespace grovanta::platform
+
+namespace grovanta::platform {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// A file that is there but holds no game is not the first start it would
+// look like: it is kept beside the new store, byte for byte, and logged.
+TEST(SqlitePreferenceStoreEmptyFile, IsKeptAsideUnderTheNextFreeNameAndANewStoreMade) {
+    TempFolder folder;
+    const std::string path = folder.File("prefs.sqlite3");
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* logged;
+        const char* aside;
+    } cases[] = {
+        {"ZeroBytes", [&] { WriteBytes(path, ""); }, "(zero bytes)", ".empty"},
+        {"NoTable", [&] { RunSql(path, "PRAGMA user_version = 7"); }, "(no table)", ".empty2"},
+        {"ZeroBytesAgain", [&] { WriteBytes(path, ""); }, "(zero bytes)", ".empty3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(path);
+        c.make();
+        const std::string before = ReadBytes(path);
+        ScopedLogCapture log;
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(path, error);
+        ASSERT_TRUE(store) << error;
+        EXPECT_EQ(store->KeptAside(), path + c.aside);
+        EXPECT_EQ(ReadBytes(path + c.aside), before);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(c.logged), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find("kept as '" + path + c.aside + "'"), std::string::npos)
+            << log.Lines()[0];
+        store->SetInt("A", 1);
+        store.reset();
+        auto reopened = OpenOrFail(path);
+        EXPECT_EQ(reopened->GetInt("A", 0), 1);
+        EXPECT_EQ(reopened->KeptAside(), "");
+    }
+}
+
+TEST(SqlitePreferenceStoreEmptyFile, ANewGameMakesItsFileWithoutAWord) {
+    TempFolder folder;
+    ScopedLogCapture log;
+    auto store = OpenOrFail(folder.File("prefs.sqlite3"));
+    EXPECT_EQ(store->KeptAside(), "");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("prefs.sqlite3.empty")));
+}
+
+// A file-size limit (the shell's ulimit -f) makes writes fail as a full disk
+// does. In a child, so the limit binds no other test: the store refuses the
+// commit, keeps it, retries in vain while there is no room, and writes all
+// of it at the first retry once there is. The child then ends as a kill
+// would, and the file holds every value.
+TEST_F(SqlitePreferenceStoreTest, UnderAFileSizeLimitWritesWaitAndAreAllSavedOnceThereIsRoom) {
+    OpenOrFail(path)->SetString("Gold", "10");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(path, error);
+        if (!store) _exit(10);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1, limit.rlim_max};
+        if (setrlimit(RLIMIT_FSIZE, &full) != 0) _exit(11);
+        {
+            PreferenceStore::Transaction purchase(*store);
+            store->SetString("Gold", LongDigits());
+            store->SetInt("Level", 3);
+        }
+        if (!store->WritesRefused() || store->GetInt("Level", 0) != 3) _exit(12);
+        if (store->RetryRefused()) _exit(13);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (!store->RetryRefused() || store->WritesRefused() || store->HasUnsavedChanges()) _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    auto store = OpenOrFail(path);
+    EXPECT_EQ(store->GetString("Gold", ""), LongDigits());
+    EXPECT_EQ(store->GetInt("Level", 0), 3);
 }
 
 }  // namespace
