@@ -103,7 +103,9 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
     if (options.mode != LaunchOptions::Mode::Window) {
         config.virtualStart = options.now ? *options.now : SystemDeviceClock().Now();
     }
+    const bool keptAside = !store->KeptAside().empty();
     auto session = std::make_unique<GameSession>(std::move(store), std::move(config));
+    if (keptAside) session->saveWatch_.KeptAside();
     session->lock_ = std::move(lock);
     session->dataFolder_ = *folder;
     session->ownsLogFile_ = logOpen;
@@ -161,11 +163,13 @@ void GameSession::Restart() {
     // Only one engine exists at a time: the old scene is torn down, with its
     // carried-over objects, before the new one is built.
     engine_.reset();
+    saveWatch_.Restarted();
     Start();
 }
 
 void GameSession::Step(double dt) {
     engine_->Step(dt);
+    saveWatch_.AfterFrame(*engine_, *store_, dt);
     if (virtualClock_) virtualClock_->Advance(dt);
     RunPendingImport();
 }

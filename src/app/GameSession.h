@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/SaveWatch.h"
 #include "platform/AdNetworks.h"
 #include "platform/DataFolder.h"
 #include "platform/DeviceClock.h"
@@ -128,6 +129,7 @@ class GameSession : public platform::GameTransfer {
     std::optional<platform::SaveDocument> pendingImport_;
     std::string pendingImportFile_;
     ImportOutcome importOutcome_;
+    SaveWatch saveWatch_{SaveWatch::LoadTuning()};
 };
 
 }  // namespace grovanta

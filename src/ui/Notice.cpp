@@ -23,13 +23,24 @@ void Notice::Show(platform::Engine& engine, const char* slot) {
     platform::LogLine(std::string("no notice in this scene to say: ") + Text(kSection, slot));
 }
 
-void Notice::Show(const char* slot) {
+bool Notice::ShowWhereSeen(platform::Engine& engine, const char* slot, float seconds) {
+    auto* notice = engine.FindComponent<Notice>();
+    if (!notice || notice->Object().Destroying()) return false;
+    const platform::SceneObject* parent = notice->Object().Parent();
+    if (parent && !parent->ActiveInHierarchy()) return false;
+    notice->Show(slot, seconds);
+    return true;
+}
+
+void Notice::Show(const char* slot) { Show(slot, seconds); }
+
+void Notice::Show(const char* slot, float forSeconds) {
     if (text) text->text = Text(kSection, slot);
     // In front of whatever opened since it was made, the sliding board's screen included.
     Object().SetAsLastSibling();
     Object().SetActive(true);
     CancelInvoke(kHideCall);
-    Invoke([this] { Close(); }, seconds, kHideCall);
+    Invoke([this] { Close(); }, forSeconds, kHideCall);
 }
 
 void Notice::Close() {

@@ -18,7 +18,12 @@ class Notice : public platform::Component {
     // Shows the text of `slot` in section [notice], in the language of the
     // moment, on the scene's notice; a scene without one logs it.
     static void Show(platform::Engine& engine, const char* slot);
+    // As Show, for `seconds`, and only where the player can see it: false,
+    // and nothing shown, when the scene's notice sits on a screen that is
+    // closed now (the box stacker's game-over screen during a game) or there is none.
+    static bool ShowWhereSeen(platform::Engine& engine, const char* slot, float seconds);
     void Show(const char* slot);
+    void Show(const char* slot, float forSeconds);
     void Close();
 };
 
