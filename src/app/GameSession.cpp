@@ -238,6 +238,7 @@ void GameSession::RunPendingImport() {
                       (outcome.backup.empty() ? "" : "; the one before is kept in '" + outcome.backup + "'")
                 : "import: '" + outcome.file + "' was not imported: " + outcome.error);
     importOutcome_ = outcome;
+    saveWatch_.Restarted();
     Start();
 }
 
