@@ -1,9 +1,14 @@
 #include "forest/DownCooltimer.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "core/DataController.h"
 #include "forest/CoolTimer.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "ui/Texts.h"
 
 namespace grovanta {
 
@@ -18,6 +23,14 @@ void DownCooltimer::Update() {
         *this, [&] { return data->coolDownTime(); }, [&] { return data->currentCoolTree(); },
         data->maxCoolTree(), [&] { data->SetCurrentCoolTree(data->currentCoolTree() + 1); });
     if (added && treeCoolMaker) treeCoolMaker->coolTreeCountTextColor();
+    if (secondsText && canSlider) {
+        const float left = std::max(0.0f, data->coolDownTime() - updateTime);
+        const int seconds = static_cast<int>(std::ceil(left));
+        if (seconds != shownSeconds_) {
+            shownSeconds_ = seconds;
+            secondsText->text = std::to_string(seconds) + Text("forest", "secondsLeft");
+        }
+    }
 }
 
 GROVANTA_REGISTER(DownCooltimer) {
@@ -26,6 +39,7 @@ GROVANTA_REGISTER(DownCooltimer) {
     r.Field("canSlider", &DownCooltimer::canSlider);
     r.Field("updateTime", &DownCooltimer::updateTime);
     r.Field("treeCoolMaker", &DownCooltimer::treeCoolMaker);
+    r.Field("secondsText", &DownCooltimer::secondsText);
 }
 
 }  // namespace grovanta

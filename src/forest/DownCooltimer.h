@@ -17,12 +17,18 @@ class DownCooltimer : public platform::Component {
     bool canSlider = false;
     float updateTime = 0;
     ChargeCounterLink* treeCoolMaker = nullptr;  // flashes its counter when a charge comes in
+    // The whole seconds to the next charge ("12s"), shown with the gauge.
+    platform::Label* secondsText = nullptr;
 
     // The bar's fill now, 0..1.
     float fillAmount() const { return itemSlider ? itemSlider->fillAmount : 0; }
 
     void Start() override;
     void Update() override;
+
+  private:
+    // The seconds the label shows, so it is written once a second, not every frame.
+    int shownSeconds_ = -1;
 };
 
 }  // namespace grovanta
