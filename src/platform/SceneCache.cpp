@@ -136,7 +136,8 @@ std::optional<std::string> ReadCacheFile(const std::string& name, uint64_t key) 
     if (storedKey != key || size != bytes.size() - kHeader) return std::nullopt;
     std::string_view payload(bytes.data() + kHeader, bytes.size() - kHeader);
     if (HashBytes(payload, key) != hash) return std::nullopt;
-    return std::string(payload);
+    bytes.erase(0, kHeader);  // in place: no second buffer of the whole copy
+    return bytes;
 }
 
 bool WriteCacheFile(const std::string& name, uint64_t key, std::string_view payload, std::string& error) {
