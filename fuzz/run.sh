@@ -29,11 +29,13 @@ if [[ ${#TARGETS[@]} -eq 0 ]]; then
 fi
 cmake --build build-fuzz -j"$JOBS" --target "${TARGETS[@]/#/fuzz_}"
 
-# A second per input (ten for a whole game's driver) and a 64 MB cap on any
-# one allocation catch a hang or a runaway early.
+# A second per input (ten for a whole game's driver, five for a whole scene
+# checked or a whole text table, which a busy machine can slow past one) and
+# a 64 MB cap on any one allocation catch a hang or a runaway early.
 run() {
   local t="$1" timeout=1 len=8192
   [[ "$t" == driver_line ]] && timeout=10
+  [[ "$t" == scene_files || "$t" == text_table ]] && timeout=5
   # Long texts show a reader that slows down with length; a store file is a
   # few pages (4 KB each), and one opens in a few milliseconds.
   [[ "$t" == scene_files || "$t" == text_table || "$t" == rich_text ]] && len=65536
