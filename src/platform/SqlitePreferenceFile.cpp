@@ -37,6 +37,12 @@ using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
 FileCheck Refused(sqlite3* db, int rc, std::string& reason) {
     reason = sqlite3_errmsg(db);
     int primary = rc & 0xFF;
+    // The store lets SQLite take many times what a sound file needs: a file
+    // that takes more claims rows no game wrote.
+    if (primary == SQLITE_NOMEM) {
+        reason = "it claims more memory than a preferences file needs (" + reason + ")";
+        return FileCheck::Damaged;
+    }
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? FileCheck::Damaged : FileCheck::Unusable;
 }
 

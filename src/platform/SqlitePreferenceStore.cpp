@@ -14,6 +14,16 @@
 
 namespace grovanta::platform {
 
+namespace {
+
+// Sixteen megabytes: thousands of times what any value of the game holds.
+constexpr int kLongestValue = 16 * 1024 * 1024;
+// What SQLite may take in all: the store and the leaderboards use a few
+// megabytes, page caches included.
+constexpr sqlite3_int64 kSqliteHeap = 32 * 1024 * 1024;
+
+}  // namespace
+
 void SqlitePreferenceStore::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void SqlitePreferenceStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const {
@@ -67,6 +77,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
                 "': " + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return nullptr;
     }
+    // A damaged file can claim a row of any size, and the check reads it
+    // into memory before it finds the damage: SQLite says "out of memory"
+    // instead of taking more than the game could ever need. The longest
+    // value the game writes, a late board or a big number, takes a few
+    // kilobytes.
+    sqlite3_hard_heap_limit64(kSqliteHeap);
+    sqlite3_limit(raw, SQLITE_LIMIT_LENGTH, kLongestValue);
+    // What SQLite advises for files that may be damaged or made by someone else.
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_exec(raw, "PRAGMA cell_size_check=ON", nullptr, nullptr, nullptr);
     std::string reason;
     auto refused = [&](FileCheck check) {
         switch (check) {

@@ -240,6 +240,13 @@ const BadFile kBadFiles[] = {
      },
      "key 'Name' is a string but holds null"},
     {"KeyIndexDisagreesWithItsTable", KeyIndexDisagreesWithItsTable, "integrity check failed"},
+    // 2.7 KB whose row claims 64 MB, which the check read into memory before
+    // it could find the damage (found by fuzzing).
+    {"ClaimsAHugeRow",
+     [](const std::string& p) {
+         WriteBytes(p, ReadBytes(GROVANTA_DATA_DIR "/../tests/data/prefs-claims-a-huge-row.sqlite3"));
+     },
+     "it claims more memory than a preferences file needs"},
     {"OtherProgramsTables", [](const std::string& p) { RunSql(p, "CREATE TABLE contacts(name TEXT)"); },
      "not a Grovanta preferences file"},
     {"ForeignTrigger",
