@@ -29,8 +29,12 @@ namespace {
 // file; kept past the static objects' end, so the exit can remove it.
 const std::string& Folder() {
     static const std::string* folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "grovanta-fuzz-store-XXXXXX").string();
+        // In memory where the system has it: a busy disk's sync is no hang of the store's.
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "grovanta-fuzz-store-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return new std::string(pattern);
     }();
@@ -61,6 +65,16 @@ std::vector<std::string> KeysInFile(const std::string& path) {
     return keys;
 }
 
+// Whether a file beside the store holds exactly bytes.
+bool KeptAside(std::string_view bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "prefs.sqlite3" || name == "prefs.sqlite3-wal" || name == "prefs.sqlite3-shm") continue;
+        if (entry.is_regular_file() && ReadFile(entry.path().string()) == bytes) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -87,8 +101,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(ReadFile(path) == bytes, "a refused file is left as it was");
         return 0;
     }
-    Require(bytes.empty() || bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16),
-            "only a database opens");
+    // A file that is no database opens only as a new game with the file kept
+    // aside as it was; SQLite itself takes one of zero or one byte for an
+    // empty database, and there is nothing in it to lose.
+    if (bytes.substr(0, 16) != std::string_view("SQLite format 3\0", 16))
+        Require(bytes.size() <= 1 || KeptAside(bytes), "only a database opens, or the file is kept aside");
     store->SetInt("fuzz.written", 12345);
     Require(!store->HasUnsavedChanges(), "an opened file takes a write");
     store.reset();
