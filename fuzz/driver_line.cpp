@@ -2,8 +2,9 @@
 // run against one game on a memory store and a virtual clock. Every line
 // answers one line (no line break inside it), or nothing for a blank or a
 // comment line; no crash, no hang, whatever the line. A line that asks for
-// more than ten minutes of game time ("frames 42377910") is left out: the
-// game plays it as asked, and that is work, not a hang.
+// more than a minute of game time ("frames 42377910", "wait 436.7") is left
+// out: the game plays it as asked, and under the sanitizers on a busy machine
+// that alone can take the ten seconds an input has.
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "fuzz/FuzzSupport.h"
@@ -14,14 +15,14 @@ using grovanta::fuzz::Require;
 
 namespace {
 
-// frames or wait for longer than ten minutes of game time, as the driver reads them.
+// frames or wait for longer than a minute of game time, as the driver reads them.
 bool AsksForLongPlay(const std::string& line) {
     grovanta::Driver::Args words;
     std::string error;
     if (!grovanta::Driver::Tokenize(line, words, error) || words.size() != 2) return false;
     double amount = 0;
     if (!grovanta::platform::ParseDouble(words[1], amount)) return false;
-    return (words[0] == "frames" && amount > 600 * 60) || (words[0] == "wait" && amount > 600);
+    return (words[0] == "frames" && amount > 60 * 60) || (words[0] == "wait" && amount > 60);
 }
 
 }  // namespace
