@@ -352,7 +352,8 @@ void SceneRenderer::PaintLayer(size_t count) {
 // Pixels painted, plus a share for each call (SDL's own work for one copy costs about as
 // much as this many pixels), the changed rects' way against the whole frame's.
 bool SceneRenderer::RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
-                                 size_t layered, const std::vector<bool>& hidden,
+                                 const std::vector<uint8_t>& under, size_t layered,
+                                 const std::vector<bool>& hidden,
                                  const std::vector<std::vector<SDL_Rect>>& bands) const {
     constexpr long kCallPixels = 2000;
     long whole = layered > 0 ? static_cast<long>(kWidth) * kHeight : 0, rects = 0;
@@ -368,7 +369,8 @@ bool SceneRenderer::RectsCheaper(const std::vector<SDL_Rect>& damage, const std:
             continue;
         }
         for (size_t k = 0; k < damage.size(); ++k)
-            if (i >= from[k] && SDL_IntersectRect(&c.bounds, &damage[k], &part))
+            if (i >= from[k] && !under[k * commands_.size() + i] &&
+                SDL_IntersectRect(&c.bounds, &damage[k], &part))
                 rects += static_cast<long>(part.w) * part.h +
                          kCallPixels * static_cast<long>(std::max<size_t>(1, bands[i].size()));
     }
@@ -428,17 +430,39 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage, size_t layered) {
         if (hidden[i]) ++skipped_;
     // In each changed rect, the last call that paints all of it opaque: nothing before it
     // shows there (a tree's crown under a fluttering leaf hides the trees and tiles behind).
-    // Under the layer, a rect starts with the layer's pixels and the calls after it.
+    // Under the layer, a rect starts with the layer's pixels and the calls after it. Walking
+    // back through the calls that reach into a rect, the opaque parts seen so far hide what lies
+    // under them there: the last call painting all of the rect opaque is where it starts, and a
+    // call whose part of the rect lies under one is left out there (a tree's crown under a
+    // fluttering leaf hides the trees and tiles behind it).
     std::vector<size_t> from(damage.size(), layered);
-    for (size_t k = 0; k < damage.size(); ++k)
+    std::vector<uint8_t> under(damage.empty() ? 0 : damage.size() * commands_.size(), 0);
+    std::vector<SDL_Rect> opaqueHere;
+    for (size_t k = 0; k < damage.size(); ++k) {
+        const SDL_Rect& d = damage[k];
+        opaqueHere.clear();
         for (size_t i = commands_.size(); i-- > layered;) {
             const Command& c = commands_[i];
-            if (!hidden[i] && c.clipExact && bands[i].empty() && Inside(damage[k], c.opaque)) {
-                from[k] = i;
-                break;
+            SDL_Rect part;
+            if (hidden[i] || !SDL_IntersectRect(&c.bounds, &d, &part)) continue;
+            if (c.clipExact)
+                for (const SDL_Rect& o : opaqueHere)
+                    if (Inside(part, o)) {
+                        under[k * commands_.size() + i] = 1;
+                        break;
+                    }
+            if (under[k * commands_.size() + i]) continue;
+            SDL_Rect mine;
+            if (c.opaque.w > 0 && c.opaque.h > 0 && SDL_IntersectRect(&c.opaque, &d, &mine)) {
+                if (c.clipExact && bands[i].empty() && Inside(d, c.opaque)) {
+                    from[k] = i;
+                    break;
+                }
+                opaqueHere.push_back(mine);
             }
         }
-    const bool whole = damage.empty() || !RectsCheaper(damage, from, layered, hidden, bands);
+    }
+    const bool whole = damage.empty() || !RectsCheaper(damage, from, under, layered, hidden, bands);
     if (whole) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -488,7 +512,8 @@ void SceneRenderer::Flush(const std::vector<SDL_Rect>& damage, size_t layered) {
             }
             for (size_t k = 0; k < damage.size(); ++k) {
                 const SDL_Rect& d = damage[k];
-                if (i < from[k] || !SDL_HasIntersection(&c.bounds, &d)) continue;
+                if (i < from[k] || under[k * commands_.size() + i] || !SDL_HasIntersection(&c.bounds, &d))
+                    continue;
                 auto paint = [&](const SDL_Rect& area) {
                     SDL_Rect part;
                     if (!SDL_IntersectRect(&area, &d, &part)) return;

@@ -155,8 +155,9 @@ class SceneRenderer {
     // that is most of the frame, which is then drawn whole.
     bool FindDamage(std::vector<SDL_Rect>& damage) const;
     // Whether painting only those rects costs less than painting the whole frame.
-    bool RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from, size_t layered,
-                      const std::vector<bool>& hidden, const std::vector<std::vector<SDL_Rect>>& bands) const;
+    bool RectsCheaper(const std::vector<SDL_Rect>& damage, const std::vector<size_t>& from,
+                      const std::vector<uint8_t>& under, size_t layered, const std::vector<bool>& hidden,
+                      const std::vector<std::vector<SDL_Rect>>& bands) const;
     bool SameCall(const Command& last, const Command& now) const {
         return SameCall(last, lastVertices_, now);
     }

@@ -24,7 +24,8 @@ struct Play {
     std::vector<std::string> setup;   // driver lines before the frames compared
     std::vector<std::string> during;  // driver lines, one before each of the first frames
     int frames;
-    bool layered = true;  // the board's sky and tiles stand still under the rest
+    bool layered = true;     // the board's sky and tiles stand still under the rest
+    bool fullBoard = false;  // a hundred trees planted before the start, their leaves fluttering
 };
 
 void PrintTo(const Play& play, std::ostream* os) { *os << play.name; }
@@ -84,7 +85,27 @@ const Play kPlays[] = {
      150,
      false},
     {"AVideoPlays", Then({"call AdManager.RewardVideo_1"}), {}, 60},
+    {"LeavesFlutterOverAFullBoard", Then({}), {}, 90, true, true},
+    {"LeavesFlutterUnderAPanelOverAFullBoard",
+     Then({"call AchievementCtrl.AchievementPanel_Open", "wait 1"}),
+     {},
+     90,
+     true,
+     true},
 };
+
+// A hundred trees, one of each of the sixty levels and forty low ones, as a late game has them.
+void PlantFullBoard(platform::PreferenceStore& store) {
+    std::string tiles;
+    for (int t = 0; t < 100; ++t) {
+        if (!tiles.empty()) tiles += ',';
+        tiles += std::to_string(t % 10) + "." + std::to_string(t / 10) + "." +
+                 std::to_string(t < 60 ? t + 1 : t - 59);
+    }
+    store.SetString("TileList", tiles);
+    store.SetInt("ObjChildCount", 100);
+    store.SetInt("maxAllTree", 100);
+}
 
 class ChangedRects : public ::testing::TestWithParam<Play> {};
 
@@ -99,7 +120,9 @@ TEST_P(ChangedRects, PaintEveryFrameAsTheWholeFrameWould) {
     // from black, with no layer kept.
     whole->Scene().KeepPixels(false);
 
-    Harness game;
+    Harness::Options options;
+    if (GetParam().fullBoard) options.prefill = PlantFullBoard;
+    Harness game(options);
     for (const std::string& line : GetParam().setup)
         ASSERT_EQ(game.Command(line).rfind("error", 0), std::string::npos) << line;
     kept->Render(game.Engine());
