@@ -456,6 +456,22 @@ session() {
   send "scene"
   [[ $ANSWER == Play_01 ]] || fail "the box stacker did not go home: $ANSWER"
 
+  # The option window's statistics, after all of the above, and its help;
+  # the back key closes each before the option window.
+  send "wait 1"
+  send "call GM.OptionWindow_Open"
+  send "call StatisticsPanel.Open"
+  shot statistics StatisticsPanel.panel
+  send "key Escape"
+  send "frames 1"
+  expect_hidden StatisticsPanel.panel
+  send "call StatisticsPanel.HelpOpen"
+  shot help StatisticsPanel.helpPanel
+  send "key Escape"
+  send "frames 1"
+  expect_hidden StatisticsPanel.helpPanel
+  send "call GM.OptionWindow_Close"
+
   send "quit"
   wait "$GAME_PID" || fail "the game exited with status $?"
   GAME_PID=""

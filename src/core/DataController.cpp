@@ -2,6 +2,7 @@
 
 #include "core/SceneController.h"
 #include "core/Services.h"
+#include "core/Statistics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -83,6 +84,21 @@ const platform::BigInteger& DataController::StoredBig(const std::string& key, co
 }
 void DataController::SetStoredBig(const std::string& key, const BigInteger& value) {
     keyed_.Write(Prefs(*this), key, value);
+}
+
+void DataController::EarnGold(const BigInteger& amount) {
+    if (amount.IsZero()) return;
+    SetGold(gold() + amount);
+    leavesEarned_.Write(Prefs(*this), stats::kLeavesEarned, LeavesEarned() + amount);
+}
+
+const platform::BigInteger& DataController::LeavesEarned() const {
+    return leavesEarned_.Read(Prefs(*this), stats::kLeavesEarned, BigInteger());
+}
+
+const std::string& DataController::LeavesEarnedText() const {
+    LeavesEarned();
+    return leavesEarned_.Decimal();
 }
 
 const std::string& DataController::GoldText() const {

@@ -70,6 +70,13 @@ class DataController : public platform::Component {
     void SetGoldPerClick(const BigInteger& value) { SetBig(BigProperty("goldPerClick"), value); }
     // The decimal text of gold as stored, for labels: no conversion per frame.
     const std::string& GoldText() const;
+    // Leaves the game pays (income, offline reward, taps) go to gold and to
+    // the leaves earned in all (stats::kLeavesEarned) in the same commit;
+    // spending takes only from gold.
+    void EarnGold(const BigInteger& amount);
+    const BigInteger& LeavesEarned() const;
+    // Its decimal text as stored, converted only when it changed.
+    const std::string& LeavesEarnedText() const;
     int32_t Dia() const { return Int(IntProperty("Dia")); }
     void SetDia(int32_t value) { SetInt(IntProperty("Dia"), value); }
     int32_t Ticket() const { return Int(IntProperty("Ticket")); }
@@ -186,6 +193,7 @@ class DataController : public platform::Component {
     // One reader per row of kStoredProperties; only the big numbers' are used.
     mutable std::array<StoredBigNumber, kStoredPropertyCount> big_;
     StoredBigNumbers keyed_;
+    mutable StoredBigNumber leavesEarned_;
 };
 
 }  // namespace grovanta

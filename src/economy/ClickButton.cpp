@@ -8,7 +8,7 @@ namespace grovanta {
 
 void ClickButton::OnClick() {
     DataController* store = DataController::Of(GetEngine());
-    store->SetGold(store->gold() + store->goldPerClick());
+    store->EarnGold(store->goldPerClick());
 }
 
 void ClickButton::Update() {

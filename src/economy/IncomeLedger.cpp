@@ -22,7 +22,7 @@ void IncomeLedger::Pay(const BigInteger& amount) {
         ledger->Add(amount);
         return;
     }
-    if (DataController* store = DataController::Instance()) store->SetGold(store->gold() + amount);
+    if (DataController* store = DataController::Instance()) store->EarnGold(amount);
 }
 
 void IncomeLedger::Add(const BigInteger& amount) {
@@ -44,7 +44,7 @@ void IncomeLedger::WriteTo(DataController* store) {
     if (pending_.IsZero() || !store) return;
     BigInteger amount = std::move(pending_);
     pending_ = BigInteger();
-    store->SetGold(store->gold() + amount);
+    store->EarnGold(amount);
 }
 
 // Stopping the ledger ends its routine: what it holds is written at once

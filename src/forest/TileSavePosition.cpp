@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/DataController.h"
+#include "core/Statistics.h"
 #include "forest/BoardLinks.h"
 #include "forest/TileDestroy.h"
 #include "forest/TileMapCtrl.h"
@@ -189,6 +190,8 @@ void TileSavePosition::TileListSave() {
     }
     prefs.SetString(kTileListKey, text);
     prefs.SetInt(kCountKey, Chcount);
+    stats::Count(prefs, stats::kTreesPlanted, std::exchange(unsavedPlantings_, 0));
+    stats::Count(prefs, stats::kMerges, std::exchange(unsavedMerges_, 0));
 }
 
 DragLink* TileSavePosition::Drag() const {
@@ -251,6 +254,7 @@ void TileSavePosition::NewTreeInstantiate() {
     } else if (TreeTemplateObj) {
         tree = GetEngine().Instantiate(TreeTemplateObj, &Object());
     }
+    if (tree) CountPlanting();
     Spawn(tree, place, std::nullopt, true);
 }
 

@@ -42,8 +42,13 @@ class TileSavePosition : public platform::Component {
 
     // strList anew from the board's children (or the fresh board's entry).
     void CheckTileList();
-    // Writes "TileList" and "ObjChildCount" from strList.
+    // Writes "TileList" and "ObjChildCount" from strList, and with them the
+    // plantings and merges the board has had since its last save: the
+    // statistics count a tree when the board holds it, never one a kill took back.
     void TileListSave();
+    // A tree of the create button planted, two trees merged into one: counted at the next save.
+    void CountPlanting() { ++unsavedPlantings_; }
+    void CountMerge() { ++unsavedMerges_; }
     // CheckTileList then TileListSave: the board as it stands now, saved.
     void SaveBoard();
     // Reads the saved list into strList (the first half of restoring).
@@ -89,6 +94,8 @@ class TileSavePosition : public platform::Component {
     // Sound entries read at creation, placed before the first frame.
     std::vector<board::Entry> restored_;
     bool restoring_ = false;
+    int32_t unsavedPlantings_ = 0;
+    int32_t unsavedMerges_ = 0;
 };
 
 }  // namespace grovanta

@@ -5,6 +5,7 @@
 #include "forest/BoardLinks.h"
 #include "forest/BoardModel.h"
 #include "forest/TileDestroy.h"
+#include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "platform/Tween.h"
@@ -96,6 +97,7 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
         return;
     }
     Merge(*b, touch.number);
+    if (auto* board = GetEngine().FindComponent<TileSavePosition>()) board->CountMerge();
     // The survivor has risen before the edit mode ends, because ending it saves
     // the board: a save in between would hold one tree fewer and the old level.
     if (auto* loop = GetEngine().FindComponent<AutoMergeLink>()) loop->TreesMerged();

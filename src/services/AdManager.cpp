@@ -2,6 +2,7 @@
 
 #include "core/DataController.h"
 #include "core/RewardCodes.h"
+#include "core/Statistics.h"
 #include "economy/GM.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -95,6 +96,7 @@ void AdManager::Dispatch() {
         }
     }
     SceneServices::Of(GetEngine()).achievements->CurrentPlus(kVideosAchievement, 1);
+    stats::Count(GetEngine().Prefs(), stats::kVideosWatched);
     if (giftboxTimer_Ctrl) giftboxTimer_Ctrl->All_AdsCountCheck();
     Rewardint = 0;
 }

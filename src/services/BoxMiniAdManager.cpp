@@ -1,6 +1,7 @@
 #include "services/BoxMiniAdManager.h"
 
 #include "core/Services.h"
+#include "core/Statistics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -36,6 +37,7 @@ void BoxMiniAdManager::OnAdClosed() {
 void BoxMiniAdManager::Update() {
     if (Rewardint <= 0) return;
     SceneServices::Of(GetEngine()).miniDiamonds->VideoWatched();
+    stats::Count(GetEngine().Prefs(), stats::kVideosWatched);
     Rewardint = 0;
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataController.h"
 #include "core/RewardCodes.h"
 #include "core/Services.h"
+#include "core/Statistics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Registry.h"
@@ -31,7 +32,6 @@ constexpr double kPanelDelaySeconds = 1;
 }  // namespace
 
 DailyRewardCtrl* DailyRewardCtrl::instance = nullptr;
-
 
 int32_t DailyRewardCtrl::GetDailyReward() const { return GetEngine().Prefs().GetInt(kDayKey, 0); }
 void DailyRewardCtrl::SetGetDailyReward(int32_t value) { GetEngine().Prefs().SetInt(kDayKey, value); }
@@ -156,6 +156,7 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
     }
     LogFileLine("GetDailyReward: " + std::to_string(today));
     AdsViewCheck();
+    stats::Count(GetEngine().Prefs(), stats::kDailyDays);
     Adsbool = false;
     DataController::Of(GetEngine())->ItemTextInput();
     if (current) {
@@ -174,7 +175,6 @@ void DailyRewardCtrl::RewardPanelBtn_OK() {
         DataController::Of(GetEngine())->ReviewWindow_Open();
     }
 }
-
 
 GROVANTA_REGISTER(DailyRewardCtrl) {
     using D = DailyRewardCtrl;

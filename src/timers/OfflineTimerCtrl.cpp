@@ -117,7 +117,7 @@ void OfflineTimerCtrl::Take(const BigInteger& amount, bool bothPanels) {
     // Before the amounts are set there is nothing to take; the buttons wait too.
     if (!amountsSet_) return;
     DataController* data = DataController::Of(GetEngine());
-    data->SetGold(data->gold() + amount);
+    data->EarnGold(amount);
     DayCheck();
     GetEngine().Prefs().DeleteKey(kPendingKey);
     amountsSet_ = false;

@@ -114,7 +114,8 @@ const ActionCase kCases[] = {
      // The charge is spent at the press; the tree lands on the board 0.2 s later.
      {[](Harness& game) { game.Call("TreeCoolMaker.TreeCoolMake"); }, [](Harness& game) { game.Wait(0.3); }},
      {},
-     {"pref get TileList", "pref get ObjChildCount", "get DataController.currentCoolTree"}},
+     {"pref get TileList", "pref get ObjChildCount", "get DataController.currentCoolTree",
+      "pref get Stat_TreesPlanted"}},
     {"MergeByHand",
      [] { return boardtest::SavedBoard("3.3.1,5.4.1,6.6.1", 3); },
      [](Harness& game) { boardtest::Settle(game); },
@@ -138,10 +139,11 @@ const ActionCase kCases[] = {
       }},
      // The trees' income arrives once a second, whatever the hand does, and
      // the sliding-tile board saves its first tiles and their score as its
-     // best when it closes itself a second after the start.
-     {"Gold", "RB_TileList", "RB_ObjChildCount", "RB_playerData"},
+     // best when it closes itself a second after the start; the play time and
+     // the leaves earned in all count on with the seconds.
+     {"Gold", "RB_TileList", "RB_ObjChildCount", "RB_playerData", "Stat_LeavesEarned", "Stat_PlaySeconds"},
      {"pref get TileList", "pref get ObjChildCount", "get DataController.TreeLevelInt",
-      "get ItemButton[1].isPurchased"}},
+      "get ItemButton[1].isPurchased", "pref get Stat_Merges"}},
 };
 
 // A failing case names itself instead of dumping its bytes.
