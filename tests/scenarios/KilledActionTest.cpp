@@ -144,6 +144,19 @@ const ActionCase kCases[] = {
      {"Gold", "RB_TileList", "RB_ObjChildCount", "RB_playerData", "Stat_LeavesEarned", "Stat_PlaySeconds"},
      {"pref get TileList", "pref get ObjChildCount", "get DataController.TreeLevelInt",
       "get ItemButton[1].isPurchased", "pref get Stat_Merges"}},
+    {"VideoReward",
+     [] { return TutorialDone(); },
+     // Past the start's own writes (the board, the sliding board closing itself).
+     [](Harness& game) {
+         FirstFrameWithPopupClosed(game);
+         game.Wait(2);
+     },
+     // The video plays, pays its reward panel and counts itself watched; the
+     // panel's close gives the potion.
+     {[](Harness& game) { game.Call("AdManager.RewardVideo_1"); }, [](Harness& game) { game.Wait(3.5); },
+      [](Harness& game) { game.Call("AdManager.VideoRewardPanel_Close"); }},
+     {"Gold", "RB_TileList", "RB_ObjChildCount", "RB_playerData", "Stat_LeavesEarned", "Stat_PlaySeconds"},
+     {"pref get Stat_VideosWatched", "get DataController.ItemBlue"}},
 };
 
 // A failing case names itself instead of dumping its bytes.
