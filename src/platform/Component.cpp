@@ -29,8 +29,12 @@ bool Component::IsActiveAndEnabled() const {
 uint64_t Component::StartRoutine(Routine routine) { return GetEngine().AddRoutine(this, std::move(routine)); }
 
 void Component::StopRoutine(uint64_t id) {
-    for (auto& r : GetEngine().routines_)
-        if (r->owner == this && r->id == id) r->owner = nullptr;
+    Engine& e = GetEngine();
+    for (auto& r : e.routines_)
+        if (r->owner == this && r->id == id) {
+            r->owner = nullptr;
+            e.routinesEnded_ = true;
+        }
 }
 
 void Component::StopAllRoutines() { GetEngine().StopRoutinesOf(this); }

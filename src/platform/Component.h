@@ -15,7 +15,7 @@ class IsoObject;
 
 // Every game component names its registered class, so buttons, the driver
 // and Instance() lookups can find it by name.
-#define GROVANTA_COMPONENT(Name) \
+#define GROVANTA_COMPONENT(Name)                     \
     static constexpr const char* kClassName = #Name; \
     const char* ClassName() const override { return kClassName; }
 
@@ -23,7 +23,7 @@ class IsoObject;
 // active, enabled (OnEnable), before its first frame (Start), per frame
 // (Update), disabled (OnDisable), destroyed (OnDestroy).
 class Component {
-public:
+  public:
     virtual ~Component();
     virtual const char* ClassName() const = 0;
 
@@ -59,7 +59,7 @@ public:
 
     uint64_t Order() const { return order_; }
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     SceneObject* object_ = nullptr;
@@ -70,6 +70,7 @@ private:
     bool startQueued_ = false;
     bool live_ = false;      // enabled and active in hierarchy, as last told
     bool stepping_ = false;  // has a per-frame step of its own
+    uint32_t stepSlot_ = 0;  // its place in the engine's list of per-frame steps
 };
 
 // True when T (or a base between it and Component) has its own Update. Most

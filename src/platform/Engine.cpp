@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/AdNetworks.h"
@@ -26,7 +27,9 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 Engine::Engine(EngineServices services)
-    : services_(services), random_(services.seed), iso_(std::make_unique<IsoWorld>()),
+    : services_(services),
+      random_(services.seed),
+      iso_(std::make_unique<IsoWorld>()),
       events_(std::make_unique<EventSystem>(*this)) {
     LiveEngines().push_back(this);
 }
@@ -37,6 +40,7 @@ Engine::~Engine() {
         auto teardown = Action();
         DestroyAllRoots(true);
     }
+    polled_.clear();
     routines_.clear();
     std::erase(LiveEngines(), this);
 }
@@ -104,7 +108,8 @@ void Engine::LoadSceneNow(const std::string& name) {
     context_.reset();
     // Every body went with its object; the next scene sets up its own world.
     physics_.reset();
-    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }),
+                 calls_.end());
     sceneName_ = name;
     size_t firstNew = roots_.size();
     ++building_;
@@ -153,7 +158,11 @@ SceneObject* Engine::Instantiate(const Template& t, SceneObject* parent) {
 void Engine::Register(Component* c) {
     c->order_ = nextOrder_++;
     components_.push_back(c);
-    if (c->stepping_) stepping_.push_back(c);
+    if (c->stepping_) {
+        c->stepSlot_ = static_cast<uint32_t>(stepping_.size());
+        stepping_.push_back(c);
+        stepReady_.push_back(0);
+    }
     ++classCounts_[c->ClassName()];
     if (cachedNone_) {
         std::erase_if(findCache_, [](auto& e) { return e.second == nullptr; });
@@ -189,10 +198,16 @@ void Engine::Wake(Component* c) {
     c->Awake();
 }
 
+void Engine::Restep(Component* c) {
+    if (c->stepping_ && c->stepSlot_ < stepping_.size() && stepping_[c->stepSlot_] == c)
+        stepReady_[c->stepSlot_] = c->live_ && c->started_ && !c->object_->Destroying();
+}
+
 void Engine::Enliven(Component* c, bool live, bool stopRoutines) {
     if (live) {
         if (c->live_ || !c->enabled_ || c->object_->Destroying() || !c->object_->ActiveInHierarchy()) return;
         c->live_ = true;
+        Restep(c);
         c->OnEnable();
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
@@ -202,6 +217,7 @@ void Engine::Enliven(Component* c, bool live, bool stopRoutines) {
         if (stopRoutines) StopRoutinesOf(c);
         if (!c->live_) return;
         c->live_ = false;
+        Restep(c);
         c->OnDisable();
     }
 }
@@ -234,6 +250,7 @@ void Engine::RunStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
+            Restep(c);
             c->Start();
         }
         // Components created by a Start during a scene load also start before the first frame.
@@ -264,15 +281,14 @@ void Engine::Step(double dt) {
             c->startQueued_ = false;
             if (c->started_ || !c->IsActiveAndEnabled()) continue;
             c->started_ = true;
+            Restep(c);
             c->Start();
         }
     }
     // Components added during these steps wait for the next frame, as they wait for their start.
     size_t n = stepping_.size();
-    for (size_t i = 0; i < n && i < stepping_.size(); ++i) {
-        Component* c = stepping_[i];
-        if (c && c->live_ && c->started_ && !c->object_->Destroying()) c->Update();
-    }
+    for (size_t i = 0; i < n && i < stepping_.size(); ++i)
+        if (stepReady_[i]) stepping_[i]->Update();
     if (physics_) physics_->Advance(dt);
     RunRoutines(false);
     {
@@ -284,7 +300,8 @@ void Engine::Step(double dt) {
             d.owner = nullptr;
             call();
         }
-        calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }), calls_.end());
+        calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](auto& c) { return !c.owner; }),
+                     calls_.end());
     }
     Ads().Advance(dt);
     GameServices().Advance();
@@ -292,7 +309,7 @@ void Engine::Step(double dt) {
         soundPausedForAd_ = showing;
         Audio().SetPaused(showing);
     }
-    iso_->Step();
+    iso_->Step(fieldSets_);
     RunRoutines(true);
     DestroyQueued();
     Compact();
@@ -309,7 +326,8 @@ size_t Engine::RoutineCount() const {
 }
 
 size_t Engine::DelayedCallCount() const {
-    return std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.owner != nullptr; });
+    return std::count_if(calls_.begin(), calls_.end(),
+                         [](const DelayedCall& c) { return c.owner != nullptr; });
 }
 
 size_t Engine::SteppingCount() const {
@@ -324,44 +342,106 @@ uint64_t Engine::AddRoutine(Component* owner, Routine r) {
     if (!r.Valid()) return 0;
     auto entry = std::make_unique<RoutineEntry>(RoutineEntry{owner, nextRoutineId_++, std::move(r)});
     RoutineEntry* raw = entry.get();
+    raw->state = &raw->routine.State();
     routines_.push_back(std::move(entry));
-    raw->routine.State().leaf = raw->routine.Handle();
-    raw->routine.State().issuedFrame = frame_;
+    raw->state->leaf = raw->routine.Handle();
+    raw->state->issuedFrame = frame_;
     raw->routine.Handle().resume();
+    NoteWait(*raw);
     return raw->id;
+}
+
+void Engine::NoteWait(RoutineEntry& e) {
+    using W = RoutineState::Wait;
+    switch (e.state->wait) {
+        case W::Seconds:
+            nextRoutineDue_ = std::min(nextRoutineDue_, e.state->resumeAt);
+            break;
+        case W::NextFrame:
+        case W::Until:
+            // Ids grow in start order, so one that joins late joins at the end.
+            if (!e.polled) {
+                e.polled = true;
+                if (!polled_.empty() && polled_.back()->id > e.id) {
+                    polled_.insert(std::upper_bound(polled_.begin(), polled_.end(), &e,
+                                                    [](auto* a, auto* b) { return a->id < b->id; }),
+                                   &e);
+                } else {
+                    polled_.push_back(&e);
+                }
+            }
+            break;
+        case W::EndOfFrame:
+            endOfFrameWaiting_ = true;
+            break;
+        case W::Done:
+            routinesEnded_ = true;
+            break;
+        default:
+            break;
+    }
 }
 
 void Engine::RunRoutines(bool endOfFrame) {
     using W = RoutineState::Wait;
     std::vector<RoutineEntry*> due;
-    for (auto& e : routines_) {
-        if (!e->owner || e->routine.Done()) continue;
-        RoutineState& st = e->routine.State();
-        bool ready = false;
-        if (endOfFrame) {
-            ready = st.wait == W::EndOfFrame;
-        } else if (st.issuedFrame < frame_) {
-            switch (st.wait) {
-                case W::Seconds: ready = time_ + kTimeEpsilon >= st.resumeAt; break;
-                case W::NextFrame: ready = true; break;
-                case W::Until: ready = !st.until || st.until(); break;
-                default: break;
+    auto ready = [this](const RoutineEntry& e) {
+        const RoutineState& st = *e.state;
+        if (st.issuedFrame >= frame_) return false;
+        switch (st.wait) {
+            case W::Seconds:
+                return time_ + kTimeEpsilon >= st.resumeAt;
+            case W::NextFrame:
+                return true;
+            case W::Until:
+                return !st.until || st.until();
+            default:
+                return false;
+        }
+    };
+    if (endOfFrame) {
+        if (!endOfFrameWaiting_) return;
+        endOfFrameWaiting_ = false;
+        for (auto& e : routines_)
+            if (e->owner && e->state->wait == W::EndOfFrame) due.push_back(e.get());
+    } else if (time_ + kTimeEpsilon >= nextRoutineDue_) {
+        // Some time is up: every routine is looked at, and the next time found.
+        nextRoutineDue_ = std::numeric_limits<double>::infinity();
+        for (auto& e : routines_) {
+            if (!e->owner || e->state->wait == W::Done) continue;
+            if (ready(*e)) {
+                due.push_back(e.get());
+            } else if (e->state->wait == W::Seconds) {
+                nextRoutineDue_ = std::min(nextRoutineDue_, e->state->resumeAt);
             }
         }
-        if (ready) due.push_back(e.get());
+    } else {
+        for (RoutineEntry* e : polled_)
+            if (e->owner && ready(*e)) due.push_back(e);
     }
     for (RoutineEntry* e : due) {
         // An earlier routine of this batch may have stopped this one.
         if (!e->owner) continue;
-        RoutineState& st = e->routine.State();
+        RoutineState& st = *e->state;
         st.wait = W::None;
         st.leaf.resume();
+        NoteWait(*e);
     }
+    // Those that wait for something else now, or were stopped, leave the polled list.
+    std::erase_if(polled_, [](RoutineEntry* e) {
+        const W wait = e->state->wait;
+        if (e->owner && (wait == W::NextFrame || wait == W::Until)) return false;
+        e->polled = false;
+        return true;
+    });
 }
 
 void Engine::StopRoutinesOf(Component* c) {
     for (auto& e : routines_)
-        if (e->owner == c) e->owner = nullptr;
+        if (e->owner == c) {
+            e->owner = nullptr;
+            routinesEnded_ = true;
+        }
 }
 
 void Engine::CancelCallsOf(Component* c, const std::string& name, bool all) {
@@ -381,6 +461,7 @@ void Engine::DestroyTree(SceneObject& o) {
     for (Component* c : list) {
         if (c->live_) {
             c->live_ = false;
+            Restep(c);
             c->OnDisable();
         }
     }
@@ -397,8 +478,11 @@ void Engine::DestroyTree(SceneObject& o) {
                 classCounts_.erase(n);
             c = nullptr;
         }
-    for (auto& c : stepping_)
-        if (gone.count(c)) c = nullptr;
+    for (size_t i = 0; i < stepping_.size(); ++i)
+        if (gone.count(stepping_[i])) {
+            stepping_[i] = nullptr;
+            stepReady_[i] = 0;
+        }
     startQueue_.erase(
         std::remove_if(startQueue_.begin(), startQueue_.end(), [&](auto* c) { return gone.count(c); }),
         startQueue_.end());
@@ -425,12 +509,28 @@ void Engine::DestroyQueued() {
 }
 
 void Engine::Compact() {
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](auto& e) { return !e->owner || e->routine.Done(); }),
-                    routines_.end());
+    if (routinesEnded_) {
+        routinesEnded_ = false;
+        auto gone = [](const RoutineEntry* e) {
+            return !e->owner || e->state->wait == RoutineState::Wait::Done;
+        };
+        std::erase_if(polled_, [&](RoutineEntry* e) { return gone(e); });
+        routines_.erase(
+            std::remove_if(routines_.begin(), routines_.end(), [&](auto& e) { return gone(e.get()); }),
+            routines_.end());
+    }
     if (componentsDirty_) {
         components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        stepping_.erase(std::remove(stepping_.begin(), stepping_.end(), nullptr), stepping_.end());
+        size_t kept = 0;
+        for (size_t i = 0; i < stepping_.size(); ++i) {
+            if (!stepping_[i]) continue;
+            stepping_[kept] = stepping_[i];
+            stepReady_[kept] = stepReady_[i];
+            stepping_[kept]->stepSlot_ = static_cast<uint32_t>(kept);
+            ++kept;
+        }
+        stepping_.resize(kept);
+        stepReady_.resize(kept);
         componentsDirty_ = false;
     }
 }

@@ -199,6 +199,10 @@ class Engine {
         Component* owner;
         uint64_t id;
         Routine routine;
+        // The routine's own wait, kept at hand: the scheduler reads it for every routine.
+        RoutineState* state = nullptr;
+        // In polled_: its wait is checked every frame.
+        bool polled = false;
     };
     struct DelayedCall {
         Component* owner;
@@ -216,6 +220,8 @@ class Engine {
     void ObjectActivated(SceneObject& o);
     void ObjectDeactivated(SceneObject& o);
     void Wake(Component* c);
+    // Brings stepReady_ up to date for c after its state changed.
+    void Restep(Component* c);
     void Enliven(Component* c, bool live, bool stopRoutines);
     void FinishBuild(SceneObject& root);
     void CollectComponents(SceneObject& o, std::vector<Component*>& out);
@@ -227,6 +233,10 @@ class Engine {
     void StopRoutinesOf(Component* c);
     void CancelCallsOf(Component* c, const std::string& name, bool all);
     void RunRoutines(bool endOfFrame);
+    // Notes what a routine waits for now, after it ran: a frame or a
+    // condition joins polled_, a time lowers nextRoutineDue_, the end of a
+    // frame sets endOfFrameWaiting_, the end of the routine routinesEnded_.
+    void NoteWait(RoutineEntry& e);
     uint64_t AddRoutine(Component* owner, Routine r);
     std::unique_ptr<SceneObject> TakeRoot(SceneObject* o);
 
@@ -247,10 +257,22 @@ class Engine {
     std::unique_ptr<HttpClient> ownHttp_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;
-    // The components with a per-frame step of their own, in creation order.
+    // The components with a per-frame step of their own, in creation order,
+    // and beside each whether it steps now (live, started, not being
+    // destroyed), so a frame passes over the others without touching them.
     std::vector<Component*> stepping_;
+    std::vector<uint8_t> stepReady_;
     std::vector<Component*> startQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    // Most routines wait for a time, and a frame passes over them without
+    // looking at them until the earliest of those times (a bound that may
+    // come early, never late): only the routines that wait for the next
+    // frame or a condition are looked at every frame, in start order.
+    std::vector<RoutineEntry*> polled_;
+    double nextRoutineDue_ = 0;
+    bool endOfFrameWaiting_ = false;
+    // A routine ended or was stopped since the last compaction.
+    bool routinesEnded_ = false;
     std::vector<DelayedCall> calls_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;

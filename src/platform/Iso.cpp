@@ -1,16 +1,16 @@
 #include "platform/Iso.h"
 
-#include "platform/Registry.h"
-
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 namespace grovanta::platform {
 
 void IsoObject::SetIsoPosition(float x, float y) {
+    if (x != isoX || y != isoY) GetEngine().Iso().NoteMoved();
     isoX = x;
     isoY = y;
     ApplyToTransform();
@@ -42,6 +42,7 @@ void IsoWorld::Add(IsoObject* o) {
     if (std::find(objects_.begin(), objects_.end(), o) == objects_.end()) {
         objects_.push_back(o);
         orderKnown_ = false;
+        changed_ = true;
     }
 }
 
@@ -50,6 +51,7 @@ void IsoWorld::Remove(IsoObject* o) {
     if (found == objects_.end()) return;
     objects_.erase(found);
     orderKnown_ = false;
+    changed_ = true;
     // A trigger that goes away (hidden or destroyed) leaves everything it
     // touched, so counts kept by the others (trees on a tile) stay true.
     std::vector<IsoObject*> others;
@@ -71,7 +73,12 @@ bool IsoWorld::Earlier(const Contact& a, const Contact& b) {
     return a1 < b1 || (a1 == b1 && a.second->Order() < b.second->Order());
 }
 
-void IsoWorld::Step() {
+void IsoWorld::Step(uint64_t fieldSets) {
+    if (!changed_ && fieldSets == fieldSets_) return;
+    // Cleared before the positions are read: a callback below that moves a
+    // trigger makes the next pass compare again.
+    changed_ = false;
+    fieldSets_ = fieldSets;
     // Sweep along iso X so a full board (200 triggers) stays cheap. The sweep
     // reads positions from one packed array rather than from every object.
     // Objects are taken in the last pass's sorted order: few move in a frame,

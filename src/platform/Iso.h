@@ -47,8 +47,14 @@ class IsoWorld {
 
     void Add(IsoObject* o);
     void Remove(IsoObject* o);
-    // Compares every pair of live triggers and reports the changes since the last pass.
-    void Step();
+    // An iso object moved (SetIsoPosition), so the next pass compares again.
+    void NoteMoved() { changed_ = true; }
+    // Compares every pair of live triggers and reports the changes since the
+    // last pass. `fieldSets` counts the fields set from outside the game's
+    // code (Engine::Changes()), which may have moved or resized a trigger. A
+    // pass after which nothing was added, removed, moved or set finds the
+    // contacts it found before and reports nothing, so it is skipped.
+    void Step(uint64_t fieldSets);
     const std::vector<IsoObject*>& Objects() const { return objects_; }
 
   private:
@@ -66,6 +72,8 @@ class IsoWorld {
     };
     std::vector<IsoObject*> order_;  // objects_ in the last pass's sweep order
     bool orderKnown_ = false;        // false once an object is added or removed
+    bool changed_ = true;            // something moved, came or went since the last pass
+    uint64_t fieldSets_ = 0;         // the fields set from outside at the last pass
     std::vector<Trigger> sweep_;
     std::vector<size_t> columnEnd_;  // for each trigger of the sweep, one past its column
     std::vector<Contact> now_, entered_, left_;

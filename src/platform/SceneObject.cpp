@@ -110,7 +110,9 @@ SceneObject* SceneObject::FindDeep(std::string_view n) const {
     return nullptr;
 }
 
-SceneObject* SceneObject::CreateChild(std::string childName) { return engine_->CreateObject(std::move(childName), this); }
+SceneObject* SceneObject::CreateChild(std::string childName) {
+    return engine_->CreateObject(std::move(childName), this);
+}
 
 Vec3 SceneObject::WorldPosition() const {
     if (!parent_) return position;
@@ -166,6 +168,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c, bool stepping) {
 void SceneObject::Destroy() {
     if (destroying_) return;
     destroying_ = true;
+    if (engine_)
+        for (auto& c : components_) engine_->Restep(c.get());
     for (auto& c : children_) c->Destroy();
     if (engine_) engine_->destroyQueue_.push_back(this);
 }
