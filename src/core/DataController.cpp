@@ -5,6 +5,7 @@
 #include "core/Statistics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/PreferenceCache.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Registry.h"
 #include "platform/UnreadValues.h"
@@ -63,13 +64,31 @@ const platform::BigInteger& BigFallback(const StoredProperty& property) {
 
 }  // namespace
 
+std::vector<platform::PreferenceSlot> DataController::MakeSlots() {
+    std::vector<platform::PreferenceSlot> slots;
+    slots.reserve(kStoredPropertyCount);
+    for (const StoredProperty& p : kStoredProperties) slots.emplace_back(Key(p));
+    return slots;
+}
+
 int32_t DataController::Int(const StoredProperty& p) const {
+    platform::PreferenceStore& prefs = Prefs(*this);
+    const platform::PreferenceEntry* entry = slots_[IndexOf(p)].Find(prefs);
+    const auto fallback = static_cast<int32_t>(p.fallback);
+    // What the reader below answers for a missing key or a count it takes as it is.
+    if (!entry) return fallback;
+    if (const int32_t* value = std::get_if<int32_t>(entry); value && *value >= 0) return *value;
     // Every stored int of the table is a count or a level: never below 0.
-    return platform::ReadIntOrKeep(Prefs(*this), Key(p), static_cast<int32_t>(p.fallback), 0);
+    return platform::ReadIntOrKeep(prefs, Key(p), fallback, 0);
 }
 void DataController::SetInt(const StoredProperty& p, int32_t value) { Prefs(*this).SetInt(Key(p), value); }
 float DataController::Float(const StoredProperty& p) const {
-    return platform::ReadFloatOrKeep(Prefs(*this), Key(p), static_cast<float>(p.fallback));
+    platform::PreferenceStore& prefs = Prefs(*this);
+    const platform::PreferenceEntry* entry = slots_[IndexOf(p)].Find(prefs);
+    const auto fallback = static_cast<float>(p.fallback);
+    if (!entry) return fallback;
+    if (const float* value = std::get_if<float>(entry)) return *value;
+    return platform::ReadFloatOrKeep(prefs, Key(p), fallback);
 }
 void DataController::SetFloat(const StoredProperty& p, float value) { Prefs(*this).SetFloat(Key(p), value); }
 const platform::BigInteger& DataController::Big(const StoredProperty& p) const {

@@ -192,6 +192,10 @@ class DataController : public platform::Component {
     mutable ServiceLink<StoreRows>* rows_ = nullptr;
     // One reader per row of kStoredProperties; only the big numbers' are used.
     mutable std::array<StoredBigNumber, kStoredPropertyCount> big_;
+    // The key of each row, looked up once rather than on every read: the
+    // labels and buttons read several of them every frame.
+    mutable std::vector<platform::PreferenceSlot> slots_ = MakeSlots();
+    static std::vector<platform::PreferenceSlot> MakeSlots();
     StoredBigNumbers keyed_;
     mutable StoredBigNumber leavesEarned_;
 };

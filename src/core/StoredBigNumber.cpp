@@ -1,5 +1,6 @@
 #include "core/StoredBigNumber.h"
 
+#include "platform/PreferenceCache.h"
 #include "platform/UnreadValues.h"
 
 namespace grovanta {
@@ -8,11 +9,22 @@ using platform::BigInteger;
 
 const BigInteger& StoredBigNumber::Read(platform::PreferenceStore& prefs, const std::string& key,
                                         const BigInteger& fallback) {
-    // The common case, a number this reader took before: one look-up and a compare.
-    if (const std::string* text = prefs.PeekString(key)) {
-        if (seen_ == Seen::Text && *text == stored_ && (!refused_ || value_ == fallback)) return value_;
+    if (!slot_ || slot_->Key() != key) {
+        slot_.emplace(key);
+        stamp_ = 0;
+    }
+    const platform::PreferenceEntry* entry = slot_->Find(prefs);
+    // The common case, a number this reader took before and nothing wrote since.
+    if (entry && seen_ == Seen::Text && !refused_ && entry->stamp == stamp_) return value_;
+    if (const std::string* text = entry ? std::get_if<std::string>(entry) : nullptr) {
+        const uint64_t stamp = entry->stamp;
+        if (seen_ == Seen::Text && *text == stored_ && (!refused_ || value_ == fallback)) {
+            stamp_ = stamp;
+            return value_;
+        }
         seen_ = Seen::Text;
         stored_ = *text;
+        stamp_ = stamp;
         auto parsed = BigInteger::Parse(*text);
         if (parsed && parsed->Sign() >= 0) return Take(*parsed);
         return Refuse(prefs, key, fallback);

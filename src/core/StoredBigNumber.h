@@ -41,6 +41,10 @@ class StoredBigNumber {
                              const BigInteger& fallback);
 
     Seen seen_ = Seen::Nothing;
+    // The key's entry, and the stamp of the write that gave stored_: while the
+    // entry keeps that stamp, its text is stored_ without comparing 860 digits.
+    std::optional<platform::PreferenceSlot> slot_;
+    uint64_t stamp_ = 0;
     std::string stored_;  // the text under the key when value_ was taken (type name first for another type)
     bool refused_ = false;
     BigInteger value_;

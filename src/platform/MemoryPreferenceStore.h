@@ -25,6 +25,8 @@ class MemoryPreferenceStore : public PreferenceStore {
     void DeleteAll() override;
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) override;
     const std::string* PeekString(const std::string& key) override;
+    const PreferenceEntry* FindEntry(const std::string& key) override { return cache_.FindEntry(key); }
+    uint64_t Layout() const override { return cache_.Layout(); }
 
     // How many writes and deletions reached the store, so tests can check
     // that something was (or was not) persisted.

@@ -1,9 +1,15 @@
 #include "platform/PreferenceCache.h"
 
+#include <atomic>
 #include <bit>
 #include <charconv>
 
 namespace grovanta::platform {
+
+uint64_t NextPreferenceStamp() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 PreferenceType TypeOf(const PreferenceValue& value) {
     switch (value.index()) {
@@ -46,26 +52,31 @@ std::string ValueText(const PreferenceValue& value) {
     return std::get<std::string>(value);
 }
 
-const PreferenceValue* PreferenceCache::FindAny(const std::string& key) const {
+const PreferenceValue* PreferenceCache::FindAny(const std::string& key) const { return FindEntry(key); }
+
+const PreferenceEntry* PreferenceCache::FindEntry(const std::string& key) const {
     auto it = values_.find(key);
     return it == values_.end() ? nullptr : &it->second;
 }
 
 const PreferenceValue& PreferenceCache::Put(const std::string& key, PreferenceValue value) {
     Remember(key);
-    auto [it, inserted] = values_.try_emplace(key, std::move(value));
-    if (!inserted) it->second = std::move(value);
+    auto [it, inserted] = values_.try_emplace(key);
+    if (inserted) layout_.Renew();
+    static_cast<PreferenceValue&>(it->second) = std::move(value);
+    it->second.stamp = NextPreferenceStamp();
     return it->second;
 }
 
 void PreferenceCache::Erase(const std::string& key) {
     Remember(key);
-    values_.erase(key);
+    if (values_.erase(key)) layout_.Renew();
 }
 
 void PreferenceCache::Clear() {
     if (journaling_ && !beforeClear_) beforeClear_ = values_;
     values_.clear();
+    layout_.Renew();
 }
 
 void PreferenceCache::StartJournal() {
@@ -85,11 +96,12 @@ void PreferenceCache::RollBack() {
     if (beforeClear_) values_ = std::move(*beforeClear_);
     for (auto& [key, old] : journal_) {
         if (old) {
-            values_.insert_or_assign(key, std::move(*old));
+            values_.insert_or_assign(key, PreferenceEntry(std::move(*old)));
         } else {
             values_.erase(key);
         }
     }
+    layout_.Renew();
     DropJournal();
 }
 

@@ -93,6 +93,14 @@ class PreferenceStore {
     virtual const std::string* PeekString(const std::string& key) = 0;
     // Every key and value that reads see (an export of the whole game).
     virtual const PreferenceCache& Values() const = 0;
+    // The entry under key (its value and the stamp of the write that put it
+    // there), or null for a missing key. It stays where it is, its value kept
+    // current by every write, as long as Layout() stays the same; so a
+    // PreferenceSlot looks a key up once, not on every read.
+    virtual const PreferenceEntry* FindEntry(const std::string& key) = 0;
+    // Changes whenever a key may have come or gone, and differs from that of
+    // every other store.
+    virtual uint64_t Layout() const = 0;
 
     // True while a Transaction is open: writes wait for its end to commit.
     bool InTransaction() const { return depth_ > 0; }
@@ -153,6 +161,29 @@ class PreferenceStore {
     bool refused_ = false;
     uint64_t revision_ = 0;
     std::unordered_map<std::string, std::string> unreadSeen_;
+};
+
+// One key of a store, looked up once: what is read every frame reads through
+// one of these rather than hashing its key each time. It finds the entry
+// again only after a key came or went (or in another store).
+class PreferenceSlot {
+  public:
+    explicit PreferenceSlot(std::string key) : key_(std::move(key)) {}
+    const std::string& Key() const { return key_; }
+    // The entry under the key now, or null when the key is missing.
+    const PreferenceEntry* Find(PreferenceStore& store) {
+        const uint64_t layout = store.Layout();
+        if (layout != layout_) {
+            entry_ = store.FindEntry(key_);
+            layout_ = layout;
+        }
+        return entry_;
+    }
+
+  private:
+    std::string key_;
+    const PreferenceEntry* entry_ = nullptr;
+    uint64_t layout_ = 0;  // no store's layout is 0
 };
 
 }  // namespace grovanta::platform

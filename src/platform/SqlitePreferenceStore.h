@@ -71,6 +71,8 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::optional<std::pair<std::string, std::string>> Describe(const std::string& key) override;
     const std::string* PeekString(const std::string& key) override;
     const PreferenceCache& Values() const override { return cache_; }
+    const PreferenceEntry* FindEntry(const std::string& key) override { return cache_.FindEntry(key); }
+    uint64_t Layout() const override { return cache_.Layout(); }
 
     const std::string& Path() const { return path_; }
     // Where the file found at the open went when it held no game; empty when it did.
