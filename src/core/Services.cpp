@@ -1,6 +1,7 @@
 #include "core/Services.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/DataController.h"
 #include "platform/Log.h"
@@ -192,7 +193,10 @@ SceneServices::SceneServices(platform::Engine& engine)
 SceneServices::~SceneServices() = default;
 
 SceneServices& SceneServices::Of(platform::Engine& engine) {
-    if (auto* services = dynamic_cast<SceneServices*>(engine.Context())) return *services;
+    platform::SceneContext* context = engine.Context();
+    // Asked many times a frame: the exact type is told at once, a cast searches.
+    if (context && typeid(*context) == typeid(SceneServices)) return *static_cast<SceneServices*>(context);
+    if (auto* services = dynamic_cast<SceneServices*>(context)) return *services;
     return Install(engine);
 }
 

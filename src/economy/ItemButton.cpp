@@ -27,19 +27,29 @@ void ItemButton::OnEnable() {
 void ItemButton::Update() { UpdateUI(); }
 
 void ItemButton::UpdateUI() {
-    ShowRowName(NameText, titleString, itemName);
+    ShowName();
     if (LevelText && shownLevel_ != level) {
         LevelText->text = Text("fixed", "rowLevelText") + std::to_string(level);
         shownLevel_ = level;
     }
     if (GoldPerSecText) {
-        static const BigInteger zero;
-        const BigInteger& shown = TreeCount <= 0 ? zero : Income();
-        // Formatting a big number costs more than the rest of the row: only when it changed.
-        if (!shownIncomeValid_ || shown != shownIncome_) {
-            GoldPerSecText->text = BigIntegerCtrl_global::Format(shown.ToString()) + "/s";
-            shownIncome_ = shown;
-            shownIncomeValid_ = true;
+        // The income changes only with the store's IncomeChanged() or a field
+        // set from outside: until then it is not even compared.
+        const DataController* store = DataController::Of(GetEngine());
+        const uint64_t revision = store->IncomeRevision(), fields = GetEngine().FieldSets();
+        if (!shownIncomeValid_ || store != incomeStore_ || revision != incomeRevision_ ||
+            fields != incomeFields_) {
+            static const BigInteger zero;
+            const BigInteger& shown = TreeCount <= 0 ? zero : Income();
+            // Formatting a big number costs more than the rest of the row: only when it changed.
+            if (!shownIncomeValid_ || shown != shownIncome_) {
+                GoldPerSecText->text = BigIntegerCtrl_global::Format(shown.ToString()) + "/s";
+                shownIncome_ = shown;
+                shownIncomeValid_ = true;
+            }
+            incomeStore_ = store;
+            incomeRevision_ = revision;
+            incomeFields_ = fields;
         }
     }
     if (itemBuyLcok && itemBuyLcok->ActiveSelf() == isPurchased) itemBuyLcok->SetActive(!isPurchased);

@@ -11,6 +11,8 @@
 
 namespace grovanta {
 
+class DataController;
+
 // One row of the tree list: one tree level. It unlocks the first time a tree
 // of its level stands on the board and then pays, once a second, its income
 // per tree times the number of trees of its level.
@@ -42,6 +44,9 @@ class ItemButton : public TreeRow {
     BigInteger shownIncome_;
     int32_t shownLevel_ = -1;
     bool shownIncomeValid_ = false;
+    // The store, its income revision and the fields set from outside when the income was last compared.
+    const DataController* incomeStore_ = nullptr;
+    uint64_t incomeRevision_ = 0, incomeFields_ = 0;
 };
 
 }  // namespace grovanta

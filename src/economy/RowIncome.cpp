@@ -25,9 +25,16 @@ void TreeRow::ParseStartGoldPerSec() {
     startGoldPerSec = ParseAmount(startGoldPerSecStr, BigInteger(10), itemName + " startGoldPerSecStr");
 }
 
-void ShowRowName(platform::Label* nameText, const std::string& titleString, const std::string& itemName) {
+void TreeRow::ShowName() {
     const std::string& name = titleString.empty() ? itemName : titleString;
-    if (nameText && nameText->text != name) nameText->text = name;
+    const uint64_t fields = GetEngine().FieldSets();
+    if (shownNameValid_ && shownNameLabel_ == NameText && shownNameFields_ == fields && shownName_ == name)
+        return;
+    if (NameText && NameText->text != name) NameText->text = name;
+    shownName_ = name;
+    shownNameLabel_ = NameText;
+    shownNameFields_ = fields;
+    shownNameValid_ = true;
 }
 
 platform::Routine PayRowIncomeEverySecond(platform::Engine& engine, const bool& isPurchased,

@@ -65,16 +65,22 @@ class TreeRow : public platform::Component {
   protected:
     // startGoldPerSec from startGoldPerSecStr (10 when that is not a number).
     void ParseStartGoldPerSec();
+    // Shows the row's name in the player's language, or itemName while there
+    // is none. The label is only the row's to write: it is looked at again
+    // once the name, the label or a field set from outside changed, not every frame.
+    void ShowName();
 
   private:
     RowIncome income_;
+    // The name the label was last seen to show, with the label and the fields set from outside then.
+    std::string shownName_;
+    const Label* shownNameLabel_ = nullptr;
+    uint64_t shownNameFields_ = 0;
+    bool shownNameValid_ = false;
 };
 
 // The fields of TreeRow, registered once for both row classes.
 void RegisterBase(platform::ClassBuilder<TreeRow>& r);
-
-// Shows the row's name in the player's language, or itemName while there is none.
-void ShowRowName(platform::Label* nameText, const std::string& titleString, const std::string& itemName);
 
 // Pays amount() once a second from now, while the row is bought and no fever
 // runs (fever pays for all rows). Each payment is due one second after the

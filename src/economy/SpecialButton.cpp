@@ -39,7 +39,7 @@ void SpecialButton::isPurchasedCheck() {
 }
 
 void SpecialButton::UpdateUI() {
-    ShowRowName(NameText, titleString, itemName);
+    ShowName();
     if (GoldPerSecText && shownGoldText_ != startGoldPerSecStr) {
         GoldPerSecText->text = BigIntegerCtrl_global::Format(startGoldPerSecStr) + "/s";
         shownGoldText_ = startGoldPerSecStr;

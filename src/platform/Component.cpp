@@ -7,8 +7,6 @@ namespace grovanta::platform {
 
 Component::~Component() = default;
 
-Engine& Component::GetEngine() const { return *object_->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

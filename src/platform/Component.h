@@ -28,7 +28,9 @@ class Component {
     virtual const char* ClassName() const = 0;
 
     SceneObject& Object() const { return *object_; }
-    Engine& GetEngine() const;
+    // Kept beside the object: a component asks it in every step, and an
+    // object never changes engines.
+    Engine& GetEngine() const { return *engine_; }
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -63,6 +65,7 @@ class Component {
     friend class Engine;
     friend class SceneObject;
     SceneObject* object_ = nullptr;
+    Engine* engine_ = nullptr;
     uint64_t order_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -152,6 +152,8 @@ class Engine {
     PreferenceStore::Transaction Action() { return PreferenceStore::Transaction(services_.prefs); }
     // Tools that write a field directly (the driver) say so, so caches built from it are built again.
     void NoteFieldSet() { ++fieldSets_; }
+    // How many fields tools have set so far (the fields of Changes()).
+    uint64_t FieldSets() const { return fieldSets_; }
     ChangeStamp Changes() const { return {services_.prefs ? services_.prefs->Revision() : 0, fieldSets_}; }
     DeviceClock& Clock() { return *services_.deviceClock; }
     HttpClient& Http();

@@ -158,6 +158,7 @@ Rect SceneObject::WorldRect() const {
 
 void SceneObject::Attach(std::unique_ptr<Component> c, bool stepping) {
     c->object_ = this;
+    c->engine_ = engine_;
     c->stepping_ = stepping;
     Component* raw = c.get();
     components_.push_back(std::move(c));
