@@ -9,15 +9,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "BenchStore.h"
 #include "app/GameSession.h"
 #include "core/BigIntegerCtrl_global.h"
 #include "core/DataController.h"
-#include "scenes/SceneHooks.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/SceneFile.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "scenes/SceneHooks.h"
 
 namespace {
 
@@ -138,14 +139,16 @@ void BM_FrameOf1000IdleComponents(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameOf1000IdleComponents)->Unit(benchmark::kMicrosecond);
 
-// One frame of the main scene as it stands after start-up, for comparison.
+// One frame of the main scene as it stands after start-up, for comparison:
+// on a store in memory and on a SQLite file ("sqlite" 0 and 1), the frame's
+// commit included.
 void BM_FrameOfMainScene(benchmark::State& state) {
-    GameSession session(std::make_unique<MemoryPreferenceStore>(), BenchConfig());
+    const grovanta::bench::BenchStore store(state.range(0) != 0);
+    GameSession session(store.Open(), BenchConfig());
     session.Frames(60);
     for (auto _ : state) session.Step();
 }
-BENCHMARK(BM_FrameOfMainScene)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(BM_FrameOfMainScene)->Arg(0)->Arg(1)->ArgName("sqlite")->Unit(benchmark::kMicrosecond);
 
 // Building the main scene from nothing, as a start or a return from a minigame does:
 // every object and component made, woken and started.

@@ -1,7 +1,9 @@
 // The server clock: the main thread's share of a day check (from the time
 // server's answer to the waiting label), the longest frame while a hundred
 // requests wait on a slow server, and what the game's own time server
-// answers per second to sixteen clients at once.
+// answers per second to sixteen clients at once. The day check runs on a
+// store in memory and on a SQLite file ("sqlite" 0 and 1), with the commit
+// of the frame that hands the answer over.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
 #include <signal.h>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchStore.h"
 #include "app/GameSession.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
@@ -31,8 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 const DateTime kNow{2024, 3, 1, 12, 0, 0};
 
-std::unique_ptr<GameSession> Game(const std::string& url) {
-    auto store = std::make_unique<MemoryPreferenceStore>();
+std::unique_ptr<GameSession> Game(const std::string& url, const grovanta::bench::BenchStore& opened) {
+    auto store = opened.Open();
     // A day under way: the check reads the stored start and sends nothing more.
     store->SetString("WEBSever_Time", kNow.AddSeconds(-36000).ToText());
     store->SetInt("ReviewYesCheck", 1);
@@ -45,7 +48,8 @@ std::unique_ptr<GameSession> Game(const std::string& url) {
 // What the main thread does with an answer: read it, run the day check and
 // write the countdown text (the label's text after its 0.2 s wait).
 void BM_DayCheckFromAnswerToLabel(benchmark::State& state) {
-    auto game = Game("");
+    const grovanta::bench::BenchStore store(state.range(0) != 0);
+    auto game = Game("", store);
     game->Frames(2);
     PHPTimeLoad* clock = game->GetEngine().FindComponent<PHPTimeLoad>();
     HttpAnswer answer;
@@ -54,8 +58,12 @@ void BM_DayCheckFromAnswerToLabel(benchmark::State& state) {
     answer.body = kNow.ToText();
     int sinceFrame = 0;
     for (auto _ : state) {
-        clock->CurrentTimeAnswered(answer);
-        clock->timerText->text = PHPTimeLoad::WaitingText(PHPTimeLoad::kCountdownSeconds - clock->ts);
+        {
+            // The answer is handed over in a frame, whose light commit ends it.
+            PreferenceStore::Transaction frame(game->Prefs(), PreferenceStore::Durability::Accrual);
+            clock->CurrentTimeAnswered(answer);
+            clock->timerText->text = PHPTimeLoad::WaitingText(PHPTimeLoad::kCountdownSeconds - clock->ts);
+        }
         benchmark::DoNotOptimize(clock->timerText->text.data());
         // Each check starts a countdown routine; a frame now and then lets them end.
         if (++sinceFrame == 256) {
@@ -66,7 +74,7 @@ void BM_DayCheckFromAnswerToLabel(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DayCheckFromAnswerToLabel);
+BENCHMARK(BM_DayCheckFromAnswerToLabel)->Arg(0)->Arg(1)->ArgName("sqlite");
 
 // A server that answers every request after two seconds, with room for all of them at once.
 struct SlowServer {
@@ -95,7 +103,8 @@ void BM_LongestFrameWith100RequestsInFlight(benchmark::State& state) {
     SlowServer slow;
     const std::string url = "http://127.0.0.1:" + std::to_string(slow.port) + "/Load_Time.php";
     for (auto _ : state) {
-        auto game = Game(url);
+        const grovanta::bench::BenchStore store(false);
+        auto game = Game(url, store);
         game->Frames(2);
         HttpClient& http = game->Http();
         double longest = 0, sendFrame = 0, longestWaiting = 0;

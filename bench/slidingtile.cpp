@@ -1,11 +1,15 @@
 // The sliding-tile board. Figures: one move with its merges, the new tile
 // and the checks on the plain model and through the board controller (no
 // frames, so no animation runs); whole games of a random player, on the
-// model and in the headless game at full speed (frames of 1/60 s).
+// model and in the headless game at full speed (frames of 1/60 s). The
+// controller's move runs on a store in memory and on a SQLite file
+// ("sqlite" 0 and 1): a move is a player's action, and its writes reach the
+// disk before the next frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "BenchStore.h"
 #include "app/GameSession.h"
 #include "minigames/slidingtile/RB_GameManager.h"
 #include "minigames/slidingtile/RB_Tile.h"
@@ -72,13 +76,12 @@ void BM_SlideModelRandomGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SlideModelRandomGame)->Repetitions(3)->ReportAggregatesOnly(true);
 
-std::unique_ptr<GameSession> OpenBoard() {
+std::unique_ptr<GameSession> OpenBoard(const grovanta::bench::BenchStore& store) {
     GameSession::Config config;
     // No time server answers here; asking one would only add failed requests.
     config.settings.emplace("timeServerUrl", "");
     config.virtualStart = grovanta::platform::DateTime{2024, 3, 1, 12, 0, 0};
-    auto session =
-        std::make_unique<GameSession>(std::make_unique<grovanta::platform::MemoryPreferenceStore>(), config);
+    auto session = std::make_unique<GameSession>(store.Open(), config);
     session->Wait(1.2);
     session->GetEngine().FindComponent<RB_GameManager>()->Ani_SlideFalse();
     session->Wait(0.7);
@@ -98,9 +101,11 @@ MoveDir MovingDir(const SlideBoardModel& board, Random& random) {
 // The controller's own steps for one move, called in a row: the tiles' slides
 // are started but no frame runs them. Only moves that move are timed: one
 // that changes nothing costs the controller next to nothing and would make
-// the mean look better than a player's moves are.
+// the mean look better than a player's moves are. What the move writes
+// commits at its end as one action, as the frame of a key press commits it.
 void BM_SlideControllerMove(benchmark::State& state) {
-    auto session = OpenBoard();
+    const grovanta::bench::BenchStore store(state.range(0) != 0);
+    auto session = OpenBoard(store);
     RB_GameManager* gm = session->GetEngine().FindComponent<RB_GameManager>();
     Random random(5);
     for (auto _ : state) {
@@ -112,6 +117,7 @@ void BM_SlideControllerMove(benchmark::State& state) {
         }
         const MoveDir dir = MovingDir(gm->Board(), random);
         state.ResumeTiming();
+        auto move = session->GetEngine().Action();
         gm->currentDir = dir;
         gm->OnMoving();
         gm->OnMerging();
@@ -122,12 +128,18 @@ void BM_SlideControllerMove(benchmark::State& state) {
         gm->Machine().SetCurrentState(GameManagerState::WAITING);
     }
 }
-BENCHMARK(BM_SlideControllerMove)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SlideControllerMove)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("sqlite")
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A random player in the headless game: a key per move, frames until the
 // board takes moves again, until the game is over.
 void BM_SlideHeadlessRandomGame(benchmark::State& state) {
-    auto session = OpenBoard();
+    const grovanta::bench::BenchStore store(false);
+    auto session = OpenBoard(store);
     auto& engine = session->GetEngine();
     RB_GameManager* gm = engine.FindComponent<RB_GameManager>();
     Random random(3);
