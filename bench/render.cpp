@@ -62,9 +62,17 @@ grovanta::platform::sdl::OffscreenFrame& Frame() {
     return *frame;
 }
 
+// The whole frame drawn from black, as a graphics card's renderer draws it: the renderer keeps
+// no layer of still calls, so an unchanged scene is really drawn again, not copied.
+struct WholeFrames {
+    WholeFrames() { Frame().Scene().KeepPixels(false); }
+    ~WholeFrames() { Frame().Scene().KeepPixels(true); }
+};
+
 // Times a game frame and its picture together, once an iteration, after one
 // picture drawn first (as after the first frame): counter median_ms.
 void TimeStepAndRender(benchmark::State& state, GameSession& session) {
+    WholeFrames whole;
     Frame().Render(session.GetEngine());
     std::vector<double> ms;
     for (auto _ : state) {
@@ -79,6 +87,7 @@ void TimeStepAndRender(benchmark::State& state, GameSession& session) {
 // One frame of the main screen as it stands a few seconds into a game: with the popup of
 // the first tree level still open over a dimmed screen (range 1), or in plain play (range 0).
 void BM_RenderMainScreen(benchmark::State& state) {
+    WholeFrames whole;
     auto session = NewSession();
     session->Wait(state.range(0) ? 1 : 10);
     if (state.range(0) == 0) CloseTutorial(*session);
