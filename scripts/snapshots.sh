@@ -456,7 +456,8 @@ session() {
   send "scene"
   [[ $ANSWER == Play_01 ]] || fail "the box stacker did not go home: $ANSWER"
 
-  # The option window's statistics, after all of the above, and its help;
+  # The option window's statistics, after all of the above, its help and the
+  # collection of tree levels;
   # the back key closes each before the option window.
   send "wait 1"
   send "call GM.OptionWindow_Open"
@@ -470,6 +471,11 @@ session() {
   send "key Escape"
   send "frames 1"
   expect_hidden StatisticsPanel.helpPanel
+  send "call CollectionPanel.Open"
+  shot collection CollectionPanel.panel
+  send "key Escape"
+  send "frames 1"
+  expect_hidden CollectionPanel.panel
   send "call GM.OptionWindow_Close"
 
   send "quit"
