@@ -21,6 +21,7 @@ struct RawOptions {
     bool version = false;
     std::vector<std::string> screenshot, after, artSheet, icon, exportFile, importFile, dataDir, seed, now,
         lang, set;
+    std::vector<std::string> record, replay;
 };
 
 // The options, their value names and the --help text of each, in the order
@@ -56,6 +57,9 @@ void Declare(CLI::App& app, RawOptions& raw) {
     value("--import", raw.importFile, "FILE",
           "replace the game by the one in FILE, keeping a copy of it\nbeside the data folder's files",
           kModes);
+    value("--replay", raw.replay, "FILE",
+          "play a recording headless, touching no data folder, and print\nthe hash of the game's state",
+          kModes);
     value("--data-dir", raw.dataDir, "DIR",
           "keep the game's data in DIR (default $XDG_DATA_HOME/grovanta,\n"
           "else ~/.local/share/grovanta)",
@@ -67,6 +71,8 @@ void Declare(CLI::App& app, RawOptions& raw) {
           "the device's language (ko, en, ar, ja, ru, es, ... or ko_KR.UTF-8);\n"
           "a first start shows it, later starts the player's choice",
           kGame);
+    value("--record", raw.record, "FILE",
+          "record the run (start state, frames, input, answers) into FILE,\nfor a bug report", kGame);
     value("--set", raw.set, "KEY=VALUE", "override one setting for this run (repeatable)", kGame);
     app.add_flag("--version", raw.version, "print the version and exit")->group(kGame);
     app.add_flag("-h,--help", raw.help, "show this text")->group(kGame);
@@ -212,6 +218,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
                                   (error = "--after needs seconds >= 0, got '" + text + "'", false);
                        }) &&
               ReadEach(raw.artSheet, nonEmpty(options.artSheetFile, "--art-sheet needs a file name")) &&
+              ReadEach(raw.record, nonEmpty(options.recordFile, "--record needs a file name")) &&
+              ReadEach(raw.replay, nonEmpty(options.replayFile, "--replay needs a file name")) &&
               (raw.icon.empty() ||
                [&] {
                    if (raw.icon.size() != 2) return error = "--icon needs a size and a file name", false;
@@ -253,12 +261,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, LaunchOptions& optio
             return error = "--export and --import exclude each other", false;
         if (headless || !raw.screenshot.empty() || !raw.after.empty() || !raw.artSheet.empty() ||
             !raw.icon.empty() || !raw.seed.empty() || !raw.now.empty() || !raw.lang.empty() ||
-            !raw.set.empty())
+            !raw.set.empty() || !raw.record.empty() || !raw.replay.empty())
             return error = std::string(name) + " goes alone, or with --data-dir", false;
         options.mode = given == &raw.exportFile ? LaunchOptions::Mode::Export : LaunchOptions::Mode::Import;
         return true;
     }
-    options.mode = !options.iconFile.empty()        ? LaunchOptions::Mode::Icon
+    const bool anythingElse = raw.headless || !raw.screenshot.empty() || !raw.after.empty() ||
+                              !raw.artSheet.empty() || !raw.icon.empty() || !raw.dataDir.empty() ||
+                              !raw.seed.empty() || !raw.now.empty() || !raw.lang.empty() ||
+                              !raw.set.empty() || !raw.record.empty();
+    if (!options.replayFile.empty() && anythingElse)
+        return error = "--replay goes alone: a recording holds all of its run", false;
+    if (!options.recordFile.empty() &&
+        (!options.screenshotFile.empty() || !options.artSheetFile.empty() || !options.iconFile.empty()))
+        return error = "--record goes with a game in the window or --headless", false;
+    options.mode = !options.replayFile.empty()      ? LaunchOptions::Mode::Replay
+                   : !options.iconFile.empty()      ? LaunchOptions::Mode::Icon
                    : !options.artSheetFile.empty()  ? LaunchOptions::Mode::ArtSheet
                    : headless                       ? LaunchOptions::Mode::Headless
                    : options.screenshotFile.empty() ? LaunchOptions::Mode::Window

@@ -12,7 +12,7 @@ namespace grovanta {
 
 // How the game was asked to run.
 struct LaunchOptions {
-    enum class Mode { Window, Headless, Screenshot, ArtSheet, Icon, Export, Import };
+    enum class Mode { Window, Headless, Screenshot, ArtSheet, Icon, Export, Import, Replay };
     Mode mode = Mode::Window;
     std::string dataDir;                    // --data-dir; empty: the XDG data folder
     std::optional<uint64_t> seed;           // --seed
@@ -26,6 +26,8 @@ struct LaunchOptions {
     std::string exportFile;                       // --export: the whole game into one file, then exit
     std::string importFile;                       // --import: the whole game from one file, then exit
     std::map<std::string, std::string> settings;  // --set key=value; a later one wins
+    std::string recordFile;                       // --record: the run's recording, in the window or headless
+    std::string replayFile;                       // --replay: play a recording headless, print its state hash
     bool help = false;
     bool version = false;  // --version: print the version and exit
 };

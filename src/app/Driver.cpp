@@ -80,6 +80,14 @@ std::string Driver::Answer(const platform::Value& value) {
     return value.ToText();
 }
 
+bool Driver::ChangesTheGame(const Args& words) {
+    // Frames and input are a recording's own; these lines change the game
+    // between frames, so a recording keeps them and a replay runs them again.
+    const std::string& name = words[0];
+    if (name == "call" || name == "set" || name == "clock" || name == "restart") return true;
+    return name == "pref" && words.size() > 1 && (words[1] == "set" || words[1] == "delete");
+}
+
 std::string Driver::Execute(const std::string& line) {
     Args words;
     std::string error;
@@ -88,6 +96,7 @@ std::string Driver::Execute(const std::string& line) {
     auto it = Commands().find(words[0]);
     if (it == Commands().end()) return "error: unknown command " + words[0] + " (try help)";
     Args args(words.begin() + 1, words.end());
+    if (ChangesTheGame(words)) session_.NoteDriverLine(line);
     std::string answer;
     bool done = false;
     try {

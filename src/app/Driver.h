@@ -36,7 +36,8 @@ class Driver {
     // What draws a frame into a PNG for `screenshot`: the window side, which
     // main (or a test of pictures) hands over. Without one the command says so,
     // and the headless game needs no window library at all.
-    using ScreenshotRenderer = bool (*)(platform::Engine& engine, const std::string& file, std::string& error);
+    using ScreenshotRenderer = bool (*)(platform::Engine& engine, const std::string& file,
+                                        std::string& error);
     static void SetScreenshotRenderer(ScreenshotRenderer renderer);
     static ScreenshotRenderer GetScreenshotRenderer();
 
@@ -55,6 +56,9 @@ class Driver {
 
     // Splits a line into words; "double quotes" keep spaces inside one word.
     static bool Tokenize(const std::string& line, Args& words, std::string& error);
+    // A line (its words) that changes the game between frames, other than by
+    // frames or input: what a recording keeps of the driver.
+    static bool ChangesTheGame(const Args& words);
     // How a value reads to tools: a label's text for an object carrying one,
     // else shown/hidden for objects, plain numbers and flags otherwise.
     static std::string Answer(const platform::Value& value);

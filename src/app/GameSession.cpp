@@ -19,12 +19,29 @@ namespace grovanta {
 
 using namespace platform;
 
+// The system's clock, read once when a frame starts: every reading in the
+// frame is that one, so a recording's one reading a frame is all there was.
+class GameSession::FrameClock : public DeviceClock {
+  public:
+    FrameClock() : reading_(system_.Now()) {}
+    DateTime Now() override { return reading_; }
+    void Read() { reading_ = system_.Now(); }
+
+  private:
+    SystemDeviceClock system_;
+    DateTime reading_;
+};
+
 GameSession::GameSession(std::unique_ptr<PreferenceStore> store, Config config)
     : config_(std::move(config)), store_(std::move(store)) {
     if (!config_.language.empty()) systemLocale_.emplace(config_.language);
     if (config_.virtualStart) {
         auto clock = std::make_unique<VirtualDeviceClock>(*config_.virtualStart);
         virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else if (config_.clockReadOncePerFrame) {
+        auto clock = std::make_unique<FrameClock>();
+        frameClock_ = clock.get();
         clock_ = std::move(clock);
     } else {
         clock_ = std::make_unique<SystemDeviceClock>();
@@ -40,7 +57,8 @@ GameSession::~GameSession() {
     if (ownsLogFile_) Log::CloseFile();
 }
 
-std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& options, std::string& error) {
+std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& options, std::string& error,
+                                                         SessionObserver* observer, AnswerTap* answers) {
     auto folder = PrepareDataFolder(options.dataDir, error);
     if (!folder) return nullptr;
     // The lock comes first: a second game must not touch the first one's files, not even its log.
@@ -96,6 +114,9 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
         config.seed = std::random_device{}();
     }
     config.adsCloseByThemselves = options.mode != LaunchOptions::Mode::Window;
+    config.observer = observer;
+    config.answers = answers;
+    config.clockReadOncePerFrame = observer != nullptr;
     // A link in the data folder must not take the leaderboards' writes elsewhere.
     if (auto boards = PathInFolder(*folder, LeaderboardDatabase::kFileName, config.leaderboardsRefused))
         config.leaderboardsFile = *boards;
@@ -113,6 +134,7 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
 }
 
 void GameSession::Start() {
+    if (config_.observer) config_.observer->Starting(*this);
     // Game code reads the settings of this run, and no other run's.
     Settings::Replace(config_.settings);
     HttpClient::Limits limits;
@@ -130,6 +152,7 @@ void GameSession::Start() {
     else
         http_ = std::make_unique<HttpClient>(limits);
     if (config_.localServer) http_->SetLocalServer(config_.localServer);
+    http_->SetAnswerTap(config_.answers);
     EngineServices services;
     services.http = http_.get();
     services.prefs = store_.get();
@@ -138,6 +161,7 @@ void GameSession::Start() {
     AdNetworks::Config ads = AdNetworks::FromSettings();
     ads.closeByItself = config_.adsCloseByThemselves;
     ads_ = std::make_unique<AdNetworks>(ads);
+    ads_->SetAnswerTap(config_.answers);
     services.ads = ads_.get();
     if (!boardsTried_) {
         // A damaged or locked file costs the leaderboards, never the game: it
@@ -151,12 +175,14 @@ void GameSession::Start() {
     }
     gameServices_ =
         std::make_unique<GameServicesClient>(GameServicesClient::FromSettings(), boards_.get(), clock_.get());
+    gameServices_->SetAnswerTap(config_.answers);
     services.gameServices = gameServices_.get();
     services.transfer = this;
     ++starts_;
     engine_ = std::make_unique<Engine>(services);
     RegisterScenes(*engine_, config_.connectServices);
     engine_->LoadSceneNow("Play_01");
+    if (config_.observer) config_.observer->Started(*this);
 }
 
 void GameSession::Restart() {
@@ -168,10 +194,13 @@ void GameSession::Restart() {
 }
 
 void GameSession::Step(double dt) {
+    if (frameClock_) frameClock_->Read();
+    if (config_.observer) config_.observer->BeforeStep(*this, dt);
     engine_->Step(dt);
     saveWatch_.AfterFrame(*engine_, *store_, dt);
     if (virtualClock_) virtualClock_->Advance(dt);
     RunPendingImport();
+    if (config_.observer) config_.observer->AfterStep(*this);
 }
 
 bool GameSession::Export(const std::string& file, std::string& error) {

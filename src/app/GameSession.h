@@ -21,7 +21,28 @@
 #include "platform/SystemLanguage.h"
 #include "scenes/Scenes.h"
 
+namespace grovanta::platform {
+class AnswerTap;
+}
+
 namespace grovanta {
+
+class GameSession;
+
+// Watches a session frame by frame (a recording): the start, every frame
+// before and after it runs, and every driver line that changes the game.
+class SessionObserver {
+  public:
+    virtual ~SessionObserver() = default;
+    // Before the game is built from the store, at the first start and every restart.
+    virtual void Starting(GameSession& session) { (void)session; }
+    // The game is built (a new engine, with a new input).
+    virtual void Started(GameSession& session) { (void)session; }
+    virtual void BeforeStep(GameSession& session, double dt) { (void)session, (void)dt; }
+    virtual void AfterStep(GameSession& session) { (void)session; }
+    // A driver line that changes the game, before it runs.
+    virtual void DriverLine(GameSession& session, const std::string& line) { (void)session, (void)line; }
+};
 
 // One run of the game: the preferences store, the device clock and the
 // engine with the game's scenes, "Play_01" loaded. The window, the headless
@@ -46,6 +67,14 @@ class GameSession : public platform::GameTransfer {
         std::string leaderboardsRefused;
         // Web answers from inside the process (the simulator's time server); none: the network.
         platform::HttpClient::LocalServer localServer;
+        // A recording (it outlives the session); null: nobody watches.
+        SessionObserver* observer = nullptr;
+        // Where the web's, the videos' and the game services' answers pass
+        // (a recording, or a replay that gives its recorded ones); null: straight in.
+        platform::AnswerTap* answers = nullptr;
+        // The system's clock is read once at the start of every frame and that
+        // reading holds for the whole frame, so a recording can give it back.
+        bool clockReadOncePerFrame = false;
     };
 
     // A session over a store the caller made (tests: a MemoryPreferenceStore).
@@ -58,7 +87,10 @@ class GameSession : public platform::GameTransfer {
     // log and the SQLite store there. Null with a message for the player when
     // the folder is taken by another game or the store cannot be opened; the
     // files are then left exactly as they were.
-    static std::unique_ptr<GameSession> OpenDataFolder(const LaunchOptions& options, std::string& error);
+    // `observer` and `answers` as in Config.
+    static std::unique_ptr<GameSession> OpenDataFolder(const LaunchOptions& options, std::string& error,
+                                                       SessionObserver* observer = nullptr,
+                                                       platform::AnswerTap* answers = nullptr);
     // The preferences file inside a data folder.
     static constexpr const char* kStoreFileName = platform::SaveFolder::kStoreFile;
     static constexpr double kFrameTime = 1.0 / 60;
@@ -106,6 +138,10 @@ class GameSession : public platform::GameTransfer {
     std::string Setting(const std::string& key, const std::string& fallback = "") const;
     const std::string& Language() const { return config_.language; }
     const std::string& DataFolder() const { return dataFolder_; }
+    // The driver is about to run `line`, which changes the game: a recording writes it down.
+    void NoteDriverLine(const std::string& line) {
+        if (config_.observer) config_.observer->DriverLine(*this, line);
+    }
 
   private:
     Config config_;
@@ -117,6 +153,8 @@ class GameSession : public platform::GameTransfer {
     std::unique_ptr<platform::PreferenceStore> store_;
     std::unique_ptr<platform::DeviceClock> clock_;
     platform::VirtualDeviceClock* virtualClock_ = nullptr;
+    class FrameClock;
+    FrameClock* frameClock_ = nullptr;           // the system's clock read once a frame
     std::unique_ptr<platform::AdNetworks> ads_;  // made anew with the settings at every start
     // The leaderboards outlive restarts, as the file does; the client (and
     // with it the signed-in user) is made anew at every start.

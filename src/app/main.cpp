@@ -11,6 +11,8 @@
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "app/LocalTimeServer.h"
+#include "app/Recording.h"
+#include "app/Replay.h"
 #include "app/SaveTransfer.h"
 #include "app/SettingsFile.h"
 #include "app/WindowSide.h"
@@ -96,7 +98,7 @@ static int Run(int argc, char** argv) {
     // Whatever draws opens the window side first, so a machine without it (or
     // without its libraries) is told so before any game starts.
     const grovanta::WindowSide* window = nullptr;
-    if (options.mode != LaunchOptions::Mode::Headless) {
+    if (options.mode != LaunchOptions::Mode::Headless && options.mode != LaunchOptions::Mode::Replay) {
         window = grovanta::OpenWindowSide(error);
         if (!window) {
             std::fprintf(stderr, "grovanta: %s\n", error.c_str());
@@ -111,6 +113,9 @@ static int Run(int argc, char** argv) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());
         return 2;
     }
+    // A replay plays its recording's game in memory: no data folder, no network.
+    if (options.mode == LaunchOptions::Mode::Replay)
+        return grovanta::RunReplay(options.replayFile, std::cout, std::cerr);
     // A screenshot plays a game of its own: without --data-dir it must not
     // touch the player's, so it gets a fresh folder, gone when it ends.
     std::unique_ptr<grovanta::platform::ScratchDataFolder> scratch;
@@ -126,7 +131,16 @@ static int Run(int argc, char** argv) {
     std::unique_ptr<grovanta::LocalTimeServer> timeServer;
     std::string timeServerLine;
     if (options.mode == LaunchOptions::Mode::Window) timeServer = StartOwnTimeServer(options, timeServerLine);
-    auto session = grovanta::GameSession::OpenDataFolder(options, error);
+    // Made before the session and gone after it: the session writes into it to its end.
+    std::unique_ptr<grovanta::Recorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = grovanta::Recorder::Open(options.recordFile, error);
+        if (!recorder) {
+            std::fprintf(stderr, "grovanta: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    auto session = grovanta::GameSession::OpenDataFolder(options, error, recorder.get(), recorder.get());
     if (!session) {
         std::fprintf(stderr, "grovanta: %s\n", error.c_str());
         return 2;
@@ -134,8 +148,11 @@ static int Run(int argc, char** argv) {
     // A note for the log file: the terminal keeps the window's own lines.
     if (!timeServerLine.empty()) grovanta::platform::LogFileLine(timeServerLine);
     switch (options.mode) {
-        case LaunchOptions::Mode::Window:
-            return window->runWindowed(*session);
+        case LaunchOptions::Mode::Window: {
+            const int status = window->runWindowed(*session);
+            if (recorder) recorder->Finish(*session);
+            return status;
+        }
         case LaunchOptions::Mode::Screenshot:
             return window->runScreenshot(*session, options.screenshotFile, options.screenshotAfter);
         case LaunchOptions::Mode::Headless:
@@ -143,6 +160,7 @@ static int Run(int argc, char** argv) {
         case LaunchOptions::Mode::Icon:
         case LaunchOptions::Mode::Export:
         case LaunchOptions::Mode::Import:
+        case LaunchOptions::Mode::Replay:
             break;
     }
     std::ios::sync_with_stdio(false);
@@ -153,6 +171,7 @@ static int Run(int argc, char** argv) {
     if (int signal = grovanta::platform::CaughtEndSignal())
         grovanta::platform::LogLine(std::string("grovanta: ") + grovanta::platform::EndSignalName(signal) +
                                     " between two driver lines; the game ends");
+    if (recorder) recorder->Finish(*session);
     // The session closes the store as it goes.
     return 0;
 }

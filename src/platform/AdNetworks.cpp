@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AnswerTap.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -142,8 +143,9 @@ bool AdNetworks::FallbackIsReady() const {
 
 bool AdNetworks::FallbackShow(const std::string&, std::function<void(ShowResult)> onResult) {
     if (!FallbackIsReady() || config_.fallback == FallbackFill::Failed) {
-        due_.push_back([onResult] {
-            if (onResult) onResult(ShowResult::Failed);
+        due_.push_back([this, onResult] {
+            const ShowResult result = Passed(ShowResult::Failed);
+            if (onResult) onResult(result);
         });
         return false;
     }
@@ -185,8 +187,10 @@ void AdNetworks::Advance(double seconds) {
             // The primary pays as soon as the video has played, before it is closed.
             if (playing_->handle && !playing_->rewarded) {
                 playing_->rewarded = true;
-                if (playing_->handle->OnAdRewarded)
-                    playing_->handle->OnAdRewarded({"Reward", config_.rewardAmount});
+                double amount = config_.rewardAmount;
+                if (tap_ && !ParseDouble(tap_->Result("video-reward", FormatDouble(amount)), amount))
+                    amount = config_.rewardAmount;
+                if (playing_->handle->OnAdRewarded) playing_->handle->OnAdRewarded({"Reward", amount});
             }
         }
     }
@@ -208,13 +212,23 @@ void AdNetworks::Close() {
     if (!playing_) return;
     std::unique_ptr<Show> show = std::move(playing_);
     if (show->handle) {
+        if (tap_) tap_->Result("video-closed", "1");
         if (show->handle->OnAdClosed) show->handle->OnAdClosed();
         return;
     }
     if (!show->result) return;
     ShowResult result = ShowResult::Skipped;
     if (show->view.finished && show->view.pays) result = ShowResult::Finished;
-    show->result(result);
+    show->result(Passed(result));
+}
+
+AdNetworks::ShowResult AdNetworks::Passed(ShowResult result) const {
+    if (!tap_) return result;
+    const std::string text = tap_->Result("video-result", std::to_string(static_cast<int>(result)));
+    if (text == "0") return ShowResult::Failed;
+    if (text == "1") return ShowResult::Skipped;
+    if (text == "2") return ShowResult::Finished;
+    return result;
 }
 
 }  // namespace grovanta::platform

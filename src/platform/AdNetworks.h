@@ -11,6 +11,7 @@
 
 namespace grovanta::platform {
 
+class AnswerTap;
 class Input;
 
 // The two advertising networks the game shows rewarded videos from, with
@@ -87,6 +88,8 @@ class AdNetworks {
     AdNetworks& operator=(const AdNetworks&) = delete;
 
     const Config& Settings() const { return config_; }
+    // A recording hears every reward, close and result; a replay gives the recorded ones.
+    void SetAnswerTap(AnswerTap* tap) { tap_ = tap; }
 
     // ---- the primary network ----
     void Initialize(const std::string& adUnitId);
@@ -133,6 +136,8 @@ class AdNetworks {
     struct Show;
     void Start(std::unique_ptr<Show> show);
     void Forget(RewardedVideo* handle);
+    // The fallback's result as it reaches the game, through the tap.
+    ShowResult Passed(ShowResult result) const;
 
     Config config_;
     bool primaryInitialized_ = false;
@@ -142,6 +147,7 @@ class AdNetworks {
     std::unique_ptr<Show> playing_;
     std::vector<std::function<void()>> due_;  // fallback results to report at the next Advance
     uint32_t shown_ = 0;                      // videos shown so far, to vary the sponsor
+    AnswerTap* tap_ = nullptr;
 };
 
 }  // namespace grovanta::platform

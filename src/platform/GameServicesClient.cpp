@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/AnswerTap.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -63,6 +64,10 @@ void GameServicesClient::LoseBoards(const std::string& reason) {
     LogLine(std::string(kPrefix) + "the leaderboards are out of use for this run (" + reason + ")");
 }
 
+bool GameServicesClient::Passed(const char* kind, bool answer) const {
+    return tap_ ? tap_->Result(kind, answer ? "1" : "0") == "1" : answer;
+}
+
 void GameServicesClient::Later(std::function<void()> answer) {
     pending_.push_back({frame_ + kAnswerFrames, std::move(answer)});
 }
@@ -75,7 +80,7 @@ void GameServicesClient::Activate() {
 void GameServicesClient::SignIn(std::function<void(bool)> onResult) {
     Debug("sign-in asked");
     Later([this, onResult = std::move(onResult)] {
-        const bool success = activated_ && config_.signInSucceeds;
+        const bool success = Passed("sign-in", activated_ && config_.signInSucceeds);
         if (success) signedIn_ = true;
         Debug(success ? "signed in as " + config_.playerName
                       : std::string(activated_ ? "sign-in failed"
@@ -89,8 +94,9 @@ void GameServicesClient::ReportScore(int64_t score, const std::string& boardId,
     if (!signedIn_) {
         LogFileLine(std::string(kPrefix) + "not signed in; the score " + std::to_string(score) + " for " +
                     boardId + " is not posted");
-        Later([onResult = std::move(onResult)] {
-            if (onResult) onResult(false);
+        Later([this, onResult = std::move(onResult)] {
+            const bool posted = Passed("score-posted", false);
+            if (onResult) onResult(posted);
         });
         return;
     }
@@ -104,6 +110,7 @@ void GameServicesClient::ReportScore(int64_t score, const std::string& boardId,
             posted = boards_->Post(boardId, player, score, now, error);
             if (!posted) LoseBoards(error);
         }
+        posted = Passed("score-posted", posted);
         Debug(std::string(posted ? "posted " : "not posted ") + std::to_string(score) + " to " + boardId);
         if (onResult) onResult(posted);
     });

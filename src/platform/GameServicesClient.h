@@ -11,6 +11,7 @@
 
 namespace grovanta::platform {
 
+class AnswerTap;
 class DeviceClock;
 
 // The game-services client, with exactly the operations the game uses:
@@ -50,6 +51,8 @@ class GameServicesClient {
     GameServicesClient& operator=(const GameServicesClient&) = delete;
 
     const Config& Settings() const { return config_; }
+    // A recording hears every answer; a replay gives the recorded ones.
+    void SetAnswerTap(AnswerTap* tap) { tap_ = tap; }
 
     // Makes this client the platform's social provider; until then a sign-in fails.
     void Activate();
@@ -89,6 +92,8 @@ class GameServicesClient {
     void Debug(const std::string& line) const;
     // The leaderboards fail for the rest of the run; said once.
     void LoseBoards(const std::string& reason);
+    // An answer as it reaches the game, through the tap.
+    bool Passed(const char* kind, bool answer) const;
 
     Config config_;
     LeaderboardDatabase* boards_;
@@ -102,6 +107,7 @@ class GameServicesClient {
     };
     std::vector<Answer> pending_;
     uint64_t frame_ = 0;
+    AnswerTap* tap_ = nullptr;
 };
 
 }  // namespace grovanta::platform

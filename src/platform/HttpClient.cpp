@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AnswerTap.h"
 #include "platform/HttpFetch.h"
 #include "platform/Modules.h"
 
@@ -162,8 +163,18 @@ bool SplitHttpUrl(const std::string& url, std::string& origin, std::string& path
     return true;
 }
 
+std::optional<HttpAnswer> AnswerTap::HttpAnswerAt(uint64_t, uint64_t) { return std::nullopt; }
+
 bool HttpRequest::Done() {
     if (taken_) return true;
+    ++polls_;
+    if (tap_ && tap_->AnswersHttp()) {
+        if (auto answer = tap_->HttpAnswerAt(serial_, polls_)) {
+            answer_ = std::move(*answer);
+            taken_ = true;
+        }
+        return taken_;
+    }
     std::lock_guard lock(shared_->mutex);
     if (shared_->finished) {
         answer_ = std::move(shared_->answer);
@@ -173,6 +184,7 @@ bool HttpRequest::Done() {
         answer_.error = TimeoutText(shared_->timeoutSeconds);
         taken_ = true;
     }
+    if (taken_ && tap_) tap_->HttpTaken(serial_, polls_, answer_);
     return taken_;
 }
 
@@ -201,11 +213,13 @@ HttpClient::~HttpClient() {
 }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
-    ++started_;
+    const uint64_t serial = ++started_;
     Reap();
     auto request = std::make_shared<HttpRequest>();
     auto shared = std::make_shared<HttpRequest::Shared>();
     request->shared_ = shared;
+    request->tap_ = tap_;
+    request->serial_ = serial;
     const double timeout = std::isfinite(limits_.timeoutSeconds) && limits_.timeoutSeconds > 0
                                ? std::min(limits_.timeoutSeconds, 3600.0)
                                : Limits{}.timeoutSeconds;
@@ -225,6 +239,8 @@ std::shared_ptr<HttpRequest> HttpClient::Get(const std::string& url) {
         shared->answer.error = "not an http address: " + url;
         return request;
     }
+    // A replay's answers come from its recording: nothing leaves the machine.
+    if (tap_ && tap_->AnswersHttp()) return request;
     Limits limits = limits_;
     limits.timeoutSeconds = timeout;
     auto worker = std::make_unique<Worker>();

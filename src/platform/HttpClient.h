@@ -14,6 +14,8 @@
 
 namespace grovanta::platform {
 
+class AnswerTap;
+
 // What a GET brought back. Only a 200 with a body within the size limit is
 // ok; a redirect, a 500, a body too large, a refused connection or no answer
 // within the timeout are all failures, with a reason for the log.
@@ -43,6 +45,10 @@ class HttpRequest {
     std::shared_ptr<Shared> shared_;
     HttpAnswer answer_;
     bool taken_ = false;
+    // What a recording or a replay needs to name this request's answer.
+    AnswerTap* tap_ = nullptr;
+    uint64_t serial_ = 0;
+    uint64_t polls_ = 0;
 };
 
 // GETs off the main thread. Each request runs on a thread of its own, so a
@@ -83,6 +89,9 @@ class HttpClient {
     // the virtual clock this way.
     using LocalServer = std::function<std::optional<HttpAnswer>(const std::string& url)>;
     void SetLocalServer(LocalServer server) { local_ = std::move(server); }
+    // A recording hears every answer the game takes; a replay's tap gives the
+    // answers itself, and then no request is sent. Null: none.
+    void SetAnswerTap(AnswerTap* tap) { tap_ = tap; }
 
     const Limits& GetLimits() const { return limits_; }
     void SetLimits(Limits limits) { limits_ = limits; }
@@ -97,6 +106,7 @@ class HttpClient {
     std::shared_ptr<Pool> pool_;
     std::vector<std::unique_ptr<Worker>> workers_;  // guarded by the pool's mutex
     std::atomic<size_t> started_{0};
+    AnswerTap* tap_ = nullptr;
 };
 
 // Splits "http://host:port/path?query" into "http://host:port" and "/path?query".

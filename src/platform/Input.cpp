@@ -2,13 +2,21 @@
 
 namespace grovanta::platform {
 
-void Input::QueuePointerDown(Vec2 p) { events_.push_back({Event::Kind::Down, p, {}, 0}); }
-void Input::QueuePointerMove(Vec2 p) { events_.push_back({Event::Kind::Move, p, {}, 0}); }
-void Input::QueuePointerUp(Vec2 p) { events_.push_back({Event::Kind::Up, p, {}, 0}); }
-void Input::QueueKey(const std::string& name) { events_.push_back({Event::Kind::Key, {}, name, 0}); }
-void Input::QueueKeyDown(const std::string& name) { events_.push_back({Event::Kind::KeyDown, {}, name, 0}); }
-void Input::QueueKeyUp(const std::string& name) { events_.push_back({Event::Kind::KeyUp, {}, name, 0}); }
-void Input::QueueWheel(float steps) { events_.push_back({Event::Kind::Wheel, {}, {}, steps}); }
+void Input::Queue(const Event& event) {
+    if (onQueued) onQueued(event);
+    events_.push_back(event);
+}
+void Input::QueuePointerDown(Vec2 p) { Queue({Event::Kind::Down, p, {}, 0}); }
+void Input::QueuePointerMove(Vec2 p) { Queue({Event::Kind::Move, p, {}, 0}); }
+void Input::QueuePointerUp(Vec2 p) { Queue({Event::Kind::Up, p, {}, 0}); }
+void Input::QueueKey(const std::string& name) { Queue({Event::Kind::Key, {}, name, 0}); }
+void Input::QueueKeyDown(const std::string& name) { Queue({Event::Kind::KeyDown, {}, name, 0}); }
+void Input::QueueKeyUp(const std::string& name) { Queue({Event::Kind::KeyUp, {}, name, 0}); }
+void Input::QueueWheel(float steps) { Queue({Event::Kind::Wheel, {}, {}, steps}); }
+void Input::SetTouches(std::vector<Touch> touches) {
+    if (onTouches) onTouches(touches);
+    touches_ = std::move(touches);
+}
 
 void Input::Snapshot() {
     down_ = up_ = false;

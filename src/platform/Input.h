@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,14 @@ struct Touch {
 // a press in one frame and a release in the next.
 class Input {
   public:
+    // One queued event, as the front end or the driver gave it.
+    struct Event {
+        enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Wheel } kind;
+        Vec2 p;
+        std::string key;
+        float amount = 0;
+    };
+
     // Queued by the front end or the driver (canvas pixels).
     void QueuePointerDown(Vec2 p);
     void QueuePointerMove(Vec2 p);
@@ -32,7 +41,13 @@ class Input {
     void QueueKeyDown(const std::string& name);
     void QueueKeyUp(const std::string& name);
     void QueueWheel(float steps);  // positive: away from the player (zoom in)
-    void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    void SetTouches(std::vector<Touch> touches);
+    // Queues an event as it was heard (a replay).
+    void Queue(const Event& event);
+    // Hear every event as it is queued and every change of the touches (a
+    // recording); empty functions: nobody listens.
+    std::function<void(const Event&)> onQueued;
+    std::function<void(const std::vector<Touch>&)> onTouches;
 
     void Snapshot();
     // Forgets this frame's presses, releases, keys and wheel, as if none came:
@@ -57,12 +72,6 @@ class Input {
     bool Pending() const { return !events_.empty(); }
 
   private:
-    struct Event {
-        enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Wheel } kind;
-        Vec2 p;
-        std::string key;
-        float amount = 0;
-    };
     std::deque<Event> events_;
     std::vector<Touch> touches_;
     std::set<std::string> keys_;      // pressed this frame

@@ -19,33 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "app/SceneDump.h"
-#include "platform/PreferenceCache.h"
+#include "app/StateHash.h"
 #include "scenarios/PlayerSession.h"
 
 namespace grovanta {
 namespace {
 
-// The whole game as text: the store, key by key, then the scene.
-std::string StateText(Harness& game) {
-    std::ostringstream out;
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : game.Prefs().Values().All()) keys.push_back(key);
-    std::sort(keys.begin(), keys.end());
-    for (const std::string& key : keys) {
-        const platform::PreferenceValue& value = *game.Prefs().Values().FindAny(key);
-        out << "pref " << key << " " << platform::TypeName(platform::TypeOf(value)) << " "
-            << platform::ValueText(value) << "\n";
-    }
-    DumpScene(game.Engine(), out);
-    return out.str();
-}
-
-uint64_t Fnv1a(const std::string& text) {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
-    return hash;
-}
+// The whole game as text and its hash are the game's own (what --record logs
+// and --replay prints), so this test checks the hash players' files carry.
+std::string StateText(Harness& game) { return grovanta::StateText(game.Prefs(), game.Engine()); }
 
 struct Checkpoint {
     std::string step;
@@ -249,9 +231,7 @@ void KeepCheckpoints(const std::vector<Checkpoint>& checkpoints) {
         if (name.size() < 2) name.insert(name.begin(), '0');
         name += "-" + checkpoints[i].step;
         std::replace(name.begin(), name.end(), ' ', '-');
-        char hash[20];
-        std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(checkpoints[i].hash));
-        hashes << name << " " << hash << "\n";
+        hashes << name << " " << HashText(checkpoints[i].hash) << "\n";
         std::ofstream(std::filesystem::path(dir) / (name + ".txt"), std::ios::binary) << checkpoints[i].text;
     }
     EXPECT_TRUE(hashes.good()) << "cannot write the state hashes to " << dir;
