@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/Registry.h"
 #include "core/Services.h"
+#include "platform/Registry.h"
 
 namespace grovanta {
 
@@ -26,6 +26,8 @@ Harness::Harness(Options options) {
     };
     config.settings = std::move(options.settings);
     config.leaderboardsFile = options.leaderboardsFile;
+    config.observer = options.observer;
+    config.answers = options.answers;
     // A test talks to a time server only when it starts one: a server some
     // program runs on the default address must not answer in the middle of a
     // test at a moment no test chose.

@@ -50,6 +50,9 @@ class Harness {
         bool dailyPanel = false;
         // The leaderboards' file; empty: in memory.
         std::string leaderboardsFile;
+        // A recording of the run (it must outlive the harness); null: none.
+        SessionObserver* observer = nullptr;
+        platform::AnswerTap* answers = nullptr;
     };
 
     Harness();
