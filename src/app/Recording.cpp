@@ -10,8 +10,10 @@
 #include "platform/GameServicesClient.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SaveFolder.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Value.h"
+#include "ui/SaveTransferCtrl.h"
 
 namespace grovanta {
 
@@ -210,7 +212,9 @@ void Recorder::Starting(GameSession& session) {
     std::map<std::string, std::string> settings = config.settings;
     // The player's name comes from the desktop account when unset: a replay on
     // another account must show the same one.
-    settings.emplace("playerName", GameServicesClient::FromSettings().playerName);
+    settings.emplace("playerName", GameServicesClient::DesktopUserName());
+    // So is the documents folder the option window shows, from the home folder.
+    settings.emplace(SaveTransferCtrl::kFolderSetting, SaveFolder::DocumentsFolder(""));
     for (const auto& [key, value] : settings) head += "setting " + Quote(key) + " " + Quote(value) + "\n";
     std::vector<std::pair<std::string, PreferenceValue>> prefs(session.Prefs().Values().All().begin(),
                                                                session.Prefs().Values().All().end());
