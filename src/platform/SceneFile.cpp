@@ -703,21 +703,32 @@ struct Shared {
     SceneHooks hooks;
 };
 
+// `waitingFor`, when given, gets the path of a reference that names nothing yet.
 FieldInput ToInputWith(const Node& n, const std::string& base,
                        const std::function<SceneObject*(const std::string&)>& find,
-                       const std::shared_ptr<const Shared>& keep, std::string& error);
+                       const std::shared_ptr<const Shared>& keep, std::string& error,
+                       std::string* waitingFor = nullptr);
 
 // ---------------------------------------------------------------------------
 // Checking and building share one walk over the entries.
 
+// The value, its base and its file are the description's own, which outlives the build.
 struct PendingReference {
     Component* component;
     const ClassInfo::Field* field;
-    std::string fieldName;
-    Node value;
-    std::string base;  // the path references start from
-    std::string file;
+    const std::string* cls;
+    const std::string* fieldName;
+    const Node* value;
+    const std::string* base;  // the path references start from
+    const std::string* file;
     uint32_t line;
+    // The path of the first reference that named nothing at the last try: until
+    // it names something the whole value cannot, so a retry asks only that.
+    std::string waitingFor;
+
+    [[noreturn]] void Fail(const std::string& error) const {
+        Throw(*file, line, *cls + "." + *fieldName + ": " + error);
+    }
 };
 
 class Builder {
@@ -1019,16 +1030,16 @@ SceneObject* MakePrefab(const std::shared_ptr<const Shared>& shared, const std::
     BuildList(engine, prefab.entries, find, name, parentOf, *shared, shared, pending);
     for (PendingReference& r : pending) {
         std::string error;
-        FieldInput in = ToInputWith(r.value, r.base, find, shared, error);
-        if (!error.empty() || !r.field->assign(*r.component, in, error))
-            Throw(r.file, r.line, r.fieldName + ": " + error);
+        FieldInput in = ToInputWith(*r.value, *r.base, find, shared, error);
+        if (!error.empty() || !r.field->assign(*r.component, in, error)) r.Fail(error);
     }
     return root;
 }
 
 FieldInput ToInputWith(const Node& n, const std::string& base,
                        const std::function<SceneObject*(const std::string&)>& find,
-                       const std::shared_ptr<const Shared>& keep, std::string& error) {
+                       const std::shared_ptr<const Shared>& keep, std::string& error,
+                       std::string* waitingFor) {
     FieldInput in;
     switch (n.kind) {
         case Node::Bool: in.v = n.b; break;
@@ -1041,6 +1052,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
                 SceneObject* o = find(r->path);
                 if (!o) {
                     error = "the reference \"" + n.s + "\" names nothing";
+                    if (waitingFor) *waitingFor = std::move(r->path);
                     return in;
                 }
                 in.v = o;
@@ -1060,7 +1072,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
         case Node::List: {
             std::vector<FieldInput> list;
             for (const Node& e : n.list) {
-                list.push_back(ToInputWith(e, base, find, keep, error));
+                list.push_back(ToInputWith(e, base, find, keep, error, waitingFor));
                 if (!error.empty()) return in;
             }
             in.v = std::move(list);
@@ -1069,7 +1081,7 @@ FieldInput ToInputWith(const Node& n, const std::string& base,
         case Node::Table: {
             FieldInput::Table table;
             for (const auto& [k, v] : n.table) {
-                table.push_back({k, ToInputWith(v, base, find, keep, error)});
+                table.push_back({k, ToInputWith(v, base, find, keep, error, waitingFor)});
                 if (!error.empty()) return in;
             }
             in.v = std::move(table);
@@ -1108,7 +1120,7 @@ void AddComponents(SceneObject* o, const Entry& e, const std::string& objectPath
         for (auto& [name, value] : ce.fields) {
             const ClassInfo::Field& f = info->fields.at(name);
             if (f.holdsReferences && HoldsReferenceText(value)) {
-                pending.push_back({c, &f, ce.cls + "." + name, value, objectPath, e.file, value.line});
+                pending.push_back({c, &f, &ce.cls, &name, &value, &objectPath, &e.file, value.line, {}});
                 continue;
             }
             // A label that names a text shows it in the language of the moment and follows a change.
@@ -1200,16 +1212,21 @@ void LoadDescription(Engine& engine, const SceneDescription& d, const SceneHooks
     auto resolve = [&](bool final) {
         std::vector<PendingReference> still;
         for (PendingReference& r : pending) {
+            if (!final && !r.waitingFor.empty() && !find(r.waitingFor)) {
+                still.push_back(std::move(r));
+                continue;
+            }
             std::string error;
-            FieldInput in = ToInputWith(r.value, r.base, find, shared, error);
+            r.waitingFor.clear();
+            FieldInput in = ToInputWith(*r.value, *r.base, find, shared, error, &r.waitingFor);
             if (!error.empty()) {
                 if (!final) {
                     still.push_back(std::move(r));
                     continue;
                 }
-                Throw(r.file, r.line, r.fieldName + ": " + error);
+                r.Fail(error);
             }
-            if (!r.field->assign(*r.component, in, error)) Throw(r.file, r.line, r.fieldName + ": " + error);
+            if (!r.field->assign(*r.component, in, error)) r.Fail(error);
         }
         pending = std::move(still);
     };
