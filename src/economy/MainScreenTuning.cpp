@@ -1,6 +1,10 @@
 // The main screen's values that the rules read and the scene files leave to
 // the tuning files of data/scene/: given to the controllers once their parts
 // have made them.
+#include "economy/MainScreenTuning.h"
+
+#include <map>
+
 #include "economy/GM.h"
 #include "economy/MyLevelCtrl.h"
 #include "economy/PlayerLevelDef.h"
@@ -10,15 +14,17 @@
 
 namespace grovanta {
 
-namespace {
-
-// The store page address used when the settings name none (gm.toml's [store]).
-std::string DefaultStoreUrl() {
-    const platform::DataFile gm = platform::DataFile::LoadScene("gm.toml");
-    return gm.Text(gm.Table(gm.Table(), "store"), "defaultUrl");
+const std::string& DefaultStoreUrl() {
+    // Kept by data folder, as the tests build scenes from folders of their own.
+    static std::map<std::string, std::string> read;
+    const std::string& folder = platform::DataDirectory();
+    auto it = read.find(folder);
+    if (it == read.end()) {
+        const platform::DataFile gm = platform::DataFile::LoadScene("gm.toml");
+        it = read.emplace(folder, gm.Text(gm.Table(gm.Table(), "store"), "defaultUrl")).first;
+    }
+    return it->second;
 }
-
-}  // namespace
 
 GROVANTA_SCENE_STEP(GmTuning) {
     if (GM* gm = build.GetEngine().FindComponent<GM>()) gm->defaultStoreUrl = DefaultStoreUrl();

@@ -1,8 +1,8 @@
 // The rewarded videos' part of the main scene that cannot be data: the ad
 // identifiers are the player's settings, known only once the game has started.
 #include "core/Services.h"
+#include "economy/MainScreenTuning.h"
 #include "platform/AdNetworks.h"
-#include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/SceneFile.h"
 #include "services/ADS_Ctrl.h"
@@ -33,10 +33,7 @@ GROVANTA_SCENE_STEP(GameServices) {
     platform::Engine& e = build.GetEngine();
     GameServicesBtn* first = e.FindComponent<GameServicesBtn>();
     if (!first) return;
-    if (first->defaultStoreUrl.empty()) {
-        const platform::DataFile gm = platform::DataFile::LoadScene("gm.toml");
-        first->defaultStoreUrl = gm.Text(gm.Table(gm.Table(), "store"), "defaultUrl");
-    }
+    if (first->defaultStoreUrl.empty()) first->defaultStoreUrl = DefaultStoreUrl();
     SceneServices::Of(e).sharing.Connect(*first);
 }
 
