@@ -910,6 +910,7 @@ void Soak::HandFrom(const std::string& from, const std::string& to) {
 
 // The footprints of the calls that run no frames: what one press may write.
 const std::vector<std::string> kPurchase = {"Gold",
+                                            "GoldPerClick",
                                             "*_level",
                                             "*_cost",
                                             "*_goldByUpgrade",
