@@ -39,14 +39,13 @@ std::string StatisticsPanel::PlayTimeText(int64_t seconds) {
     return text;
 }
 
-void StatisticsPanel::Start() { StartRoutine(CountPlayTime()); }
+void StatisticsPanel::Start() { StartRoutine(RefreshEverySecond()); }
 
-// The frame clock's seconds keep their remainder, so play time never drifts;
-// it is written with the frame that ends each second, as income is.
-platform::Routine StatisticsPanel::CountPlayTime() {
+// The counters that run on by themselves (play time, leaves) change at most
+// once a second; the window looks at them that often, and only while open.
+platform::Routine StatisticsPanel::RefreshEverySecond() {
     while (true) {
         co_await platform::Seconds(1);
-        stats::Count(GetEngine().Prefs(), stats::kPlaySeconds);
         if (panel && panel->ActiveInHierarchy()) Refresh();
     }
 }

@@ -16,8 +16,8 @@ namespace grovanta {
 // tree, leaves earned in all, videos watched, the sliding board's and the box
 // stacker's bests, and the days of the daily reward taken. It shows counters
 // of every subsystem, the minigames' bests among them, so it sits with the
-// minigames, the highest of them. It also keeps the play time: one second
-// counted per second of game time on the main screen.
+// minigames, the highest of them. The play time is the PlayClock's
+// (ui/PlayClock.h); while the window is open its lines follow each second.
 class StatisticsPanel : public platform::Component {
   public:
     GROVANTA_COMPONENT(StatisticsPanel)
@@ -55,7 +55,7 @@ class StatisticsPanel : public platform::Component {
     void Start() override;
 
   private:
-    platform::Routine CountPlayTime();
+    platform::Routine RefreshEverySecond();
     // What each label was last set from, so an unchanged one is not set again.
     std::array<std::string, kLineCount> shownFrom_;
 };

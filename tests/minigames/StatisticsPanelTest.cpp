@@ -110,6 +110,19 @@ TEST(StatisticsPanel, TheWindowsOpenFromTheOptionWindowAndTheBackKeyClosesThemFi
     }
 }
 
+// The box stacker's time is play time too.
+TEST(StatisticsPanel, PlayTimeCountsOnInTheBoxStacker) {
+    Harness game(TutorialDone());
+    FirstFrameWithPopupClosed(game);
+    game.Wait(10);
+    const int before = std::stoi(game.Command("pref get Stat_PlaySeconds"));
+    game.Call("GM.BoxStackerOn");
+    game.Frames(3);
+    ASSERT_EQ(game.Command("scene"), "BoxStacker");
+    game.Wait(30);
+    EXPECT_GE(std::stoi(game.Command("pref get Stat_PlaySeconds")), before + 30);
+}
+
 TEST(StatisticsPanel, PlayTimeTextKeepsTwoDigitsForMinutesAndSeconds) {
     struct Case {
         int64_t seconds;
