@@ -3,7 +3,6 @@
 // starts and plays in each case, says what the player must know once, and
 // loses nothing it could keep.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "platform/TempFolder.h"
 #include "support/GameProcess.h"
+#include "support/PrefsFile.h"
 
 namespace grovanta {
 namespace {
@@ -24,15 +24,6 @@ using platform::testing::WriteBytes;
 std::vector<std::string> Headless(const std::string& folder) {
     return {"--headless", "--data-dir",          folder,   "--seed", "3",
             "--now",      "2024-03-01 12:00:00", "--lang", "en"};
-}
-
-void RunSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
-    sqlite3_free(message);
-    sqlite3_close(db);
 }
 
 // A file in the store's place that holds no game: it is kept beside the new

@@ -2,7 +2,6 @@
 // a damaged disk may leave them: each reads where nothing is lost, or is
 // logged and moved row for row to its "<key>.unread" copy, and the store opens.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <ostream>
 #include <string>
@@ -10,41 +9,17 @@
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/TempFolder.h"
+#include "support/PrefsFile.h"
 
 namespace grovanta::platform {
 namespace {
 
 using testing::TempFolder;
 
-void RunSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
-
 // A row as another program reading the file sees it: "type storage value",
 // e.g. "1 text seven"; "" when there is none.
 std::string FileRow(const std::string& path, const std::string& key) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT type, typeof(value), value FROM prefs WHERE key = ?1", -1, &statement,
-                       nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string row;
-    if (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int c = 0; c < 3; ++c) {
-            const unsigned char* text = sqlite3_column_text(statement, c);
-            if (c > 0) row += ' ';
-            if (text) row += reinterpret_cast<const char*>(text);
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return row;
+    return FileRowOf(path, "SELECT type, typeof(value), value FROM prefs WHERE key = ?1", key).value_or("");
 }
 
 // A store made by the game, then one row of "K" written by hand.
@@ -175,9 +150,8 @@ TEST(SqlitePreferenceRowsCopies, ADifferentRowTakesTheNextFreeCopyAndTheSameRowI
 TEST(SqlitePreferenceRowsCopies, AMoveTheFileRefusesAtTheOpenIsMadeWithTheNextCommit) {
     TempFolder folder;
     const std::string path = MakeFileWith(folder, "1, 'seven'");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WriteLockHolder other(path);
+    ASSERT_TRUE(other.Held());
     ScopedLogCapture log;
     std::string error;
     auto store = SqlitePreferenceStore::Open(path, error);
@@ -186,8 +160,7 @@ TEST(SqlitePreferenceRowsCopies, AMoveTheFileRefusesAtTheOpenIsMadeWithTheNextCo
     EXPECT_EQ(log.CountContaining("wait for the next write"), 1);
     store->SetInt("K", 1);
     EXPECT_EQ(FileRow(path, "K"), "1 text seven") << "nothing replaced it yet";
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Release();
 
     store->SetInt("Next", 2);
     EXPECT_FALSE(store->HasUnsavedChanges());

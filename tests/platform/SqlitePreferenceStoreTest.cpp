@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/TempFolder.h"
+#include "support/PrefsFile.h"
 
 namespace grovanta::platform {
 namespace {
@@ -31,50 +32,6 @@ std::unique_ptr<SqlitePreferenceStore> OpenOrFail(const std::string& path) {
     EXPECT_TRUE(store) << error;
     return store;
 }
-
-// Runs sql on a connection of the test's own, as another program would.
-void RunSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << message;
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
-
-// A key's value as another program reading the file sees it; "<none>" when missing.
-std::string FileValue(const std::string& path, const std::string& key) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string value = "<none>";
-    if (sqlite3_step(statement) == SQLITE_ROW)
-        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
-}
-
-// A second connection that holds the write lock until it is destroyed.
-class WriteLockHolder {
-  public:
-    explicit WriteLockHolder(const std::string& path) {
-        sqlite3_open(path.c_str(), &db_);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~WriteLockHolder() { Release(); }
-    void Release() {
-        if (!db_) return;
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 class SqlitePreferenceStoreTest : public ::testing::Test {
   protected:
@@ -199,7 +156,8 @@ void CorruptPages(const std::string& path) {
 // its table does not have.
 void KeyIndexDisagreesWithItsTable(const std::string& path) {
     RunSql(path,
-           "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+           "PRAGMA page_size=512; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+           "value);"
            "INSERT INTO prefs VALUES('DiaCount_', 9, 5)");
     std::string bytes = ReadBytes(path);
     const size_t inIndex = bytes.rfind("DiaCount_");
@@ -234,9 +192,10 @@ const BadFile kBadFiles[] = {
     // it is not switched to the game's journal first (found by fuzzing).
     {"TextKeyHoldingNullInARollbackJournal",
      [](const std::string& p) {
-         RunSql(p,
-                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
-                "INSERT INTO prefs VALUES('Gold', 3, '1234'), ('Name', 3, NULL)");
+         RunSql(
+             p,
+             "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+             "INSERT INTO prefs VALUES('Gold', 3, '1234'), ('Name', 3, NULL)");
      },
      "key 'Name' is a string but holds null"},
     {"KeyIndexDisagreesWithItsTable", KeyIndexDisagreesWithItsTable, "integrity check failed"},

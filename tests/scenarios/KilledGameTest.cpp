@@ -3,13 +3,13 @@
 // app in the background expects.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/TempFolder.h"
 #include "support/GameProcess.h"
+#include "support/PrefsFile.h"
 
 namespace grovanta {
 namespace {
@@ -25,21 +25,7 @@ std::vector<std::string> Headless(const std::string& folder) {
 // A key's value in the preferences file, as another program reading it sees
 // it while the game runs; "<none>" when the file has no row for it.
 std::string ValueInFile(const std::string& folder, const std::string& key) {
-    sqlite3* db = nullptr;
-    std::string value = "<none>";
-    if (sqlite3_open_v2((folder + "/prefs.sqlite3").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(statement) == SQLITE_ROW)
-                value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return FileValue(folder + "/prefs.sqlite3", key);
 }
 
 // What a command wrote is in the file by the time its answer line arrives,
