@@ -70,6 +70,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{55, "Tree Lv.6 ~ Lv.52", "x150"}, BandCase{60, "Tree Lv.6 ~ Lv.57", "x150"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// The band and the drawn level are the player's language, not English
+// words around the numbers.
+TEST(RandomCaseCtrl, TheBandAndTheDrawnLevelSpeakThePlayersLanguage) {
+    const struct {
+        const char* locale;
+        const char* band;
+        const char* drawnLevel;
+    } cases[] = {
+        {"ko_KR.UTF-8", "나무 레벨 6 ~ 57", "나무 레벨 "},
+        {"ja_JP.UTF-8", "木のレベル6～57", "木のレベル"},
+        {"es_ES.UTF-8", "Árbol Nv. 6 ~ 57", "Árbol Nv. "},
+        {"ru_RU.UTF-8", "Дерево ур. 6 ~ 57", "Дерево ур. "},
+        {"ar_SA.UTF-8", "مستوى الشجرة 6 ~ 57", "مستوى الشجرة "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Harness::Options o = Player(60, 1000);
+        o.language = c.locale;
+        Harness game(o);
+        Settle(game);
+        game.Call("RandomCaseCtrl.RandomCasePanel_Open");
+        EXPECT_EQ(game.Get("RandomCaseCtrl.TitleRangText"), c.band);
+        game.Call("RandomCaseCtrl.PushBtn");
+        EXPECT_EQ(game.Get("RandomCaseCtrl.plantLvText"), c.drawnLevel + game.Get("RandomCaseCtrl.RCtree"));
+    }
+}
+
 TEST(RandomCaseCtrl, BelowLevelEightBothDrawButtonsAreLockedAndADrawPaysNothing) {
     Harness game(Player(7, 50, 3));
     Settle(game);
@@ -397,8 +424,11 @@ TEST(RandomCaseCtrl, PlayersTextsFollowTheLanguage) {
     EXPECT_EQ(game.Get("Language_Ctrl.RandomText[0]"), "다이아가 부족 합니다.");
     EXPECT_EQ(game.Get("Language_Ctrl.RandomText[1]"), "나무심기");
     EXPECT_EQ(game.Get("Language_Ctrl.RandomText[2]"), "티켓이 부족 합니다.");
-    // The band reads the same in every language.
-    EXPECT_EQ(game.Get("RandomCaseCtrl.TitleRangText"), "Tree Lv.1 ~ Lv.6");
+    EXPECT_EQ(game.Get("RandomCaseCtrl.TitleRangText"), "Tree Lv.1 ~ Lv.6") << "worded when it opened";
+    // The band is worded in the language of the moment each time the panel opens.
+    game.Call("RandomCaseCtrl.RandomCasePanel_Close");
+    game.Call("RandomCaseCtrl.RandomCasePanel_Open");
+    EXPECT_EQ(game.Get("RandomCaseCtrl.TitleRangText"), "나무 레벨 1 ~ 6");
 }
 
 // Over a million seeded draws every level of a band comes up its share of the time.
