@@ -11,7 +11,8 @@ PACKAGES=(
   fonts-noto-cjk fonts-noto-core libfontconfig-dev libcairo2-dev
   libbox2d-dev libgmp-dev libsqlite3-dev libtomlplusplus-dev
   libtweeny-dev libspdlog-dev libcli11-dev libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb  # a display in memory: the test that ends the game in its window by signals opens it there
+  xvfb  # a display in memory: the tests that end the game in its window by signals and record it open it there
+  xdotool  # clicks and keys sent to that window, for the test of a window recording
 )
 
 missing=()

@@ -5,11 +5,14 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,6 +25,7 @@
 #include "platform/TempFolder.h"
 #include "scenarios/PlayerSession.h"
 #include "support/GameProcess.h"
+#include "support/VirtualDisplay.h"
 
 namespace grovanta {
 namespace {
@@ -333,6 +337,56 @@ TEST(RecordReplayCommandLine, TheReplayOfAHeadlessRecordingPrintsItsHashAndTouch
     EXPECT_EQ(out.substr(out.rfind('\n') + 1), logged) << out;
     EXPECT_FALSE(std::filesystem::exists(home + "/data")) << "the replay made a data folder";
     EXPECT_FALSE(std::filesystem::exists(home + "/.local/share/grovanta"));
+}
+
+// Until the file holds `text`, for at most ten seconds (the window game writes it as it plays).
+bool FileGets(const std::string& file, const std::string& text) {
+    for (int i = 0; i < 200; ++i) {
+        if (ReadBytes(file).find(text) != std::string::npos) return true;
+        poll(nullptr, 0, 50);
+    }
+    return false;
+}
+
+// The game in its real window, on the system's clock and its measured frames,
+// recorded while a click on the create button, a turn of the wheel and the
+// back key come through the display; its replay gives the hash it logged.
+TEST(RecordReplayWindow, AWindowRecordingOfClicksAndKeysReplaysToTheHashItLogged) {
+    VirtualDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no Xvfb to open a window on (apt-get install xvfb)";
+    if (std::system("xdotool --version >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool to click in the window (apt-get install xdotool)";
+    TempFolder folder;
+    const std::string file = folder.File("window.grovanta-recording");
+    std::string logged;
+    {
+        GameProcess game(
+            {"--data-dir", folder.File("data"), "--seed", "3", "--set", "timeServerUrl=", "--record", file},
+            {"DISPLAY=" + display.Name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+             "XDG_CONFIG_HOME=" + folder.Path()});
+        ASSERT_TRUE(game.WaitForError("window: first frame after")) << game.ErrorText();
+        // Past the tutorial's first panel a click lands on the board's create button.
+        const std::string xdotool =
+            "DISPLAY=" + display.Name() +
+            " xdotool search --sync --name . windowfocus --sync %1 mousemove --window %1 ";
+        EXPECT_EQ(std::system((xdotool + "360 765 click 1 click 4 key Escape >/dev/null 2>&1").c_str()), 0);
+        EXPECT_TRUE(FileGets(file, "\nkeyup \"Escape\"")) << ReadBytes(file).substr(0, 2000);
+        ASSERT_EQ(kill(game.Pid(), SIGTERM), 0);
+        EXPECT_EQ(game.Finish(false), 0) << game.ErrorText();
+        const std::string& err = game.ErrorText();
+        const size_t at = err.find("state hash: ");
+        ASSERT_NE(at, std::string::npos) << err;
+        logged = err.substr(at + 12, 16);
+    }
+    const std::string text = ReadBytes(file);
+    for (const char* part : {"\nads-close-by-themselves 0\n", "\ndown ", "\nup ", "\nwheel 1\n"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    GameProcess replay({"--replay", file});
+    EXPECT_EQ(replay.Finish(), 0) << replay.ErrorText();
+    std::string out = replay.RemainingOutput();
+    ASSERT_FALSE(out.empty());
+    out.pop_back();
+    EXPECT_EQ(out.substr(out.rfind('\n') + 1), logged) << replay.ErrorText();
 }
 
 }  // namespace
