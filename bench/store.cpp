@@ -154,6 +154,52 @@ BENCHMARK(BM_PurchaseCommit)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
+// The first thousand purchases of a launch (synchronous=FULL), each launch on
+// the file the last one closed: with the write-ahead log removed at closing
+// ("journal" 0), as SQLite does, each launch grows a new one; kept ("journal"
+// 1), as the game keeps it, they overwrite the one the last launch left.
+// The figure is one commit's mean over a launch's thousand.
+void BM_PurchaseCommitsOfALaunch(benchmark::State& state) {
+    using Journal = SqlitePreferenceStore::Journal;
+    const Journal journal = state.range(0) == 0 ? Journal::Removed : Journal::Kept;
+    StoreFixture fixture;
+    const std::string path = fixture.store->Path();
+    const std::string values[2] = {Digits('1'), Digits('2')};
+    int32_t level = 0;
+    constexpr int kCommits = 1000;
+    for (auto _ : state) {
+        std::string error;
+        fixture.store.reset();
+        fixture.store = SqlitePreferenceStore::Open(path, error, Sync::Full, journal);
+        if (!fixture.store) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kCommits; ++i) {
+            grovanta::platform::PreferenceStore::Transaction purchase(*fixture.store);
+            fixture.store->SetString("Gold", values[level & 1]);
+            fixture.store->SetString("GoldPerClick", std::to_string(level + 2));
+            fixture.store->SetInt("maxAllTree", level + 6);
+            fixture.store->SetInt("Upgrade_maxAllTree_level", ++level);
+            fixture.store->SetString("Upgrade_maxAllTree_goldByUpgrade", std::to_string(level * 3));
+            fixture.store->SetString("Upgrade_maxAllTree_cost", values[(level + 1) & 1]);
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kCommits);
+    }
+    state.SetLabel(journal == Journal::Kept ? "journal kept" : "journal removed");
+}
+BENCHMARK(BM_PurchaseCommitsOfALaunch)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("journal")
+    ->Iterations(5)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The same purchase as raw SQLite does it: one prepared upsert, BEGIN
 // IMMEDIATE, six rows, COMMIT, on a file set up as the store sets up its own.
 // What the store adds on top of this is its own cost.

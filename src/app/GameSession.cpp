@@ -71,8 +71,9 @@ std::unique_ptr<GameSession> GameSession::OpenDataFolder(const LaunchOptions& op
     std::string importNote;
     SaveFolder::FinishInterrupted(*folder, importNote);
     if (!importNote.empty()) LogLine("import: " + importNote);
-    auto store =
-        SqlitePreferenceStore::Open((std::filesystem::path(*folder) / kStoreFileName).string(), error);
+    auto store = SqlitePreferenceStore::Open((std::filesystem::path(*folder) / kStoreFileName).string(),
+                                             error, SqlitePreferenceStore::Sync::Actions,
+                                             SqlitePreferenceStore::Journal::Kept);
     if (!store) {
         if (logOpen) {
             // Into the log file too, for whoever looks there later; main prints it on stderr.
@@ -259,7 +260,8 @@ void GameSession::RunPendingImport() {
             SaveFolder::Replace(dataFolder_, document, clock_->Now(), outcome.backup, outcome.error);
         std::string error;
         store_ = SqlitePreferenceStore::Open((std::filesystem::path(dataFolder_) / kStoreFileName).string(),
-                                             error);
+                                             error, SqlitePreferenceStore::Sync::Actions,
+                                             SqlitePreferenceStore::Journal::Kept);
         if (!store_) throw std::runtime_error(error);
     }
     LogLine(outcome.done

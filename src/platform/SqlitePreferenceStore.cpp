@@ -58,7 +58,8 @@ std::string MoveAside(const std::string& path, std::string& reason) {
 }  // namespace
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& path,
-                                                                   std::string& error, Sync sync) {
+                                                                   std::string& error, Sync sync,
+                                                                   Journal journal) {
     // Opening creates the file, so whether there was one is asked first: a
     // new game makes its table without a word, a file that has none is a
     // save that was lost and is said so.
@@ -115,7 +116,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
         }
         LogLine("preferences: '" + path + "' held no saved game (" + (zeroBytes ? "zero bytes" : "no table") +
                 "); it is kept as '" + keptAs + "' and a new game begins");
-        auto store = Open(path, error, sync);
+        auto store = Open(path, error, sync, journal);
         if (store) store->keptAside_ = keptAs;
         return store;
     }
@@ -129,6 +130,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::st
     if (!store->Prepare(reason)) {
         error = "cannot open preferences file '" + path + "': " + reason;
         return nullptr;
+    }
+    if (journal == Journal::Kept) {
+        int keep = 1;
+        store->keepJournal_ = sqlite3_file_control(raw, "main", SQLITE_FCNTL_PERSIST_WAL, &keep) == SQLITE_OK;
     }
     // Unreadable rows go to their copies at once, before anything can replace them.
     if (!store->moves_.empty() && !store->Save(true))
@@ -144,6 +149,28 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (HasUnsavedChanges() && !SaveUnsaved()) {
         LogLine("preferences: changes never reached '" + path_ + "': " + lastWriteError_);
     }
+    if (keepJournal_) StartJournalOver();
+}
+
+void SqlitePreferenceStore::StartJournalOver() {
+    // Everything in the log goes into the file, which is synced; the log then
+    // starts over with the next write, here one that rewrites the file's
+    // header as it is. SQLite's own fold at closing copies that one page, and
+    // the next open finds one frame to read, already in the file, instead of
+    // all the log held. Should any step be refused, the log stays as SQLite
+    // leaves it, which is just as safe, only slower to open.
+    int inLog = 0, copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db_.get(), "main", SQLITE_CHECKPOINT_RESTART, &inLog, &copied) !=
+            SQLITE_OK ||
+        inLog != copied)
+        return;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db_.get(), "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK) return;
+    Statement read(raw);
+    if (sqlite3_step(raw) != SQLITE_ROW) return;
+    const std::string rewrite = "PRAGMA user_version=" + std::to_string(sqlite3_column_int64(raw, 0));
+    read.reset();
+    sqlite3_exec(db_.get(), rewrite.c_str(), nullptr, nullptr, nullptr);
 }
 
 bool SqlitePreferenceStore::Prepare(std::string& error) {

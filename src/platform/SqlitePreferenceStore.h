@@ -53,8 +53,17 @@ class SqlitePreferenceStore : public PreferenceStore {
     // A file that is there but holds no game (zero bytes, or no table) is
     // logged and renamed beside it ("prefs.sqlite3.empty", ".empty2", ...),
     // and a new one made in its place: KeptAside() names where it went.
+    // What becomes of the write-ahead log when the store closes. Removed: it
+    // is folded into the file and deleted, as SQLite does. Kept (the game's
+    // own store): it is folded in and started over, so it holds nothing to
+    // recover, but keeps its size on the disk, and the next launch's first
+    // commits overwrite it instead of growing a new one (about a fifth less
+    // each on this machine's disk).
+    enum class Journal { Removed, Kept };
+
     static std::unique_ptr<SqlitePreferenceStore> Open(const std::string& path, std::string& error,
-                                                       Sync sync = Sync::Actions);
+                                                       Sync sync = Sync::Actions,
+                                                       Journal journal = Journal::Removed);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -114,6 +123,8 @@ class SqlitePreferenceStore : public PreferenceStore {
 
     SqlitePreferenceStore(Database db, std::string path, Sync sync);
     bool Save(bool durable);
+    // At closing, with the log kept: folds it into the file and starts it over.
+    void StartJournalOver();
     // Sets the file's sync level for the next commit, when it differs.
     bool SetFullSync(bool full);
     bool Prepare(std::string& error);
@@ -137,6 +148,7 @@ class SqlitePreferenceStore : public PreferenceStore {
     std::string path_;
     Statement upsert_, deleteOne_, deleteAll_, copyRow_, begin_, commit_, rollback_;
     Sync sync_;
+    bool keepJournal_ = false;
     // The level the file is set to now.
     bool fullSync_;
     PreferenceCache cache_;

@@ -1,16 +1,18 @@
 // SIGINT, SIGTERM and SIGHUP end the game as a quit does, headless between
 // two driver lines and in the window: a log line naming the signal, the store
-// closed (no -wal file left) and exit status 0; what was set before is there
-// at the next start.
+// closed (its write-ahead log, kept for the next launch, holds nothing the
+// file lacks) and exit status 0; what was set before is there at the next start.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,40 @@ namespace grovanta {
 namespace {
 
 using platform::testing::TempFolder;
+
+// Every row of a preferences file as text, read as SQLite reads it (its
+// write-ahead log included, if one lies beside it); empty if it cannot be read.
+std::map<std::string, std::string> Rows(const std::string& file) {
+    std::map<std::string, std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 2));
+                rows[key ? key : ""] =
+                    std::to_string(sqlite3_column_int(statement, 1)) + " " + (value ? value : "");
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+// The store was closed as a quit closes it: the file alone, copied without
+// its write-ahead log, holds every row the game sees, so nothing is left to
+// recover from the log.
+void ExpectNothingLeftToRecover(const std::string& folder) {
+    TempFolder alone;
+    std::filesystem::copy_file(std::filesystem::path(folder) / "prefs.sqlite3",
+                               std::filesystem::path(alone.Path()) / "prefs.sqlite3");
+    const auto withLog = Rows((std::filesystem::path(folder) / "prefs.sqlite3").string());
+    EXPECT_FALSE(withLog.empty());
+    EXPECT_EQ(Rows((std::filesystem::path(alone.Path()) / "prefs.sqlite3").string()), withLog);
+}
 
 std::vector<std::string> Headless(const std::string& folder) {
     return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};
@@ -42,8 +78,10 @@ TEST(EndSignals, EachEndsTheHeadlessGameCleanlyBetweenTwoLines) {
                       std::string::npos)
                 << game.ErrorText();
         }
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.Path()) / "prefs.sqlite3-wal"))
-            << name;
+        {
+            SCOPED_TRACE(name);
+            ExpectNothingLeftToRecover(data.Path());
+        }
         GameProcess again(Headless(data.Path()));
         EXPECT_EQ(again.Ask("get DataController.gold"), "4321") << name;
         EXPECT_EQ(again.Finish(), 0);
@@ -71,7 +109,7 @@ TEST(EndSignals, EachEndsTheGameInItsWindowCleanlyWithinFiveSeconds) {
                       std::string::npos)
                 << game.ErrorText();
         }
-        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data.Path()) / "prefs.sqlite3-wal"));
+        ExpectNothingLeftToRecover(data.Path());
         // The store and the folder's lock were let go: the next start plays on.
         GameProcess again(Headless(data.Path()));
         EXPECT_EQ(again.Ask("scene"), "Play_01");

@@ -82,6 +82,34 @@ TEST_F(SqlitePreferenceStoreTest, UsesWriteAheadJournal) {
     sqlite3_close(db);
 }
 
+// The game's own store keeps its write-ahead log between launches: at its
+// size, holding nothing to recover (the file alone has every value), so the
+// next launch's commits overwrite it instead of growing a new one.
+TEST_F(SqlitePreferenceStoreTest, AKeptJournalHoldsNothingToRecoverAndKeepsItsSize) {
+    namespace fs = std::filesystem;
+    auto launch = [&](int first, int commits) {
+        std::string error;
+        auto store = SqlitePreferenceStore::Open(path, error, SqlitePreferenceStore::Sync::Normal,
+                                                 SqlitePreferenceStore::Journal::Kept);
+        ASSERT_TRUE(store) << error;
+        for (int i = first; i < first + commits; ++i)
+            store->SetString("Gold", LongDigits() + std::to_string(i));
+    };
+    launch(0, 300);
+    const std::string log = path + "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    const auto size = fs::file_size(log);
+    EXPECT_GT(size, 0u);
+    TempFolder alone;
+    fs::copy_file(path, alone.File("prefs.sqlite3"));
+    EXPECT_EQ(FileValue(alone.File("prefs.sqlite3"), "Gold"), LongDigits() + "299");
+    launch(300, 200);
+    EXPECT_EQ(fs::file_size(log), size);
+    EXPECT_EQ(OpenOrFail(path)->GetString("Gold", ""), LongDigits() + "499");
+    // A store that does not keep it folds it in and removes it, as SQLite does.
+    EXPECT_FALSE(fs::exists(log));
+}
+
 // A new store is made whole beside its place and moved there, so a cut while
 // it is made leaves only that file, which the next start makes again.
 TEST_F(SqlitePreferenceStoreTest, ANewStoreIsMadeAsideOverWhatACutLeftThere) {
