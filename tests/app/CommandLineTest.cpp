@@ -49,6 +49,9 @@ TEST(CommandLine, PicksTheMode) {
         {{"--screenshot", "shot.png", "--after", "2.5"}, Mode::Screenshot},
         {{"--art-sheet", "art.png"}, Mode::ArtSheet},
         {{"--icon", "48", "icon.png"}, Mode::Icon},
+        {{"--replay", "bug.txt"}, Mode::Replay},
+        {{"--record", "bug.txt"}, Mode::Window},
+        {{"--headless", "--record", "bug.txt"}, Mode::Headless},
     };
     for (const Case& c : cases) {
         LaunchOptions options;
@@ -135,6 +138,15 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
         {{"--icon", "48", ""}, "--icon needs a file name"},
         {{"--icon", "48"}, "--icon needs a size and a file name"},
         {{"--version=1"}, "--version takes no value"},
+        {{"--replay", "a.txt", "--headless"}, "--replay goes alone: a recording holds all of its run"},
+        {{"--replay", "a.txt", "--seed", "3"}, "--replay goes alone: a recording holds all of its run"},
+        {{"--replay", "a.txt", "--data-dir", "d"}, "--replay goes alone: a recording holds all of its run"},
+        {{"--replay", "a.txt", "--record", "b.txt"}, "--replay goes alone: a recording holds all of its run"},
+        {{"--replay", ""}, "--replay needs a file name"},
+        {{"--record", ""}, "--record needs a file name"},
+        {{"--export", "a", "--record", "b.txt"}, "--export goes alone, or with --data-dir"},
+        {{"--record", "a.txt", "--screenshot", "a.png"},
+         "--record goes with a game in the window or --headless"},
         // Found by fuzzing: a word with a line break in it broke the one line in two.
         {{"-a\nb"}, "unknown option '-a\\x0ab' (see --help)"},
         {{"--seed", "1\r\x1b[2J"}, "--seed needs a whole number >= 0, got '1\\x0d\\x1b[2J'"},
@@ -151,8 +163,9 @@ TEST(CommandLine, RefusesWhatItDoesNotUnderstandWithOneReason) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--headless", "--screenshot", "--after", "--art-sheet", "--data-dir", "--seed",
-                               "--now", "--lang", "--set", "--icon", "--version", "--help"})
+    for (const char* option :
+         {"--headless", "--screenshot", "--after", "--art-sheet", "--data-dir", "--seed", "--now", "--lang",
+          "--set", "--icon", "--version", "--help", "--record", "--replay"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
