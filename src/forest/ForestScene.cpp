@@ -1,4 +1,5 @@
 // What of the forest's part of a scene cannot be written in its scene file.
+#include "forest/MergeIncomeRise.h"
 #include "platform/DataFile.h"
 #include "platform/Engine.h"
 #include "platform/Iso.h"
@@ -13,6 +14,19 @@ GROVANTA_SCENE_STEP(ForestProjection) {
     const float originY =
         static_cast<float>(file.Number(file.Table(file.Table(), "projection"), "originY", -50, 50));
     build.GetEngine().Iso().origin = {0, originY};
+}
+
+// The merge's income label: its rise, its seconds and its letters' size.
+GROVANTA_SCENE_STEP(MergeIncomeTuning) {
+    auto* rise = build.GetEngine().FindComponent<MergeIncomeRise>();
+    if (!rise) return;
+    const platform::DataFile file = platform::DataFile::LoadScene("comforts.toml");
+    const toml::table& t = file.Table(file.Table(), "MergeIncomeRise");
+    rise->risePixels = static_cast<float>(file.Number(t, "risePixels", 0, 1280));
+    rise->seconds = static_cast<float>(file.Number(t, "seconds", 0.1, 10));
+    const float fontSize = static_cast<float>(file.Number(t, "fontSize", 8, 96));
+    for (platform::Label* label : rise->labels)
+        if (label) label->fontSize = fontSize;
 }
 
 }  // namespace grovanta

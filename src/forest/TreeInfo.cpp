@@ -4,6 +4,7 @@
 #include "core/SceneController.h"
 #include "forest/BoardLinks.h"
 #include "forest/BoardModel.h"
+#include "forest/MergeIncomeRise.h"
 #include "forest/TileDestroy.h"
 #include "forest/TileSavePosition.h"
 #include "platform/Engine.h"
@@ -96,6 +97,9 @@ void TreeInfo::OnIsoTriggerEnter(IsoObject& other) {
         if (drag) drag->SetDropRefused(true);
         return;
     }
+    // Where the standing tree was, before it is parked: the survivor rises there.
+    if (!BoardOffScreen(GetEngine()))
+        if (auto* rise = GetEngine().FindComponent<MergeIncomeRise>()) rise->TreesMerged(b->Object());
     Merge(*b, touch.number);
     if (auto* board = GetEngine().FindComponent<TileSavePosition>()) board->CountMerge();
     // The survivor has risen before the edit mode ends, because ending it saves
