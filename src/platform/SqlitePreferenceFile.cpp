@@ -404,6 +404,14 @@ bool LoadRows(sqlite3* db, std::string& error,
     Statement statement(raw);
     int rc;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+        // Every writer of the game binds its keys as text: a key of another
+        // kind is found, moved and deleted by no text, so it is damage.
+        if (const int keyStorage = sqlite3_column_type(raw, 0); keyStorage != SQLITE_TEXT) {
+            error = keyStorage == SQLITE_BLOB ? "a key is stored as a blob of " +
+                                                    std::to_string(sqlite3_column_bytes(raw, 0)) + " bytes"
+                                              : std::string("a key is stored as ") + StorageName(keyStorage);
+            return false;
+        }
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(raw, 0)));
         std::optional<PreferenceValue> value;

@@ -227,6 +227,20 @@ const BadFile kBadFiles[] = {
      },
      "key 'Name' is a string but holds null"},
     {"KeyIndexDisagreesWithItsTable", KeyIndexDisagreesWithItsTable, "integrity check failed"},
+    // A key no writer of the game binds, which no text finds (found by fuzzing).
+    {"KeyStoredAsABlob",
+     [](const std::string& p) {
+         MakeStore(p);
+         RunSql(p, "INSERT INTO prefs VALUES(CAST('currentCoolTree' AS BLOB), 1, 3)");
+     },
+     "a key is stored as a blob of 15 bytes"},
+    {"KeyStoredAsNull",
+     [](const std::string& p) {
+         RunSql(p,
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value);"
+                "INSERT INTO prefs VALUES(NULL, 1, 3)");
+     },
+     "a key is stored as null"},
     // 2.7 KB whose row claims 64 MB, which the check read into memory before
     // it could find the damage (found by fuzzing).
     {"ClaimsAHugeRow",
