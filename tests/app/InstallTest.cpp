@@ -2,14 +2,13 @@
 // this build into a fresh prefix, then the installed program run from another
 // folder, moved, and with the checkout's data out of sight.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/TempFolder.h"
+#include "support/Shell.h"
 
 namespace grovanta {
 namespace {
@@ -33,25 +32,12 @@ std::string Quote(const std::string& text) {
     return quoted + "'";
 }
 
-// Standard output (and standard error, when asked) of a shell command, with its exit status.
-std::string Shell(const std::string& command, int& status, bool withErrors = false) {
-    std::string out;
-    // In braces: a here-document's last line stays its own.
-    FILE* p = popen(("{ " + command + "\n}" + (withErrors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
-    if (!p) return status = -1, out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, p)) out += buffer;
-    int raw = pclose(p);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
 // Installs this build into `prefix`; the installer's output on failure.
 ::testing::AssertionResult Install(const std::string& prefix) {
     int status = 0;
     std::string out = Shell(std::string(GROVANTA_CMAKE) + " --install " + Quote(GROVANTA_BUILD_DIR) +
                                 " --prefix " + Quote(prefix),
-                            status, true);
+                            status);
     if (status != 0) return ::testing::AssertionFailure() << "cmake --install: " << out;
     return ::testing::AssertionSuccess();
 }
@@ -121,9 +107,9 @@ TEST(InstalledGame, PutsEveryFileWhereTheDesktopLooks) {
                   {"desktop-file-validate", "desktop-file-validate " + Quote(desktopFile)}};
     for (const auto& check : checks) {
         int status = 0;
-        Shell(std::string("command -v ") + check.tool, status);
+        Shell(std::string("command -v ") + check.tool, status, ShellErrors::Dropped);
         if (status != 0) continue;
-        std::string out = Shell(check.check, status, true);
+        std::string out = Shell(check.check, status);
         EXPECT_EQ(status, 0) << out;
     }
 }
@@ -135,37 +121,40 @@ TEST(InstalledGame, PlaysFromAnotherFolderMovedOrWithTheCheckoutHidden) {
     fs::create_directories(elsewhere);
     int status = 0;
 
-    EXPECT_EQ(Shell(InstalledGame(prefix + "/bin/grovanta", elsewhere, "--version"), status),
-              std::string("grovanta ") + GROVANTA_VERSION + "\n");
+    EXPECT_EQ(
+        Shell(InstalledGame(prefix + "/bin/grovanta", elsewhere, "--version"), status, ShellErrors::Dropped),
+        std::string("grovanta ") + GROVANTA_VERSION + "\n");
     EXPECT_EQ(status, 0);
 
-    EXPECT_EQ(Shell(InstalledGame(prefix + "/bin/grovanta", elsewhere, HeadlessArgs("saves-1")), status),
+    EXPECT_EQ(Shell(InstalledGame(prefix + "/bin/grovanta", elsewhere, HeadlessArgs("saves-1")), status,
+                    ShellErrors::Dropped),
               kAnswers);
     EXPECT_EQ(status, 0);
 
     // The whole installation moved: it reads the data it carries, wherever that is now.
     const std::string moved = folder.File("moved");
     fs::rename(prefix, moved);
-    EXPECT_EQ(Shell(InstalledGame(moved + "/bin/grovanta", elsewhere, HeadlessArgs("saves-2")), status),
+    EXPECT_EQ(Shell(InstalledGame(moved + "/bin/grovanta", elsewhere, HeadlessArgs("saves-2")), status,
+                    ShellErrors::Dropped),
               kAnswers);
     EXPECT_EQ(status, 0);
 
     // The checkout's data folder hidden under an empty one, in a mount
     // namespace of this command alone (where the system allows one).
-    Shell("unshare --mount --propagation private true", status);
+    Shell("unshare --mount --propagation private true", status, ShellErrors::Dropped);
     if (status == 0) {
         const std::string hidden =
             "unshare --mount --propagation private sh -c " +
             Quote("mount -t tmpfs none " + Quote(GROVANTA_DATA_DIR) + " && " +
                   InstalledGame(moved + "/bin/grovanta", elsewhere, HeadlessArgs("saves-3")));
-        EXPECT_EQ(Shell(hidden, status), kAnswers);
+        EXPECT_EQ(Shell(hidden, status, ShellErrors::Dropped), kAnswers);
         EXPECT_EQ(status, 0);
     }
 
     // Without its data the installed game says where it looked, and stops.
     fs::rename(moved + "/share/grovanta", moved + "/share/elsewhere");
     const std::string said =
-        Shell(InstalledGame(moved + "/bin/grovanta", elsewhere, HeadlessArgs("saves-4")), status, true);
+        Shell(InstalledGame(moved + "/bin/grovanta", elsewhere, HeadlessArgs("saves-4")), status);
     EXPECT_EQ(status, 2);
     EXPECT_EQ(said, "grovanta: no game data found next to the program (" + moved + "/bin): looked in " +
                         moved + "/share/grovanta and " + moved + "/bin/data\n");

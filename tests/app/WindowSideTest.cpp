@@ -1,15 +1,14 @@
 // The real executable loads the window side (SDL, Cairo, fontconfig and the
 // sound libraries) only when something is to be drawn.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/TempFolder.h"
 #include "support/GameProcess.h"
+#include "support/Shell.h"
 
 namespace grovanta {
 namespace {
@@ -32,17 +31,6 @@ std::vector<std::string> WindowLibrariesIn(pid_t pid) {
     for (const char* library : kWindowLibraries)
         if (maps.find(std::string("/") + library) != std::string::npos) found.push_back(library);
     return found;
-}
-
-std::string Shell(const std::string& command, int& status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return status = -1, out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, p)) out += buffer;
-    const int raw = pclose(p);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
 }
 
 TEST(WindowSide, AHeadlessRunLoadsItOnlyForItsFirstScreenshot) {
@@ -85,10 +73,7 @@ TEST(WindowSide, TheWebClientIsLoadedByTheFirstRequestOnly) {
 // draw says which file is missing, as an error answer or at the start.
 TEST(WindowSide, WithoutItTheGameSaysSoAndStillPlaysHeadless) {
     TempFolder folder;
-    const std::string exe = folder.File("grovanta");
-    std::filesystem::copy_file(GROVANTA_EXE, exe);
-    // The game's data beside it, as a build folder has it.
-    std::filesystem::create_directory_symlink(GROVANTA_DATA_DIR, folder.File("data"));
+    const std::string exe = CopyOfTheGame(folder.Path(), GameData::Linked);
     int status = 0;
     const std::string headless =
         Shell("printf 'screenshot " + folder.File("shot.png") + "\\nscene\\n' | " + exe +

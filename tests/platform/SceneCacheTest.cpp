@@ -2,10 +2,8 @@
 // same scene as one from the files, and a copy that is damaged, stale or
 // foreign is never used: the files are read and checked again, faults and all.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +17,7 @@
 #include "scenes/SceneHooks.h"
 #include "support/GameProcess.h"
 #include "support/Harness.h"
+#include "support/Shell.h"
 
 namespace grovanta {
 namespace {
@@ -208,28 +207,14 @@ TEST(SceneCacheOfTheGame, IsKeptUnderXdgCacheHome) {
         unsetenv("XDG_CACHE_HOME");
 }
 
-// A copy of the game with its data beside it, as an install has it, so a
-// test may edit the data the real executable reads.
-std::string Shell(const std::string& command, int& status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return status = -1, out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, p)) out += buffer;
-    const int raw = pclose(p);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
-}
-
 // The text tables are kept as checked too, and a table edited since is read
 // and checked again: its fault still stops the start with its file and line.
 TEST(SceneCacheOfTheGame, ItsTextTablesAreKeptAndAnEditedOneIsCheckedAgain) {
     TempFolder root;
-    std::filesystem::copy_file(GROVANTA_EXE, root.File("grovanta"));
-    std::filesystem::copy(platform::DataDirectory(), root.File("data"),
-                          std::filesystem::copy_options::recursive);
+    // A copy of its own of the data beside the game, so the test may edit what the real executable reads.
+    const std::string exe = CopyOfTheGame(root.Path(), GameData::Copied);
     const std::string run = "printf 'frames 2\\ndump " + root.File("%s") +
-                            "\\n' | XDG_CACHE_HOME=" + root.File("cache") + " " + root.File("grovanta") +
+                            "\\n' | XDG_CACHE_HOME=" + root.File("cache") + " " + exe +
                             " --headless --data-dir " + root.File("%s") +
                             " --seed 3 --now '2024-03-01 12:00:00' --lang ko --set timeServerUrl=";
     auto play = [&](const std::string& dump, const std::string& folder, int& status) {

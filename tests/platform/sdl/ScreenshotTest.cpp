@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -11,6 +10,7 @@
 
 #include "platform/TempFolder.h"
 #include "support/Harness.h"
+#include "support/Shell.h"
 
 namespace grovanta {
 namespace {
@@ -76,17 +76,6 @@ TEST(Screenshot, UnwritableFileIsAnError) {
     Harness game;
     std::string answer = game.Command("screenshot /nonexistent-folder/for/sure/a.png");
     EXPECT_EQ(answer.rfind("error:", 0), 0u) << answer;
-}
-
-std::string Shell(const std::string& command, int& status) {
-    std::string out;
-    FILE* p = popen((command + " 2>&1").c_str(), "r");
-    if (!p) return status = -1, out;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, p)) out += buffer;
-    int raw = pclose(p);
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
 }
 
 // Two separate runs of the game: the same seed and start time give the same picture.
