@@ -15,13 +15,9 @@ using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 using platform::testing::WriteBytes;
 
-std::vector<std::string> Headless(const std::string& folder) {
-    return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};
-}
-
 TEST(DriverPipe, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
     TempFolder data;
-    GameProcess game(Headless(data.Path()));
+    GameProcess game(HeadlessOn(data.Path()));
     const std::pair<const char*, const char*> script[] = {
         {"scene", "Play_01"},
         {"frames 5", "ok"},
@@ -54,7 +50,7 @@ TEST(DriverPipe, AnswersEveryLineInOrderAndGoesOnAfterErrors) {
 // some out: SceneServices.TheLogFileNamesTheNullServicesAtEveryStart.)
 TEST(DriverPipe, NoStartNamesAServiceNotInTheGame) {
     TempFolder data;
-    GameProcess game(Headless(data.Path()));
+    GameProcess game(HeadlessOn(data.Path()));
     EXPECT_EQ(game.Ask("frames 2"), "ok");
     EXPECT_EQ(game.Ask("restart"), "ok");
     EXPECT_EQ(game.Finish(), 0);
@@ -67,14 +63,14 @@ TEST(DriverPipe, NoStartNamesAServiceNotInTheGame) {
 TEST(DriverPipe, WhatWasWrittenIsThereAtTheNextStart) {
     TempFolder data;
     {
-        GameProcess first(Headless(data.Path()));
+        GameProcess first(HeadlessOn(data.Path()));
         first.Send("set DataController.Dia 41\nset DataController.gold 5000\n");
         EXPECT_EQ(first.ReadLine(), "ok");
         EXPECT_EQ(first.ReadLine(), "ok");
         // The end of input ends the driver as quit does.
         EXPECT_EQ(first.Finish(), 0);
     }
-    GameProcess second(Headless(data.Path()));
+    GameProcess second(HeadlessOn(data.Path()));
     second.Send(
         "get DataController.Dia\nget DataController.gold\ncall BigIntegerCtrl_global.ChangeMoney 5000\n");
     EXPECT_EQ(second.ReadLine(), "41");
@@ -89,7 +85,7 @@ TEST(DriverPipe, WhatWasWrittenIsThereAtTheNextStart) {
 TEST(DriverPipe, OnAFirstStartTheDailyGiftsWaitForTheTutorial) {
     for (const char* lang : {"en", "ko"}) {
         TempFolder data;
-        std::vector<std::string> args = Headless(data.Path());
+        std::vector<std::string> args = HeadlessOn(data.Path());
         args.insert(args.end(), {"--lang", lang, "--set", "timeServerUrl="});
         GameProcess game(args);
         const std::pair<const char*, const char*> script[] = {
@@ -111,11 +107,11 @@ TEST(DriverPipe, OnAFirstStartTheDailyGiftsWaitForTheTutorial) {
 
 TEST(DriverPipe, ASecondGameOnTheSameDataFolderSaysSoAndExits2) {
     TempFolder data;
-    GameProcess first(Headless(data.Path()));
+    GameProcess first(HeadlessOn(data.Path()));
     first.Send("set DataController.Dia 9\n");
     ASSERT_EQ(first.ReadLine(), "ok");  // the first game is up and holds the folder
 
-    GameProcess second(Headless(data.Path()));
+    GameProcess second(HeadlessOn(data.Path()));
     EXPECT_EQ(second.Finish(), 2);
     EXPECT_NE(second.ErrorText().find("already running"), std::string::npos) << second.ErrorText();
     EXPECT_NE(second.ErrorText().find(data.Path()), std::string::npos) << second.ErrorText();
@@ -140,7 +136,7 @@ TEST(DriverPipe, ADamagedPreferencesFileIsNamedAndLeftAlone) {
         TempFolder data;
         const std::string file = data.File("prefs.sqlite3");
         WriteBytes(file, c.bytes);
-        GameProcess game(Headless(data.Path()));
+        GameProcess game(HeadlessOn(data.Path()));
         EXPECT_EQ(game.Finish(), 2) << c.name;
         EXPECT_NE(game.ErrorText().find(file), std::string::npos) << c.name << ": " << game.ErrorText();
         EXPECT_NE(game.ErrorText().find(c.reason), std::string::npos) << c.name << ": " << game.ErrorText();
@@ -154,7 +150,7 @@ TEST(DriverPipe, AStoreThatCannotBeOpenedIsNamedWithItsReason) {
     TempFolder data;
     const std::string file = data.File("prefs.sqlite3");
     ASSERT_EQ(mkdir(file.c_str(), 0700), 0);
-    GameProcess game(Headless(data.Path()));
+    GameProcess game(HeadlessOn(data.Path()));
     EXPECT_EQ(game.Finish(), 2);
     EXPECT_NE(game.ErrorText().find(file), std::string::npos) << game.ErrorText();
     struct stat info {};

@@ -59,17 +59,13 @@ void ExpectNothingLeftToRecover(const std::string& folder) {
     EXPECT_EQ(Rows((std::filesystem::path(alone.Path()) / "prefs.sqlite3").string()), withLog);
 }
 
-std::vector<std::string> Headless(const std::string& folder) {
-    return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};
-}
-
 TEST(EndSignals, EachEndsTheHeadlessGameCleanlyBetweenTwoLines) {
     const std::pair<int, const char*> signals[] = {
         {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
     for (auto [signal, name] : signals) {
         TempFolder data;
         {
-            GameProcess game(Headless(data.Path()));
+            GameProcess game(HeadlessOn(data.Path()));
             ASSERT_EQ(game.Ask("set DataController.gold 4321"), "ok") << name;
             ASSERT_EQ(kill(game.Pid(), signal), 0);
             // The input stays open: the signal alone ends the game.
@@ -82,7 +78,7 @@ TEST(EndSignals, EachEndsTheHeadlessGameCleanlyBetweenTwoLines) {
             SCOPED_TRACE(name);
             ExpectNothingLeftToRecover(data.Path());
         }
-        GameProcess again(Headless(data.Path()));
+        GameProcess again(HeadlessOn(data.Path()));
         EXPECT_EQ(again.Ask("get DataController.gold"), "4321") << name;
         EXPECT_EQ(again.Finish(), 0);
     }
@@ -111,7 +107,7 @@ TEST(EndSignals, EachEndsTheGameInItsWindowCleanlyWithinFiveSeconds) {
         }
         ExpectNothingLeftToRecover(data.Path());
         // The store and the folder's lock were let go: the next start plays on.
-        GameProcess again(Headless(data.Path()));
+        GameProcess again(HeadlessOn(data.Path()));
         EXPECT_EQ(again.Ask("scene"), "Play_01");
         EXPECT_EQ(again.Finish(), 0);
     }
@@ -119,7 +115,7 @@ TEST(EndSignals, EachEndsTheGameInItsWindowCleanlyWithinFiveSeconds) {
 
 TEST(EndSignals, ALineBeingRunIsAnsweredBeforeTheGameEnds) {
     TempFolder data;
-    GameProcess game(Headless(data.Path()));
+    GameProcess game(HeadlessOn(data.Path()));
     ASSERT_EQ(game.Ask("scene"), "Play_01");
     // Two lines in one write: the signal comes while the first is running
     // or before the second is read; every line the game started is answered.

@@ -326,12 +326,11 @@ TEST(RecordReplayCommandLine, TheReplayOfAHeadlessRecordingPrintsItsHashAndTouch
     }
     const std::string home = folder.File("home");
     std::filesystem::create_directories(home);
-    GameProcess replay({"--replay", file},
-                       {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
-                        "XDG_CONFIG_HOME=" + home + "/config", "XDG_STATE_HOME=" + home + "/state"});
-    const int status = replay.Finish();
-    EXPECT_EQ(status, 0) << replay.ErrorText();
-    std::string out = replay.RemainingOutput();
+    const GameRun replay = RunToTheEnd(
+        {"--replay", file}, {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
+                             "XDG_CONFIG_HOME=" + home + "/config", "XDG_STATE_HOME=" + home + "/state"});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    std::string out = replay.out;
     ASSERT_FALSE(out.empty());
     out.pop_back();
     EXPECT_EQ(out.substr(out.rfind('\n') + 1), logged) << out;

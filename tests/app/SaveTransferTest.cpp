@@ -26,23 +26,8 @@ using platform::testing::TempFolder;
 using platform::testing::WriteBytes;
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
-
-Outcome RunTool(const std::vector<std::string>& args) {
-    GameProcess tool(args);
-    Outcome outcome;
-    outcome.status = tool.Finish();
-    outcome.out = tool.RemainingOutput();
-    outcome.err = tool.ErrorText();
-    return outcome;
-}
-
 std::vector<std::string> Headless(const std::string& folder) {
-    return {"--headless", "--data-dir",          folder,  "--seed",           "3",
-            "--now",      "2024-03-01 12:00:00", "--set", "playerName=tester"};
+    return HeadlessOn(folder, {"--set", "playerName=tester"});
 }
 
 // Every file below `folder` with its bytes and its modification time: what
@@ -122,7 +107,8 @@ TEST(SaveTransfer, AGameExportedAndImportedIntoAFreshFolderIsTheSameGame) {
     Play(first.Path());
     const auto before = Snapshot(first.Path());
 
-    const Outcome exported = RunTool({"--data-dir", first.Path(), "--export", files.File("game.grovanta")});
+    const GameRun exported =
+        RunToTheEnd({"--data-dir", first.Path(), "--export", files.File("game.grovanta")});
     ASSERT_EQ(exported.status, 0) << exported.err;
     EXPECT_EQ(exported.err, "");
     EXPECT_NE(exported.out.find("exported "), std::string::npos) << exported.out;
@@ -132,14 +118,14 @@ TEST(SaveTransfer, AGameExportedAndImportedIntoAFreshFolderIsTheSameGame) {
     EXPECT_EQ(Snapshot(first.Path()), before);
 
     const std::string fresh = second.File("new");
-    const Outcome imported = RunTool({"--data-dir", fresh, "--import", files.File("game.grovanta")});
+    const GameRun imported = RunToTheEnd({"--data-dir", fresh, "--import", files.File("game.grovanta")});
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(imported.err, "");
     EXPECT_NE(imported.out.find("imported "), std::string::npos) << imported.out;
     EXPECT_EQ(imported.out.find("kept in"), std::string::npos) << "a fresh folder has no game to keep";
 
     // Every stored key with its type and value, and every score, as the first folder has them.
-    const Outcome again = RunTool({"--data-dir", fresh, "--export", files.File("again.grovanta")});
+    const GameRun again = RunToTheEnd({"--data-dir", fresh, "--export", files.File("again.grovanta")});
     ASSERT_EQ(again.status, 0) << again.err;
     const platform::SaveDocument a = Document(files.File("game.grovanta"));
     const platform::SaveDocument b = Document(files.File("again.grovanta"));
@@ -162,7 +148,7 @@ TEST(SaveTransfer, AGameExportedAndImportedIntoAFreshFolderIsTheSameGame) {
 TEST(SaveTransfer, AnImportKeepsTheGameItReplacesAndWhatAKilledGameLeftInItsJournal) {
     TempFolder data, other, files;
     Play(other.Path());
-    ASSERT_EQ(RunTool({"--data-dir", other.Path(), "--export", files.File("other.grovanta")}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", other.Path(), "--export", files.File("other.grovanta")}).status, 0);
     // A game killed just after a press: its last commit is only in the write-ahead log.
     {
         GameProcess game(Headless(data.Path()));
@@ -173,7 +159,7 @@ TEST(SaveTransfer, AnImportKeepsTheGameItReplacesAndWhatAKilledGameLeftInItsJour
     ASSERT_TRUE(fs::exists(data.File("prefs.sqlite3-wal")));
     // The export of the killed game has that press, and leaves its journal as it was.
     const auto killed = Snapshot(data.Path());
-    ASSERT_EQ(RunTool({"--data-dir", data.Path(), "--export", files.File("killed.grovanta")}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", data.Path(), "--export", files.File("killed.grovanta")}).status, 0);
     EXPECT_EQ(Snapshot(data.Path()), killed);
     const platform::SaveDocument lastPress = Document(files.File("killed.grovanta"));
     EXPECT_TRUE(std::any_of(lastPress.prefs.begin(), lastPress.prefs.end(), [](const auto& p) {
@@ -181,17 +167,18 @@ TEST(SaveTransfer, AnImportKeepsTheGameItReplacesAndWhatAKilledGameLeftInItsJour
                platform::SameValue(p.second, platform::PreferenceValue(int32_t{77}));
     }));
 
-    const Outcome imported = RunTool({"--data-dir", data.Path(), "--import", files.File("other.grovanta")});
+    const GameRun imported =
+        RunToTheEnd({"--data-dir", data.Path(), "--import", files.File("other.grovanta")});
     ASSERT_EQ(imported.status, 0) << imported.err;
     const size_t kept = imported.out.find("kept in '");
     ASSERT_NE(kept, std::string::npos) << imported.out;
     const std::string backup = imported.out.substr(kept + 9, imported.out.find('\'', kept + 9) - kept - 9);
     EXPECT_EQ(fs::path(backup).parent_path(), fs::path(data.Path()));
     // The stale journal was not replayed into the new game.
-    ASSERT_EQ(RunTool({"--data-dir", data.Path(), "--export", files.File("now.grovanta")}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", data.Path(), "--export", files.File("now.grovanta")}).status, 0);
     EXPECT_EQ(Document(files.File("now.grovanta")).prefs, Document(files.File("other.grovanta")).prefs);
     // The copy kept is a data folder of its own, press included.
-    ASSERT_EQ(RunTool({"--data-dir", backup, "--export", files.File("backup.grovanta")}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", backup, "--export", files.File("backup.grovanta")}).status, 0);
     EXPECT_EQ(Document(files.File("backup.grovanta")).prefs, lastPress.prefs);
 }
 
@@ -199,7 +186,7 @@ TEST(SaveTransfer, RefusalsEndWithOneLineAndStatusTwoAndChangeNothing) {
     TempFolder data, files;
     Play(data.Path());
     const std::string good = files.File("good.grovanta");
-    ASSERT_EQ(RunTool({"--data-dir", data.Path(), "--export", good}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", data.Path(), "--export", good}).status, 0);
     const std::string bytes = ReadBytes(good);
     auto file = [&](const std::string& name, const std::string& content) {
         WriteBytes(files.File(name), content);
@@ -245,7 +232,7 @@ TEST(SaveTransfer, RefusalsEndWithOneLineAndStatusTwoAndChangeNothing) {
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--data-dir", data.Path()};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        const Outcome outcome = RunTool(args);
+        const GameRun outcome = RunToTheEnd(args);
         EXPECT_EQ(outcome.status, 2) << c.name;
         EXPECT_EQ(outcome.out, "") << c.name;
         ASSERT_FALSE(outcome.err.empty()) << c.name;
@@ -277,7 +264,7 @@ TEST(SaveTransfer, RefusalsEndWithOneLineAndStatusTwoAndChangeNothing) {
          "no such folder"},
     };
     for (const FolderCase& c : folders) {
-        const Outcome outcome = RunTool(c.args);
+        const GameRun outcome = RunToTheEnd(c.args);
         EXPECT_EQ(outcome.status, 2) << c.name;
         EXPECT_NE(outcome.err.find(c.says), std::string::npos) << c.name << ": " << outcome.err;
         EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1)
@@ -290,12 +277,12 @@ TEST(SaveTransfer, RefusalsEndWithOneLineAndStatusTwoAndChangeNothing) {
 TEST(SaveTransfer, NeitherRunsWhileAGameHoldsTheFolder) {
     TempFolder data, files;
     Play(data.Path());
-    ASSERT_EQ(RunTool({"--data-dir", data.Path(), "--export", files.File("game.grovanta")}).status, 0);
+    ASSERT_EQ(RunToTheEnd({"--data-dir", data.Path(), "--export", files.File("game.grovanta")}).status, 0);
     GameProcess game(Headless(data.Path()));
     ASSERT_EQ(game.Ask("frames 1"), "ok");
     const auto before = Snapshot(data.Path());
     for (const char* mode : {"--export", "--import"}) {
-        const Outcome outcome = RunTool({"--data-dir", data.Path(), mode, files.File("game.grovanta")});
+        const GameRun outcome = RunToTheEnd({"--data-dir", data.Path(), mode, files.File("game.grovanta")});
         EXPECT_EQ(outcome.status, 2) << mode;
         EXPECT_EQ(outcome.err, std::string("grovanta: cannot ") + (mode[2] == 'e' ? "export" : "import") +
                                    ": another Grovanta is already running with the data folder '" +
@@ -320,7 +307,7 @@ TEST(SaveTransfer, TheCommandLineTakesOnlyTheFolderBesideThem) {
         {{"--import="}, "grovanta: --import needs a file name\n"},
     };
     for (const Case& c : cases) {
-        const Outcome outcome = RunTool(c.args);
+        const GameRun outcome = RunToTheEnd(c.args);
         EXPECT_EQ(outcome.status, 2) << c.args[0];
         EXPECT_EQ(outcome.err, c.says);
     }

@@ -21,10 +21,7 @@ using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 using platform::testing::WriteBytes;
 
-std::vector<std::string> Headless(const std::string& folder) {
-    return {"--headless", "--data-dir",          folder,   "--seed", "3",
-            "--now",      "2024-03-01 12:00:00", "--lang", "en"};
-}
+std::vector<std::string> Headless(const std::string& folder) { return HeadlessOn(folder, {"--lang", "en"}); }
 
 // A file in the store's place that holds no game: it is kept beside the new
 // one, byte for byte, the log says so, and the player is told once.

@@ -18,8 +18,7 @@ using platform::SqlitePreferenceStore;
 using platform::testing::TempFolder;
 
 std::vector<std::string> Headless(const std::string& folder, const std::string& killPoint) {
-    std::vector<std::string> args = {"--headless", "--data-dir",         folder, "--seed", "3",
-                                     "--now",      "2024-03-01 12:00:00"};
+    std::vector<std::string> args = HeadlessOn(folder);
     if (!killPoint.empty()) args.insert(args.end(), {"--set", "storeKillAt=" + killPoint});
     return args;
 }

@@ -16,10 +16,6 @@ namespace {
 using platform::testing::ReadBytes;
 using platform::testing::TempFolder;
 
-std::vector<std::string> Headless(const std::string& folder) {
-    return {"--headless", "--data-dir", folder, "--seed", "3", "--now", "2024-03-01 12:00:00"};
-}
-
 // The libraries of the window side, by the start of their file names.
 const char* const kWindowLibraries[] = {"grovanta-window.so", "libSDL2-2.0", "libSDL2_ttf",  "libSDL2_mixer",
                                         "libSDL2_image",      "libcairo",    "libfontconfig"};
@@ -35,7 +31,7 @@ std::vector<std::string> WindowLibrariesIn(pid_t pid) {
 
 TEST(WindowSide, AHeadlessRunLoadsItOnlyForItsFirstScreenshot) {
     TempFolder data;
-    GameProcess game(Headless(data.Path()));
+    GameProcess game(HeadlessOn(data.Path()));
     ASSERT_EQ(game.Ask("frames 30"), "ok");
     EXPECT_EQ(WindowLibrariesIn(game.Pid()), std::vector<std::string>{});
     ASSERT_EQ(game.Ask("screenshot " + data.File("shot.png")), "ok") << game.ErrorText();
@@ -48,7 +44,7 @@ TEST(WindowSide, AHeadlessRunLoadsItOnlyForItsFirstScreenshot) {
 // The web client's libraries (cpp-httplib, OpenSSL) wait for the first request too.
 TEST(WindowSide, TheWebClientIsLoadedByTheFirstRequestOnly) {
     TempFolder data;
-    std::vector<std::string> args = Headless(data.Path());
+    std::vector<std::string> args = HeadlessOn(data.Path());
     args.insert(args.end(), {"--set", "timeServerUrl="});
     GameProcess game(args);
     ASSERT_EQ(game.Ask("frames 30"), "ok");

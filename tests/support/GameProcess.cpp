@@ -149,4 +149,20 @@ void GameProcess::Wait() {
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+GameRun RunToTheEnd(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+    GameProcess game(args, environment);
+    GameRun run;
+    run.status = game.Finish();
+    run.out = game.RemainingOutput();
+    run.err = game.ErrorText();
+    return run;
+}
+
+std::vector<std::string> HeadlessOn(const std::string& folder, const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"--headless", "--data-dir",         folder, "--seed", "3",
+                                     "--now",      "2024-03-01 12:00:00"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
 }  // namespace grovanta

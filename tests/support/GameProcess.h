@@ -52,4 +52,16 @@ class GameProcess {
     std::string outBuffer_, errText_;
 };
 
+// A run of the game to its end with nothing on standard input, as a
+// command-line tool runs: its exit status and all it wrote on each stream.
+struct GameRun {
+    int status = -1;
+    std::string out, err;
+};
+GameRun RunToTheEnd(const std::vector<std::string>& args, const std::vector<std::string>& environment = {});
+
+// The arguments of a headless game on `folder` with the tests' seed and start
+// time, followed by `more`.
+std::vector<std::string> HeadlessOn(const std::string& folder, const std::vector<std::string>& more = {});
+
 }  // namespace grovanta

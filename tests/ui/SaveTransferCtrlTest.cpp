@@ -197,8 +197,7 @@ TEST(SaveTransferCtrl, AConfirmedImportReplacesTheGameAndStartsItAgain) {
 // the game before it beside them, and the game goes on from the new one.
 TEST(SaveTransferCtrl, InTheRealGameTheImportKeepsTheGameBeforeItBesideTheStore) {
     TempFolder data, documents;
-    GameProcess game({"--headless", "--data-dir", data.Path(), "--seed", "3", "--now", "2024-03-01 12:00:00",
-                      "--lang", "en", "--set", "savesFolder=" + documents.Path()});
+    GameProcess game(HeadlessOn(data.Path(), {"--lang", "en", "--set", "savesFolder=" + documents.Path()}));
     ASSERT_EQ(game.Ask("frames 2"), "ok");
     ASSERT_EQ(game.Ask("pref set Marker int 1"), "ok");
     ASSERT_EQ(game.Ask("call SaveTransferCtrl.Export"), "ok");
