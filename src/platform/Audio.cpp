@@ -54,6 +54,25 @@ void AudioOutput::SetVolume(float volume) {
     DoVolume(volume_);
 }
 
+void AudioOutput::SetMusicVolume(float volume) {
+    volume = std::clamp(volume, 0.f, 1.f);
+    if (volume == musicVolume_) return;
+    musicVolume_ = volume;
+    DoKindVolumes();
+}
+
+void AudioOutput::SetEffectsVolume(float volume) {
+    volume = std::clamp(volume, 0.f, 1.f);
+    if (volume == effectsVolume_) return;
+    effectsVolume_ = volume;
+    DoKindVolumes();
+}
+
+float AudioOutput::VoiceVolume(const Voice& voice) const {
+    if (voice.mute) return 0;
+    return voice.loop ? musicVolume_ : effectsVolume_;
+}
+
 void AudioOutput::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
@@ -67,6 +86,8 @@ const AudioOutput::Voice* AudioOutput::FindVoice(uint64_t voice) const {
 
 void AudioOutput::TakeOver(const AudioOutput& previous) {
     SetVolume(previous.Volume());
+    SetMusicVolume(previous.MusicVolume());
+    SetEffectsVolume(previous.EffectsVolume());
     for (const auto& [id, v] : previous.Voices()) {
         Voice& mine = voices_[id];
         mine.pitch = v.pitch;
@@ -92,6 +113,9 @@ void SilentAudio::DoOneShot(uint64_t, const std::string& clip, float) { calls_.p
 
 void SilentAudio::DoVolume(float volume) { calls_.push_back("Volume " + FormatFloat(volume)); }
 void SilentAudio::DoPause(bool paused) { calls_.push_back(paused ? "Pause 1" : "Pause 0"); }
+void SilentAudio::DoKindVolumes() {
+    calls_.push_back("Music " + FormatFloat(MusicVolume()) + " Effects " + FormatFloat(EffectsVolume()));
+}
 
 int SilentAudio::OneShotCount(const std::string& clip) const {
     return static_cast<int>(std::count(calls_.begin(), calls_.end(), "OneShot " + clip));

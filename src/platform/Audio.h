@@ -12,8 +12,9 @@ class Engine;
 // Sound as the game asks for it. Every sound source owns one voice: one clip
 // at a time from its beginning, looping or not, with its own mute and pitch;
 // one-shot clips play over a voice with its mute and pitch of the moment; and
-// a global volume over everything. Clips are named ("Music", "Pop", "Chime",
-// "Click"); the output knows what they sound like.
+// a global volume over everything, under which music (a voice's looped clip)
+// and effects (clips played once and one-shots) have volumes of their own. Clips are named ("Music", "Pop",
+// "Chime", "Click"); the output knows what they sound like.
 //
 // This class keeps what every voice is doing, so a newly installed output can
 // take over the sound of the one before it; implementations only make noise.
@@ -43,6 +44,14 @@ class AudioOutput {
     // The global volume, 0 to 1, over every voice and one-shot.
     void SetVolume(float volume);
     float Volume() const { return volume_; }
+    // The music's and the effects' volumes, 0 to 1, under the global one. A
+    // muted voice stays silent whatever they are.
+    void SetMusicVolume(float volume);
+    void SetEffectsVolume(float volume);
+    float MusicVolume() const { return musicVolume_; }
+    float EffectsVolume() const { return effectsVolume_; }
+    // The volume a voice's clip plays at: its kind's, or 0 while it is muted.
+    float VoiceVolume(const Voice& voice) const;
     // Everything holds where it is, and goes on from there when unpaused (a
     // video in front of the game).
     void SetPaused(bool paused);
@@ -62,10 +71,14 @@ class AudioOutput {
     virtual void DoOneShot(uint64_t voice, const std::string& clip, float pitch) = 0;
     virtual void DoVolume(float volume) = 0;
     virtual void DoPause(bool) {}
+    // The music's or the effects' volume changed: what plays takes it at once.
+    virtual void DoKindVolumes() {}
 
   private:
     std::map<uint64_t, Voice> voices_;
     float volume_ = 1;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
     bool paused_ = false;
 };
 
@@ -74,7 +87,7 @@ class AudioOutput {
 class SilentAudio : public AudioOutput {
   public:
     // Every request in order, as text: "Play Music loop", "Stop", "Mute 1",
-    // "OneShot Pop", "Volume 0", "Pause 1", ...
+    // "OneShot Pop", "Volume 0", "Pause 1", "Music 0.5 Effects 1", ...
     const std::vector<std::string>& Calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // How many times `clip` was played as a one-shot.
@@ -89,6 +102,7 @@ class SilentAudio : public AudioOutput {
     void DoOneShot(uint64_t voice, const std::string& clip, float pitch) override;
     void DoVolume(float volume) override;
     void DoPause(bool paused) override;
+    void DoKindVolumes() override;
 
   private:
     std::vector<std::string> calls_;

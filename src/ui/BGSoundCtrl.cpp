@@ -1,7 +1,13 @@
 #include "ui/BGSoundCtrl.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Audio.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "platform/UnreadValues.h"
+#include "platform/Value.h"
 
 namespace grovanta {
 
@@ -16,7 +22,59 @@ void BGSoundCtrl::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void BGSoundCtrl::Start() { StartSound(); }
+void BGSoundCtrl::Start() {
+    StartVolumes();
+    StartSound();
+}
+
+namespace {
+
+constexpr float kFullVolume = 1;
+
+// A stored volume as the store's rule reads it: a value of another type that
+// holds no float, or one outside 0..1, is kept aside and the volume is full.
+float StoredVolume(PreferenceStore& prefs, const char* key) {
+    const float volume = ReadFloatOrKeep(prefs, key, kFullVolume);
+    if (std::isfinite(volume) && volume >= 0 && volume <= 1) return volume;
+    KeepUnread(prefs, key, "not a volume from 0 to 1; using 1");
+    return kFullVolume;
+}
+
+}  // namespace
+
+void BGSoundCtrl::StartVolumes() {
+    AudioOutput& audio = GetEngine().Audio();
+    audio.SetMusicVolume(StoredVolume(GetEngine().Prefs(), kMusicVolumeKey));
+    audio.SetEffectsVolume(StoredVolume(GetEngine().Prefs(), kEffectsVolumeKey));
+    if (musicSlider) {
+        musicSlider->value = audio.MusicVolume();
+        musicSlider->onValueChanged = [this](float v) { SetMusicVolume(v); };
+    }
+    if (effectsSlider) {
+        effectsSlider->value = audio.EffectsVolume();
+        effectsSlider->onValueChanged = [this](float v) { SetEffectsVolume(v); };
+    }
+}
+
+void BGSoundCtrl::SetVolume(bool music, float volume) {
+    volume = std::isfinite(volume) ? std::clamp(volume, 0.f, 1.f) : kFullVolume;
+    GetEngine().Prefs().SetFloat(music ? kMusicVolumeKey : kEffectsVolumeKey, volume);
+    AudioOutput& audio = GetEngine().Audio();
+    if (music)
+        audio.SetMusicVolume(volume);
+    else
+        audio.SetEffectsVolume(volume);
+    // The slider shows it without calling back here.
+    if (Slider* slider = music ? musicSlider : effectsSlider) slider->value = volume;
+}
+
+void BGSoundCtrl::SetMusicVolume(float volume) { SetVolume(true, volume); }
+
+void BGSoundCtrl::SetEffectsVolume(float volume) { SetVolume(false, volume); }
+
+float BGSoundCtrl::MusicVolume() const { return GetEngine().Audio().MusicVolume(); }
+
+float BGSoundCtrl::EffectsVolume() const { return GetEngine().Audio().EffectsVolume(); }
 
 // The object's own source. Taken whenever it is needed, not only when the music
 // starts: a game switched off at launch never starts the music, and its effects
@@ -86,6 +144,12 @@ GROVANTA_REGISTER(BGSoundCtrl) {
     r.Field("audioSource", &BGSoundCtrl::audioSource);
     r.Field("soundOnBtn", &BGSoundCtrl::soundOnBtn);
     r.Field("soundOffBtn", &BGSoundCtrl::soundOffBtn);
+    r.Field("musicSlider", &BGSoundCtrl::musicSlider);
+    r.Field("effectsSlider", &BGSoundCtrl::effectsSlider);
+    r.ReadOnly("musicVolume", &BGSoundCtrl::MusicVolume);
+    r.ReadOnly("effectsVolume", &BGSoundCtrl::EffectsVolume);
+    r.Op("SetMusicVolume", &BGSoundCtrl::SetMusicVolume);
+    r.Op("SetEffectsVolume", &BGSoundCtrl::SetEffectsVolume);
 }
 
 }  // namespace grovanta

@@ -28,6 +28,32 @@ TEST(SilentAudio, VolumeStaysBetweenSilenceAndFull) {
     }
 }
 
+// Music is a voice's looped clip, effects are clips played once and
+// one-shots; each plays at its kind's volume, and a muted voice at none.
+TEST(AudioOutput, MusicAndEffectsHaveVolumesOfTheirOwn) {
+    SilentAudio audio;
+    audio.Play(1, "Music", true);
+    audio.Play(2, "Pop", false);
+    audio.SetMusicVolume(0.25f);
+    audio.SetEffectsVolume(2);
+    EXPECT_EQ(audio.MusicVolume(), 0.25f);
+    EXPECT_EQ(audio.EffectsVolume(), 1.f) << "kept within 0..1";
+    EXPECT_EQ(audio.VoiceVolume(*audio.FindVoice(1)), 0.25f);
+    EXPECT_EQ(audio.VoiceVolume(*audio.FindVoice(2)), 1.f);
+    audio.SetEffectsVolume(0.5f);
+    EXPECT_EQ(audio.VoiceVolume(*audio.FindVoice(2)), 0.5f);
+    audio.SetMute(1, true);
+    EXPECT_EQ(audio.VoiceVolume(*audio.FindVoice(1)), 0.f);
+    EXPECT_EQ(audio.MusicVolume(), 0.25f) << "muting leaves the volume";
+    EXPECT_EQ(audio.Volume(), 1.f) << "the global volume is apart";
+    // The same volume again asks the output for nothing.
+    audio.ClearCalls();
+    audio.SetMusicVolume(0.25f);
+    EXPECT_TRUE(audio.Calls().empty());
+    audio.SetMusicVolume(0);
+    EXPECT_EQ(audio.Calls(), (std::vector<std::string>{"Music 0 Effects 0.5"}));
+}
+
 TEST(SilentAudio, AReleasedVoiceStopsAndIsForgotten) {
     SilentAudio audio;
     audio.Play(4, "Music", true);
@@ -45,6 +71,8 @@ TEST(AudioOutput, TakeOverGoesOnWithTheMusicItsMuteAndTheVolume) {
     before.SetPitch(1, 1.2f);
     before.Play(2, "Pop", false);  // a clip that plays once is not started again
     before.SetVolume(0);
+    before.SetMusicVolume(0.3f);
+    before.SetEffectsVolume(0.6f);
     SilentAudio after;
     after.TakeOver(before);
     ASSERT_NE(after.FindVoice(1), nullptr);
@@ -54,6 +82,8 @@ TEST(AudioOutput, TakeOverGoesOnWithTheMusicItsMuteAndTheVolume) {
     EXPECT_EQ(after.StartCount("Music"), 1);
     EXPECT_EQ(after.StartCount("Pop"), 0);
     EXPECT_EQ(after.Volume(), 0.f);
+    EXPECT_EQ(after.MusicVolume(), 0.3f);
+    EXPECT_EQ(after.EffectsVolume(), 0.6f);
 }
 
 TEST(AudioOutput, InstallingAnOutputMovesTheSoundAndBackAgain) {

@@ -19,6 +19,9 @@ namespace {
 constexpr int kVoiceChannels = 8;
 constexpr int kChannels = 32;
 
+// A volume of 0 to 1 as the mixer's channel volume.
+int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
 // ALSA's own error handler, C-variadic as libasound calls it: says nothing.
 extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -115,7 +118,7 @@ void SdlAudio::DoPlay(uint64_t voice, const Voice& state) {
     if (ch < 0) return;
     Mix_HaltChannel(ch);
     if (!chunk) return;
-    Mix_Volume(ch, state.mute ? 0 : MIX_MAX_VOLUME);
+    Mix_Volume(ch, MixVolume(VoiceVolume(state)));
     Mix_PlayChannel(ch, chunk, state.loop ? -1 : 0);
 }
 
@@ -124,8 +127,9 @@ void SdlAudio::DoStop(uint64_t voice) {
     if (!FindVoice(voice)) channels_.erase(voice);
 }
 
-void SdlAudio::DoMute(uint64_t voice, bool mute) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, mute ? 0 : MIX_MAX_VOLUME);
+void SdlAudio::DoMute(uint64_t voice, bool) {
+    const Voice* state = FindVoice(voice);
+    if (int ch = ChannelOf(voice); ch >= 0 && state) Mix_Volume(ch, MixVolume(VoiceVolume(*state)));
 }
 
 void SdlAudio::DoOneShot(uint64_t, const std::string& clip, float pitch) {
@@ -133,11 +137,23 @@ void SdlAudio::DoOneShot(uint64_t, const std::string& clip, float pitch) {
     if (!chunk) return;
     // All free channels busy: a button hammered very fast just skips a click.
     int ch = Mix_PlayChannel(-1, chunk, 0);
-    if (ch >= 0) Mix_Volume(ch, MIX_MAX_VOLUME);
+    if (ch >= 0) Mix_Volume(ch, MixVolume(EffectsVolume()));
 }
 
 void SdlAudio::DoVolume(float volume) {
     Mix_MasterVolume(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+}
+
+// The voices' channels take their kind's volume, and the one-shots still
+// sounding on the free channels the effects'.
+void SdlAudio::DoKindVolumes() {
+    std::set<int> voiceChannels;
+    for (const auto& [voice, ch] : channels_) {
+        voiceChannels.insert(ch);
+        if (const Voice* state = FindVoice(voice)) Mix_Volume(ch, MixVolume(VoiceVolume(*state)));
+    }
+    for (int ch = kVoiceChannels; ch < kChannels; ++ch)
+        if (!voiceChannels.count(ch)) Mix_Volume(ch, MixVolume(EffectsVolume()));
 }
 
 void SdlAudio::DoPause(bool paused) {

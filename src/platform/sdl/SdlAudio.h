@@ -36,6 +36,7 @@ class SdlAudio : public AudioOutput {
     void DoOneShot(uint64_t voice, const std::string& clip, float pitch) override;
     void DoVolume(float volume) override;
     void DoPause(bool paused) override;
+    void DoKindVolumes() override;
 
   private:
     SdlAudio() = default;
