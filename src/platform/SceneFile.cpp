@@ -26,16 +26,18 @@ namespace grovanta::platform {
 namespace {
 
 // A value of a scene file, with the line it was written on.
+// A scene holds tens of thousands of these, read back from the kept copy at
+// every start: the small members go together, so each node takes 104 bytes.
 struct Node {
-    enum Kind { None, Bool, Int, Double, String, List, Table } kind = None;
+    enum Kind : uint8_t { None, Bool, Int, Double, String, List, Table } kind = None;
     bool b = false;
+    uint32_t line = 0;
     int64_t i = 0;
     double d = 0;
     std::string s;
     std::vector<Node> list;
     struct Field;
     std::vector<Field> table;  // in the order written
-    uint32_t line = 0;
 
     const Node* Get(std::string_view key) const;
 };
