@@ -111,6 +111,30 @@ const std::string& ProgramBuildId() {
     return id;
 }
 
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st = {};
+    // One byte more than the file holds, so the read that finds its end needs no growth.
+    bytes.resize(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 4096);
+    size_t done = 0;
+    bool read = true;
+    while (true) {
+        if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            read = n == 0;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return read;
+}
+
 std::optional<std::string> ReadCacheFile(const std::string& name, uint64_t key) {
     if (Folder().empty()) return std::nullopt;
     const std::string path = (std::filesystem::path(Folder()) / name).string();

@@ -27,6 +27,11 @@ uint64_t HashBytes(std::string_view bytes, uint64_t seed = 0);
 // The GNU build id of the running program; empty when it was linked without one.
 const std::string& ProgramBuildId();
 
+// The whole of the file at `path` in one read where it can, for the keys'
+// hashes of every scene file and text table at every start; false when it
+// cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);
+
 // The payload kept as `name` in the cache folder for `key`, or nullopt when
 // there is none, it was written for another key, or it is damaged.
 std::optional<std::string> ReadCacheFile(const std::string& name, uint64_t key);

@@ -1487,10 +1487,9 @@ std::optional<uint64_t> KeyOf(const std::string& scene) {
             if (entry.is_regular_file(ec)) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         key = HashBytes(folder, key ^ files.size());
+        std::string text;
         for (const auto& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (!in && !in.eof()) return std::nullopt;
+            if (!ReadWholeFile(file.string(), text)) return std::nullopt;
             key = HashBytes(file.filename().string(), key);
             key = HashBytes(text, key ^ text.size());
         }

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
@@ -273,13 +271,6 @@ uint64_t& EnglishKey() {
     return key;
 }
 
-bool ReadWhole(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
 
 TextTable TextTable::ReadChecked(TextSet set, const std::string& relative) {
@@ -287,7 +278,7 @@ TextTable TextTable::ReadChecked(TextSet set, const std::string& relative) {
     const std::string path = DataPath(relative);
     std::string text;
     const bool keep = !SceneCacheFolder().empty() && !ProgramBuildId().empty() &&
-                      (english || EnglishKey() != 0) && ReadWhole(path, text);
+                      (english || EnglishKey() != 0) && ReadWholeFile(path, text);
     if (!keep) {
         // Throws with the file and the line when the file cannot be read or is not sound.
         const DataFile file = DataFile::Load(relative);
