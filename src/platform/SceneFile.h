@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/DataFile.h"
@@ -78,7 +79,13 @@ class SceneBuild {
     friend class SceneLoader;
     Engine& engine_;
     std::string scene_;
-    std::map<std::string, SceneObject*, std::less<>> paths_;
+    // Hashed: a scene's two thousand paths share long beginnings, which an
+    // ordered map compares again at every step of every look-up.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    std::unordered_map<std::string, SceneObject*, PathHash, std::equal_to<>> paths_;
 };
 
 // Builds the scene `scene` from data/scenes/<scene>/scene.toml and the parts it
