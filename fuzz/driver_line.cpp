@@ -5,6 +5,12 @@
 // more than a minute of game time ("frames 42377910", "wait 436.7") is left
 // out: the game plays it as asked, and under the sanitizers on a busy machine
 // that alone can take the ten seconds an input has.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "app/Driver.h"
 #include "app/GameSession.h"
 #include "fuzz/FuzzSupport.h"
@@ -14,6 +20,20 @@
 using grovanta::fuzz::Require;
 
 namespace {
+
+// The folder the fuzzed game runs in, emptied after every input: "dump FILE"
+// and "screenshot FILE" write where they are told, and nothing of a run may
+// land in the checkout.
+const std::filesystem::path& Scratch() {
+    static const std::filesystem::path* folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "grovanta-fuzz-driver-XXXXXX").string();
+        if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) std::abort();
+        std::atexit([] { std::filesystem::remove_all(Scratch()); });
+        return new std::filesystem::path(pattern);
+    }();
+    return *folder;
+}
 
 // frames or wait for longer than a minute of game time, as the driver reads them.
 bool AsksForLongPlay(const std::string& line) {
@@ -36,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                          std::move(config));
     }();
     static grovanta::Driver* driver = new grovanta::Driver(*session);
+    Scratch();
     std::string_view text = grovanta::fuzz::Text(data, size);
     for (int n = 0; n < 8 && !text.empty(); ++n) {
         const size_t end = text.find('\n');
@@ -46,5 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string answer = driver->Execute(line);
         Require(answer.find('\n') == std::string::npos, "one answer line");
     }
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Scratch(), error))
+        std::filesystem::remove_all(entry.path(), error);
     return 0;
 }
