@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #include "platform/Log.h"
 #include "platform/Value.h"
@@ -76,24 +77,21 @@ std::string KeepUnread(PreferenceStore& prefs, const std::string& key, const std
 
 int32_t ReadIntOrKeep(PreferenceStore& prefs, const std::string& key, int32_t fallback, int32_t min) {
     const int32_t value = prefs.GetInt(key, fallback);
-    // The common case, an int: no second look-up unless it reads as the fallback.
-    if (value != fallback || !prefs.HasKey(key)) {
-        if (value >= min || value == fallback) return value;
-        LogOnce(prefs, key, "below " + std::to_string(min) + "; using " + std::to_string(fallback));
-        return fallback;
-    }
-    const auto described = prefs.Describe(key);
-    if (described->second == "int") {
-        if (value >= min) return value;
+    // The common case, an int: the stored entry is looked at only when the
+    // value reads as the fallback, and then without writing it out as text
+    // (a count at its default, read every frame, must cost no formatting).
+    const PreferenceEntry* entry = value == fallback ? prefs.FindEntry(key) : nullptr;
+    if (!entry || std::holds_alternative<int32_t>(*entry)) {
+        if (value >= min || (!entry && value == fallback)) return value;
         LogOnce(prefs, key, "below " + std::to_string(min) + "; using " + std::to_string(fallback));
         return fallback;
     }
     std::optional<int32_t> converted;
-    if (described->second == "string") {
+    if (const auto* text = std::get_if<std::string>(entry)) {
         int32_t parsed = 0;
-        if (ParseInt(described->first, parsed)) converted = parsed;
+        if (ParseInt(*text, parsed)) converted = parsed;
     } else {
-        converted = WholeOf(prefs.GetFloat(key, 0));
+        converted = WholeOf(std::get<float>(*entry));
     }
     if (converted && *converted >= min) return *converted;
     LogOnce(prefs, key,
