@@ -84,11 +84,11 @@ struct Tile {
 // One player's game, driven through the same driver lines a tool sends.
 class Play {
   public:
-    Play(const PlayerSpec& spec, const Tuning& tuning) : spec_(spec), tuning_(tuning) {}
+    Play(const PlayerSetup& setup, const Tuning& tuning) : setup_(setup), tuning_(tuning) {}
 
     bool Start(std::string& error) {
         GameSession::Config config;
-        config.seed = spec_.seed;
+        config.seed = setup_.seed;
         config.language = "en";
         auto start = platform::DateTime::Parse(tuning_.start);
         if (!start) {
@@ -299,7 +299,7 @@ class Play {
         Counted(DiamondSource::Daily, [&] {
             Do("call DailyRewardCtrl.MainPanelOn");
             Do("frames 2");
-            if (spec_.strategy == Strategy::VideoWatcher) {
+            if (setup_.strategy == Strategy::VideoWatcher) {
                 Do("call DailyRewardCtrl.DailyAdsBtn");
                 Do("wait " + std::to_string(tuning_.videoSeconds));
                 if (Do("shown AdManager.VideoRewardPanel") == "shown")
@@ -330,20 +330,20 @@ class Play {
     // One look at the game: what the strategy does when it plays.
     void Tick() {
         CloseWindows();
-        if (spec_.strategy == Strategy::Idle || Now() >= nextDaily_) {
+        if (setup_.strategy == Strategy::Idle || Now() >= nextDaily_) {
             ClaimDaily();
             nextDaily_ = Now() + tuning_.achievementEverySeconds;
         }
-        if (spec_.strategy == Strategy::UpgradeFirst) BuyUpgrades(tuning_.upgradesPerTick);
+        if (setup_.strategy == Strategy::UpgradeFirst) BuyUpgrades(tuning_.upgradesPerTick);
         PlantAll();
         MergeAll();
-        if (spec_.strategy == Strategy::VideoWatcher) WatchVideos();
-        if (spec_.strategy == Strategy::MergeFirst || spec_.strategy == Strategy::VideoWatcher) {
+        if (setup_.strategy == Strategy::VideoWatcher) WatchVideos();
+        if (setup_.strategy == Strategy::MergeFirst || setup_.strategy == Strategy::VideoWatcher) {
             // Stuck: a full board with nothing to merge; an upgrade is the way on.
             if (Int("get DataController.AllTreeCount") >= Int("get DataController.maxAllTree"))
                 BuyUpgrades(1);
         }
-        if (spec_.strategy != Strategy::Idle && Now() >= nextAchievements_) {
+        if (setup_.strategy != Strategy::Idle && Now() >= nextAchievements_) {
             ClaimAchievements();
             nextAchievements_ = Now() + tuning_.achievementEverySeconds;
         }
@@ -351,7 +351,7 @@ class Play {
 
     std::string Row(int minute) {
         std::vector<std::string> cells = {std::to_string(minute),
-                                          StrategyName(spec_.strategy),
+                                          StrategyName(setup_.strategy),
                                           Do("get DataController.gold"),
                                           Do("call DataController.GetGoldPerSec"),
                                           std::to_string(Int("get DataController.TreeLevelInt")),
@@ -372,7 +372,7 @@ class Play {
     }
 
   private:
-    const PlayerSpec& spec_;
+    const PlayerSetup& setup_;
     const Tuning& tuning_;
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<Driver> driver_;
@@ -385,7 +385,7 @@ class Play {
 
 }  // namespace
 
-bool RunPlayer(const PlayerSpec& spec, const std::string& csvPath,
+bool RunPlayer(const PlayerSetup& setup, const std::string& csvPath,
                const std::function<void(int minutes)>& progress, std::string& error) {
     Tuning tuning;
     if (!ReadTuning(tuning, error)) return false;
@@ -394,21 +394,21 @@ bool RunPlayer(const PlayerSpec& spec, const std::string& csvPath,
         error = "cannot write " + csvPath;
         return false;
     }
-    Play play(spec, tuning);
+    Play play(setup, tuning);
     if (!play.Start(error)) return false;
     csv << CsvHeader() << "\n" << play.Row(0) << "\n";
     // The player's habits come from its seed: how long it plays at a time,
     // how long it is away with the game closed, how often it looks.
-    std::mt19937_64 habits(spec.seed);
+    std::mt19937_64 habits(setup.seed);
     auto around = [&](double mean) {
         return std::uniform_real_distribution<double>(0.5, 1.5)(habits) * mean;
     };
     auto spell = [&](double meanMinutes) {
         return std::max(60.0, std::exponential_distribution<double>(1.0 / (meanMinutes * 60))(habits));
     };
-    const bool playsInSessions = spec.strategy != Strategy::Idle;
+    const bool playsInSessions = setup.strategy != Strategy::Idle;
     const double lookEvery = playsInSessions ? around(tuning.tickSeconds) : around(tuning.idleLookSeconds);
-    const int minutes = static_cast<int>(spec.hours * 60 + 0.5);
+    const int minutes = static_cast<int>(setup.hours * 60 + 0.5);
     double nextLook = 0;
     double sessionEnd = playsInSessions ? spell(tuning.sessionMinutes) : 1e300;
     double backAt = -1;  // while away: when the player opens the game again

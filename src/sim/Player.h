@@ -26,7 +26,7 @@ enum class DiamondSource { LevelUp, Daily, Achievement, Video, Minigame, Other }
 inline constexpr int kDiamondSources = 6;
 const char* DiamondSourceName(DiamondSource source);
 
-struct PlayerSpec {
+struct PlayerSetup {
     int index = 0;
     uint64_t seed = 1;
     Strategy strategy = Strategy::MergeFirst;
@@ -40,10 +40,10 @@ uint64_t PlayerSeed(uint64_t studySeed, int index);
 // The CSV's header line (without its line break); one row a minute of game time follows it.
 std::string CsvHeader();
 
-// Plays one player from a fresh install for spec.hours of game time on the
+// Plays one player from a fresh install for setup.hours of game time on the
 // virtual clock, writing one CSV row a minute to `csvPath`. `progress` hears
 // the minutes played so far. False with the reason when it cannot.
-bool RunPlayer(const PlayerSpec& spec, const std::string& csvPath,
+bool RunPlayer(const PlayerSetup& setup, const std::string& csvPath,
                const std::function<void(int minutes)>& progress, std::string& error);
 
 }  // namespace grovanta::sim

@@ -100,19 +100,19 @@ bool StartPlayer(const Study& study, int index, Running& running, std::string& e
     if (pid == 0) {
         close(fds[0]);
         grovanta::platform::Log::SetQuiet(true);
-        PlayerSpec spec;
-        spec.index = index;
-        spec.seed = PlayerSeed(study.seed, index);
-        spec.hours = study.hours;
+        PlayerSetup setup;
+        setup.index = index;
+        setup.seed = PlayerSeed(study.seed, index);
+        setup.hours = study.hours;
         const auto& all = AllStrategies();
         if (study.strategy.empty())
-            spec.strategy = all[index % all.size()];
+            setup.strategy = all[index % all.size()];
         else
-            StrategyFromName(study.strategy, spec.strategy);
+            StrategyFromName(study.strategy, setup.strategy);
         std::string csv = (fs::path(study.out) / ("player-" + std::to_string(index) + ".csv")).string();
         std::string why;
         bool ok = RunPlayer(
-            spec, csv,
+            setup, csv,
             [fd = fds[1]](int minutes) {
                 std::string line = std::to_string(minutes) + "\n";
                 ssize_t n = write(fd, line.data(), line.size());
