@@ -242,6 +242,23 @@ SDL_Texture* SceneRenderer::SweepFor(const std::string& path, const Picture& p, 
     return sized_.emplace(SizedKey(key), entry).first->second.texture;
 }
 
+SDL_Texture* SceneRenderer::ScaledCopyOf(SDL_Texture* from, int w, int h) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!t) return nullptr;
+    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, t) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    SDL_RenderCopyF(renderer_, from, nullptr, &all);
+    SDL_SetRenderTarget(renderer_, before);
+    return t;
+}
+
 SDL_Texture* SceneRenderer::BackdropFor(const std::string& path, const PictureTexture& picture, int w,
                                         int h) {
     for (Backdrop& b : backdrops_)
@@ -250,20 +267,9 @@ SDL_Texture* SceneRenderer::BackdropFor(const std::string& path, const PictureTe
             return b.texture.texture;
         }
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return nullptr;
     // The same scaled copy a frame makes, into a picture of its own.
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(picture.texture, 255);
-    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, picture.texture, nullptr, &all);
-    SDL_SetRenderTarget(renderer_, before);
+    SDL_Texture* t = ScaledCopyOf(picture.texture, w, h);
+    if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     Backdrop b;
     b.path = path;
@@ -282,26 +288,15 @@ SDL_Texture* SceneRenderer::PrescaledFor(SDL_Texture* texture, int w, int h) {
             return p.texture.texture;
         }
     if (w <= 0 || h <= 0 || w > 1024 || h > 1024) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!t) return nullptr;
-    SDL_Texture* before = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, t) != 0) {
-        SDL_DestroyTexture(t);
-        return nullptr;
-    }
     // A plain scaled copy, alpha and all, as SDL makes before it turns a picture.
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &scale);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &all);
+    SDL_Texture* t = ScaledCopyOf(texture, w, h);
     SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderTarget(renderer_, before);
+    if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, mode);
     SDL_SetTextureScaleMode(t, scale);
     Prescaled p;

@@ -139,6 +139,9 @@ class SceneRenderer {
     // A picture scaled to w x h by the renderer, as SDL scales it before turning it: a turned
     // copy of this is the same, and SDL turns it without scaling the whole picture first.
     SDL_Texture* PrescaledFor(SDL_Texture* texture, int w, int h);
+    // A new w x h texture the renderer can draw into, holding `from` copied whole and scaled,
+    // untinted and drawn with the blend mode `from` has now; null where it cannot be made.
+    SDL_Texture* ScaledCopyOf(SDL_Texture* from, int w, int h);
     // A radial fill (clockwise from twelve o'clock) of a sized picture, to the nearest degree.
     SDL_Texture* SweepFor(const std::string& path, const Picture& picture, int w, int h, float amount,
                           SDL_Color tint);
