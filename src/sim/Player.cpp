@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -162,7 +161,6 @@ class Play {
         for (int i = 0; i < 12; ++i) {
             std::string front = Do("get WindowStack.Front");
             if (front.empty() || front.rfind("error", 0) == 0) return;
-            if (std::getenv("GROVANTA_SIM_TRACE")) std::fprintf(stderr, "window %s\n", front.c_str());
             Counted(SourceOfWindow(front), [&] {
                 Do("call WindowStack.CloseFront");
                 Do("frames 2");

@@ -223,8 +223,6 @@ class Chart {
             Text(names[i], X(first + i * step), kHeight - kBottom + 20, 12, true);
     }
 
-    bool numberedX = true;
-
   private:
     void Clip() {
         cairo_rectangle(cr_, kLeft, kTop, kWidth - kLeft - kRight, kHeight - kTop - kBottom);
