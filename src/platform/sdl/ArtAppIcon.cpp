@@ -19,15 +19,6 @@ constexpr double kTileX = 128, kTileY = 190, kTileHalfW = 96, kTileHalfH = 38, k
 // The crown's top stays this far below the icon's top edge.
 constexpr double kTreeTop = 18;
 
-void Rhombus(cairo_t* cr, double cx, double cy, double hw, double hh) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - hh);
-    cairo_line_to(cr, cx + hw, cy);
-    cairo_line_to(cr, cx, cy + hh);
-    cairo_line_to(cr, cx - hw, cy);
-    cairo_close_path(cr);
-}
-
 void DrawBackdrop(cairo_t* cr) {
     using namespace art;
     // The game's sky in a rounded square, as launchers show app icons.
@@ -37,14 +28,7 @@ void DrawBackdrop(cairo_t* cr) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     // A tile of the board under the tree: its earth side, then its grass top in a darker rim.
-    cairo_new_path(cr);
-    cairo_move_to(cr, kTileX - kTileHalfW, kTileY);
-    cairo_line_to(cr, kTileX, kTileY + kTileHalfH);
-    cairo_line_to(cr, kTileX + kTileHalfW, kTileY);
-    cairo_line_to(cr, kTileX + kTileHalfW, kTileY + kTileDepth);
-    cairo_line_to(cr, kTileX, kTileY + kTileHalfH + kTileDepth);
-    cairo_line_to(cr, kTileX - kTileHalfW, kTileY + kTileDepth);
-    cairo_close_path(cr);
+    TileSides(cr, kTileX, kTileY, kTileHalfW, kTileHalfH, kTileDepth);
     Source(cr, Hex(0x946232));
     cairo_fill(cr);
     Rhombus(cr, kTileX, kTileY, kTileHalfW, kTileHalfH);

@@ -6,7 +6,9 @@
 
 namespace grovanta::platform::sdl::art {
 
-Rgb Hex(uint32_t rgb) { return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0}; }
+Rgb Hex(uint32_t rgb) {
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+}
 
 Rgb Hsv(double hue, double saturation, double value) {
     hue = std::fmod(std::fmod(hue, 360.0) + 360.0, 360.0) / 60.0;
@@ -15,17 +17,31 @@ Rgb Hsv(double hue, double saturation, double value) {
     double m = value - c;
     Rgb out;
     switch (static_cast<int>(hue)) {
-        case 0: out = {c, x, 0}; break;
-        case 1: out = {x, c, 0}; break;
-        case 2: out = {0, c, x}; break;
-        case 3: out = {0, x, c}; break;
-        case 4: out = {x, 0, c}; break;
-        default: out = {c, 0, x}; break;
+        case 0:
+            out = {c, x, 0};
+            break;
+        case 1:
+            out = {x, c, 0};
+            break;
+        case 2:
+            out = {0, c, x};
+            break;
+        case 3:
+            out = {0, x, c};
+            break;
+        case 4:
+            out = {x, 0, c};
+            break;
+        default:
+            out = {c, 0, x};
+            break;
     }
     return {out.r + m, out.g + m, out.b + m};
 }
 
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb Mix(Rgb a, Rgb b, double t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 Rgb Ink(Rgb fill) { return Mix(Darker(fill, 0.55), Hex(0x3A1E0A), 0.3); }
 
@@ -135,7 +151,8 @@ void LeafPath(cairo_t* cr, double x, double y, double length, double width, doub
     cairo_close_path(cr);
 }
 
-void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<GradientStop> stops, bool keepPath) {
+void FillVertical(cairo_t* cr, double y0, double y1, std::initializer_list<GradientStop> stops,
+                  bool keepPath) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     for (const GradientStop& s : stops) Stop(g, s.offset, s.colour, s.alpha);
     cairo_set_source(cr, g);
@@ -209,6 +226,26 @@ double Rng::Next() {
     state_ ^= state_ >> 17;
     state_ ^= state_ << 5;
     return (state_ >> 8) / 16777216.0;
+}
+
+void Rhombus(cairo_t* cr, double cx, double cy, double hw, double hh) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, cy - hh);
+    cairo_line_to(cr, cx + hw, cy);
+    cairo_line_to(cr, cx, cy + hh);
+    cairo_line_to(cr, cx - hw, cy);
+    cairo_close_path(cr);
+}
+
+void TileSides(cairo_t* cr, double cx, double cy, double hw, double hh, double depth) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - hw, cy);
+    cairo_line_to(cr, cx, cy + hh);
+    cairo_line_to(cr, cx + hw, cy);
+    cairo_line_to(cr, cx + hw, cy + depth);
+    cairo_line_to(cr, cx, cy + hh + depth);
+    cairo_line_to(cr, cx - hw, cy + depth);
+    cairo_close_path(cr);
 }
 
 }  // namespace grovanta::platform::sdl::art

@@ -43,7 +43,7 @@ Picture SurfacePicture(cairo_surface_t* surface);
 
 // An ARGB32 surface with its context; Finish copies the pixels out into a Picture.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -54,7 +54,7 @@ public:
     int Height() const { return height_; }
     Picture Finish(float pivotX = 0.5f, float pivotY = 0.5f, int sliceBorder = 0);
 
-private:
+  private:
     int width_, height_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -64,6 +64,10 @@ private:
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+// A board tile centred on (cx, cy), half hw wide and hh high: its top, and its earth sides
+// `depth` below the top's lower edges. Each clears the path before it.
+void Rhombus(cairo_t* cr, double cx, double cy, double hw, double hh);
+void TileSides(cairo_t* cr, double cx, double cy, double hw, double hh, double depth);
 // A closed polygon through the points, in order.
 void Polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> points);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
@@ -82,12 +86,12 @@ void Glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 
 // Small deterministic random source, so every picture is the same on every run.
 class Rng {
-public:
+  public:
     explicit Rng(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {}
     double Next();  // 0..1
     double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
 
-private:
+  private:
     uint32_t state_;
 };
 

@@ -10,15 +10,6 @@ namespace {
 
 constexpr int kTileW = 128, kTileH = 64, kTileDepth = 10;
 
-void Rhombus(cairo_t* cr, double cx, double cy, double hw, double hh) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx, cy - hh);
-    cairo_line_to(cr, cx + hw, cy);
-    cairo_line_to(cr, cx, cy + hh);
-    cairo_line_to(cr, cx - hw, cy);
-    cairo_close_path(cr);
-}
-
 // A slab of turf: a grass top in a rim of darker grass, with a band of earth below so the board
 // reads as standing ground.
 Picture Turf(Rgb grass, Rgb glow, double glowAlpha) {
@@ -26,14 +17,7 @@ Picture Turf(Rgb grass, Rgb glow, double glowAlpha) {
     cairo_t* cr = canvas.cr();
     double cx = kTileW / 2.0, cy = kTileH / 2.0, hw = kTileW / 2.0 - 1, hh = kTileH / 2.0 - 0.5;
     // Earth sides.
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - hw, cy);
-    cairo_line_to(cr, cx, cy + hh);
-    cairo_line_to(cr, cx + hw, cy);
-    cairo_line_to(cr, cx + hw, cy + kTileDepth);
-    cairo_line_to(cr, cx, cy + hh + kTileDepth);
-    cairo_line_to(cr, cx - hw, cy + kTileDepth);
-    cairo_close_path(cr);
+    TileSides(cr, cx, cy, hw, hh, kTileDepth);
     cairo_pattern_t* side = cairo_pattern_create_linear(cx - hw, 0, cx + hw, 0);
     Stop(side, 0, Hex(0xA8743F));
     Stop(side, 0.5, Hex(0x946232));
@@ -204,7 +188,8 @@ Picture StageBackground(int n) {
     }
     if (n == 2 || n == 5) {
         cairo_move_to(cr, 0, kH);
-        for (int x = 0; x <= kW; x += 20) cairo_line_to(cr, x, kH - 90 - 40 * std::sin((x + 60.0 * n) / 60.0));
+        for (int x = 0; x <= kW; x += 20)
+            cairo_line_to(cr, x, kH - 90 - 40 * std::sin((x + 60.0 * n) / 60.0));
         cairo_line_to(cr, kW, kH);
         cairo_close_path(cr);
         Source(cr, Darker(Hex(kBottom[n]), 0.2), 0.7);
@@ -222,6 +207,8 @@ Picture PaintSlidePicture(const std::string& name) {
     return {};
 }
 
-Picture PaintStageBackground(int n) { return n >= 0 && n < kStageBackgrounds ? StageBackground(n) : Picture{}; }
+Picture PaintStageBackground(int n) {
+    return n >= 0 && n < kStageBackgrounds ? StageBackground(n) : Picture{};
+}
 
 }  // namespace grovanta::platform::sdl::art
